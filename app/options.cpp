@@ -1,0 +1,93 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+bool parse_number(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto r = std::from_chars(text.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end && out == out;
+}
+}  // namespace
+
+std::string usage_text() {
+    return R"(Usage: jogtrail [options]
+
+Plays jogtrail headless from its first screen and prints what a player would see and hear.
+
+Options:
+  --seconds N          how many seconds of game time to play (default 60)
+  --input SCRIPT       a script of timed commands (key presses, head movement, ...)
+  --accel TRACE        the accelerometer: a CSV trace with a header naming time and three
+                       axes (x, y, z); the header's unit (g or m/s2) or --accel-units says
+                       which unit the samples are in
+  --accel-units U      g or m/s2, for a trace whose header names no unit
+  --seed N             seed of the game's random numbers (the same seed plays the same game)
+  --data-dir DIR       where the settings store lives (default: the user's data folder, or
+                       JOGTRAIL_DATA_DIR)
+  --quiet              print only the results
+  --verbose            print every engine log line as well
+  --help               this text
+)";
+}
+
+ParseResult parse_options(const std::vector<std::string>& args) {
+    ParseResult r;
+    auto& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--seconds") {
+            if (!value(v)) return r;
+            if (!parse_number(v, o.seconds) || o.seconds < 0 || o.seconds > 1e7) {
+                r.error = "--seconds wants a number of seconds from 0 to 10000000, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--input") {
+            if (!value(o.input_script)) return r;
+        } else if (a == "--accel") {
+            if (!value(o.accel_trace)) return r;
+        } else if (a == "--accel-units") {
+            if (!value(v)) return r;
+            if (v == "g") o.accel_units = "g";
+            else if (v == "m/s2" || v == "m/s^2" || v == "ms2" || v == "m/s²") o.accel_units = "m/s2";
+            else {
+                r.error = "--accel-units wants g or m/s2, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            std::uint32_t s = 0;
+            auto res = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (res.ec != std::errc() || res.ptr != v.data() + v.size()) {
+                r.error = "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
+                return r;
+            }
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return r;
+        } else {
+            r.error = "unknown option '" + a + "' (see --help)";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

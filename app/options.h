@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the jogtrail executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    double seconds = 60.0;
+    std::string input_script;
+    std::string accel_trace;
+    std::string accel_units;  // "", "g" or "m/s2"
+    std::optional<std::uint32_t> seed;
+    std::string data_dir;
+    bool quiet = false;
+    bool verbose = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult parse_options(const std::vector<std::string>& args);
+std::string usage_text();
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#pragma once
+// A component: one behaviour on an object, with the fixed lifecycle calls.
+//
+// Lifecycle: on_create (once, when its object is first active, even while disabled), on_enable
+// (each time it becomes enabled and active), on_start (once, before its first frame step, after
+// its first enable), then physics_step / frame_step / late_step while enabled and active,
+// on_disable, on_destroy. Trigger and collision messages reach it whether enabled or not while
+// its object is active.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/handlers.h"
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+class Component : public Lifetime {
+public:
+    Component() = default;
+    virtual ~Component();
+
+    Object& object() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on);
+    /// Enabled, and its object active in the hierarchy.
+    bool is_active_and_enabled() const;
+
+    /// Components on the same object / its children / its parents (see Object).
+    template <class T>
+    Ref<T> get_component() const;
+
+    // Delayed steps owned by this component.
+    RoutineId start_routine(Routine r);
+    void stop_routine(RoutineId id);
+    void stop_all_routines();
+
+    // Delayed calls: by handler name (from the handler table) or as a function.
+    void invoke(std::string_view handler, double delay);
+    void invoke_repeating(std::string_view handler, double first, double period);
+    void invoke(std::function<void()> fn, double delay, std::string name = {});
+    void invoke_repeating(std::function<void()> fn, double first, double period, std::string name = {});
+    void cancel_invoke();
+    void cancel_invoke(std::string_view name);
+    bool is_invoking(std::string_view name) const;
+
+    // Lifecycle calls, overridden by behaviours.
+    virtual void on_create() {}
+    virtual void on_enable() {}
+    virtual void on_start() {}
+    virtual void physics_step() {}
+    virtual void frame_step() {}
+    virtual void late_step() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+
+    // Messages.
+    virtual void on_trigger_enter(Collider& other) {}
+    virtual void on_trigger_stay(Collider& other) {}
+    virtual void on_trigger_exit(Collider& other) {}
+    virtual void on_collision_enter(const Collision& c) {}
+    virtual void on_collision_stay(const Collision& c) {}
+    virtual void on_collision_exit(const Collision& c) {}
+    virtual void on_application_focus(bool focused) {}
+    virtual void on_application_pause(bool paused) {}
+    virtual void on_application_quit() {}
+
+    /// The handlers that scene controls, animation events and named delayed calls may call.
+    virtual const HandlerTable* handlers() const { return nullptr; }
+
+    /// The type's name, for log lines.
+    std::string type_name() const;
+    bool created() const { return created_; }
+    bool started() const { return started_; }
+
+protected:
+    /// Copies the settings of a template's component (for object copies); engine state is fresh.
+    Component(const Component& o) : Lifetime(o), enabled_(o.enabled_) {}
+
+private:
+    friend class World;
+    friend class Object;
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool start_queued_ = false;
+    bool enable_called_ = false;  // on_enable ran and on_disable has not yet
+    bool pending_destroy_ = false;
+    unsigned phases_ = 0;
+    std::function<std::unique_ptr<Component>(const Component&)> clone_;
+};
+
+/// Calls a handler by name on a component; false (and nothing done) when it has none of that name.
+bool call_handler(Component& c, std::string_view name, const HandlerArg& arg = {});
+
+}  // namespace engine

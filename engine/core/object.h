@@ -1,0 +1,209 @@
+#pragma once
+// A scene object: name, one tag, a layer, an active flag, a transform, ordered children and
+// typed components. Objects are made and destroyed through the World.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class World;
+
+/// Which components a search returns.
+enum class Find {
+    Enabled,          ///< enabled components on active objects
+    IncludeDisabled,  ///< also disabled components, still only on active objects
+    IncludeInactive,  ///< everything, inactive objects too
+};
+
+namespace detail {
+enum Phase : unsigned { PhysicsPhase = 1, FramePhase = 2, LatePhase = 4 };
+
+template <class T>
+unsigned phases_of() {
+    unsigned p = 0;
+    if (!std::is_same_v<decltype(&T::physics_step), decltype(&Component::physics_step)>) p |= PhysicsPhase;
+    if (!std::is_same_v<decltype(&T::frame_step), decltype(&Component::frame_step)>) p |= FramePhase;
+    if (!std::is_same_v<decltype(&T::late_step), decltype(&Component::late_step)>) p |= LatePhase;
+    return p;
+}
+}  // namespace detail
+
+class Object : public Lifetime {
+public:
+    Object(World& world, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    World& world() const { return *world_; }
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string tag) { tag_ = std::move(tag); }
+    bool compare_tag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    /// Layers are 0..31; anything else is logged and ignored.
+    void set_layer(int layer);
+    /// Sets the layer of this object and all its descendants.
+    void set_layer_recursive(int layer);
+
+    bool active_self() const { return active_self_; }
+    bool active_in_hierarchy() const { return active_in_hierarchy_; }
+    /// Shows or hides the object; enable and disable calls run at once for the affected tree.
+    void set_active(bool active);
+    /// Destroyed or waiting to be destroyed at the end of the frame.
+    bool pending_destroy() const { return pending_destroy_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    // Hierarchy.
+    Object* parent() const { return parent_; }
+    /// Re-parents; by default the world pose is kept. nullptr detaches to the scene root.
+    void set_parent(Object* parent, bool keep_world_pose = true);
+    Object& root();
+    int child_count() const { return static_cast<int>(children_.size()); }
+    /// Child by index; an index outside 0..count-1 ends the call (Missing).
+    Object& child(int index) const;
+    const std::vector<Object*>& children() const { return children_; }
+    /// Direct child by name; "a/b" walks down. nullptr when there is none.
+    Object* find_child(std::string_view path) const;
+    int sibling_index() const;
+    void set_sibling_index(int index);
+    bool is_child_of(const Object& ancestor) const;
+
+    // Components.
+    /// Adds a component; `init` (if given) sets its fields before its creation call.
+    template <class T, class Init = std::nullptr_t>
+    T& add(Init&& init = nullptr);
+    template <class T>
+    Ref<T> get_component() const;
+    template <class T>
+    std::vector<T*> get_components() const;
+    /// Self first, then children depth-first; inactive children only with include_inactive.
+    template <class T>
+    Ref<T> get_component_in_children(bool include_inactive = false) const;
+    template <class T>
+    std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+    /// Self first, then the parents up to the root.
+    template <class T>
+    Ref<T> get_component_in_parent() const;
+    template <class T>
+    bool has_component() const {
+        return static_cast<bool>(get_component<T>());
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    /// Keeps the object (and its children) when another scene is loaded.
+    void keep_across_loads();
+    bool kept_across_loads() const { return scene_ == kKeptScene; }
+    int scene() const { return scene_; }
+
+    static constexpr int kKeptScene = -1;
+
+private:
+    friend class World;
+    friend class Component;
+    Component& attach(std::unique_ptr<Component> c, unsigned phases);
+    template <class T>
+    void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
+
+    World* world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool active_self_ = true;
+    bool active_in_hierarchy_ = true;
+    bool pending_destroy_ = false;
+    bool alive_flag_ = true;  // false once deleted by the world (waiting to be freed)
+    int scene_ = 0;
+    std::uint64_t serial_ = 0;
+    Transform transform_;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// ---- templates ----
+
+template <class T, class Init>
+T& Object::add(Init&& init) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    auto c = std::make_unique<T>();
+    if constexpr (!std::is_same_v<std::decay_t<Init>, std::nullptr_t>) init(*c);
+    if constexpr (std::is_copy_constructible_v<T>) {
+        c->clone_ = [](const Component& from) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(from));
+        };
+    }
+    return static_cast<T&>(attach(std::move(c), detail::phases_of<T>()));
+}
+
+template <class T>
+Ref<T> Object::get_component() const {
+    for (const auto& c : components_)
+        if (!c->pending_destroy_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+    return {};
+}
+
+template <class T>
+std::vector<T*> Object::get_components() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+        if (!c->pending_destroy_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+void Object::collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const {
+    if (!include_inactive && !active_in_hierarchy_) return;
+    for (const auto& c : components_) {
+        if (c->pending_destroy_) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            out.push_back(t);
+            if (first_only) return;
+        }
+    }
+    for (Object* ch : children_) {
+        ch->collect_in_children(out, include_inactive, first_only);
+        if (first_only && !out.empty()) return;
+    }
+}
+
+template <class T>
+Ref<T> Object::get_component_in_children(bool include_inactive) const {
+    std::vector<T*> out;
+    collect_in_children(out, include_inactive, true);
+    return out.empty() ? Ref<T>() : Ref<T>(out.front());
+}
+
+template <class T>
+std::vector<T*> Object::get_components_in_children(bool include_inactive) const {
+    std::vector<T*> out;
+    collect_in_children(out, include_inactive, false);
+    return out;
+}
+
+template <class T>
+Ref<T> Object::get_component_in_parent() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (auto r = o->get_component<T>()) return r;
+    return {};
+}
+
+template <class T>
+Ref<T> Component::get_component() const {
+    return object_->get_component<T>();
+}
+
+}  // namespace engine

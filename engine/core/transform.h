@@ -1,0 +1,69 @@
+#pragma once
+// Position, rotation and scale of an object, local to its parent, with world-space views.
+
+#include "engine/math/types.h"
+
+namespace engine {
+
+class Object;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(&owner) {}
+
+    Object& object() const { return *owner_; }
+
+    // Local pose (relative to the parent).
+    const Vec3& local_position() const { return local_position_; }
+    void set_local_position(const Vec3& p) { local_position_ = p; }
+    const Quat& local_rotation() const { return local_rotation_; }
+    void set_local_rotation(const Quat& q);
+    const Vec3& local_scale() const { return local_scale_; }
+    void set_local_scale(const Vec3& s) { local_scale_ = s; }
+    /// Local Euler angles in degrees, each in [0, 360).
+    Vec3 local_euler_angles() const;
+    void set_local_euler_angles(const Vec3& degrees);
+
+    // World pose.
+    Vec3 position() const;
+    void set_position(const Vec3& p);
+    Quat rotation() const;
+    void set_rotation(const Quat& q);
+    Vec3 euler_angles() const;
+    void set_euler_angles(const Vec3& degrees);
+    void set_position_and_rotation(const Vec3& p, const Quat& q);
+    /// The world scale, ignoring any skew from rotated non-uniform parents.
+    Vec3 lossy_scale() const;
+
+    Vec3 forward() const;
+    Vec3 right() const;
+    Vec3 up() const;
+
+    Mat4 local_matrix() const;
+    Mat4 local_to_world() const;
+    Mat4 world_to_local() const;
+    Vec3 transform_point(const Vec3& p) const;
+    Vec3 transform_direction(const Vec3& d) const;  // rotation only
+    Vec3 transform_vector(const Vec3& v) const;     // rotation and scale
+    Vec3 inverse_transform_point(const Vec3& p) const;
+    Vec3 inverse_transform_direction(const Vec3& d) const;
+
+    void translate(const Vec3& delta, Space space = Space::Self);
+    /// Rotates by Euler angles in degrees (z, then x, then y), about own or world axes.
+    void rotate(const Vec3& euler_degrees, Space space = Space::Self);
+    void rotate(const Vec3& axis, float degrees, Space space = Space::Self);
+    /// Turns about `axis` through the world point `point`, moving and rotating.
+    void rotate_around(const Vec3& point, const Vec3& axis, float degrees);
+    /// Turns so that forward points at `target` (no change when the target is here).
+    void look_at(const Vec3& target, const Vec3& world_up = kUp);
+
+private:
+    Object* owner_;
+    Vec3 local_position_{0.0f};
+    Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 local_scale_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,495 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/input/input.h"
+#include "engine/store/store.h"
+#include "engine/time/delayed_calls.h"
+#include "engine/time/scheduler.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+
+void collect_tree(Object& o, std::vector<Object*>& out) {
+    out.push_back(&o);
+    for (Object* c : o.children()) collect_tree(*c, out);
+}
+}  // namespace
+
+World* World::current() { return g_current; }
+
+World::World()
+    : scenes_(*this),
+      input_(std::make_unique<Input>(&log_)),
+      store_(std::make_unique<Store>(&log_)),
+      routines_(std::make_unique<RoutineScheduler>(*this)),
+      delayed_(std::make_unique<DelayedCalls>(*this)) {
+    g_current = this;
+}
+
+World::~World() {
+    g_current = this;
+    routines_->stop_all();
+    // Every object hears its disable and destruction calls, while the services still exist.
+    std::vector<Object*> roots;
+    for (auto& o : objects_)
+        if (!o->parent_) roots.push_back(o.get());
+    for (Object* r : roots) delete_object_tree(*r);
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->pending_destroy_; });
+    objects_.clear();
+    routines_->stop_all();
+    systems_.clear();
+    while (!services_.empty()) services_.pop_back();
+    if (g_current == this) g_current = nullptr;
+}
+
+// ---------------------------------------------------------------- objects
+
+Object& World::create(std::string name, Object* parent) {
+    auto owned = std::make_unique<Object>(*this, std::move(name));
+    Object& o = *owned;
+    o.serial_ = next_serial_++;
+    o.scene_ = scenes_.active_id();
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.scene_ = parent->scene_;
+        o.active_in_hierarchy_ = parent->active_in_hierarchy_;
+    }
+    if (building_ > 0) built_.push_back(&o);
+    return o;
+}
+
+void World::build(const std::function<void()>& fn) {
+    ++building_;
+    try {
+        fn();
+    } catch (...) {
+        --building_;
+        throw;
+    }
+    if (--building_ == 0) {
+        std::vector<Object*> made;
+        made.swap(built_);
+        for (Object* o : made)
+            if (o->alive() && o->active_in_hierarchy_ && !o->pending_destroy_) create_and_enable(*o);
+    }
+}
+
+namespace {
+Object& clone_tree(World& w, const Object& src, Object* parent) {
+    Object& o = w.create(src.name(), parent);
+    o.set_tag(src.tag());
+    o.set_layer(src.layer());
+    o.transform().set_local_position(src.transform().local_position());
+    o.transform().set_local_rotation(src.transform().local_rotation());
+    o.transform().set_local_scale(src.transform().local_scale());
+    if (!src.active_self()) o.set_active(false);
+    for (const Object* c : src.children()) clone_tree(w, *c, &o);
+    return o;
+}
+}  // namespace
+
+Object& World::instantiate(const Object& original, Object* parent) {
+    Object* made = nullptr;
+    build([&] {
+        made = &clone_tree(*this, original, parent);
+        // Components are copied after the objects, so every copy exists before any creation call.
+        std::vector<const Object*> from;
+        std::vector<Object*> to;
+        std::function<void(const Object&, Object&)> pair = [&](const Object& a, Object& b) {
+            from.push_back(&a);
+            to.push_back(&b);
+            for (std::size_t i = 0; i < a.children().size(); ++i) pair(*a.children()[i], *b.children()[i]);
+        };
+        pair(original, *made);
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            for (const auto& c : from[i]->components()) {
+                if (c->pending_destroy_) continue;
+                if (!c->clone_) {
+                    log_.warning("component " + c->type_name() + " of " + from[i]->name() + " cannot be copied");
+                    continue;
+                }
+                auto copy = c->clone_(*c);
+                copy->clone_ = c->clone_;
+                to[i]->attach(std::move(copy), c->phases_);
+            }
+        }
+    });
+    return *made;
+}
+
+void World::destroy(Object& o) {
+    if (o.pending_destroy_) return;
+    std::vector<Object*> tree;
+    collect_tree(o, tree);
+    for (Object* x : tree) x->pending_destroy_ = true;
+    destroy_queue_.push_back(&o);
+}
+
+void World::destroy(Component& c) {
+    if (c.pending_destroy_ || c.object_->pending_destroy_) return;
+    c.pending_destroy_ = true;
+    destroy_components_.push_back(&c);
+}
+
+void World::destroy_immediate(Object& o) {
+    destroy(o);
+    destroy_queue_.erase(std::remove(destroy_queue_.begin(), destroy_queue_.end(), &o), destroy_queue_.end());
+    delete_object_tree(o);
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& x) { return x->pending_destroy_ && !x->alive_flag_; });
+}
+
+void World::attach_component(Object& o, Component& c) {
+    if (c.phases_ & detail::PhysicsPhase) physics_list_.push_back(&c);
+    if (c.phases_ & detail::FramePhase) frame_list_.push_back(&c);
+    if (c.phases_ & detail::LatePhase) late_list_.push_back(&c);
+    if (building_ > 0) return;
+    if (o.active_in_hierarchy_ && !o.pending_destroy_) {
+        do_create(c);
+        if (c.enabled_ && o.active_in_hierarchy_) do_enable(c);
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+namespace {
+template <class Fn>
+void call_guarded(World& w, Component& c, const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const Missing& m) {
+        w.report_missing(c.type_name() + "." + what, m);
+    }
+}
+}  // namespace
+
+void World::report_missing(std::string_view site, const Missing& m) {
+    std::string key(site);
+    key += " at ";
+    key += m.site();
+    log_.missing(key, m.what());
+}
+
+void World::do_create(Component& c) {
+    if (c.created_) return;
+    c.created_ = true;
+    call_guarded(*this, c, "on_create", [&] { c.on_create(); });
+}
+
+void World::do_enable(Component& c) {
+    if (c.enable_called_ || !c.enabled_) return;
+    c.enable_called_ = true;
+    if (!c.started_ && !c.start_queued_) {
+        c.start_queued_ = true;
+        pending_start_.push_back(&c);
+    }
+    call_guarded(*this, c, "on_enable", [&] { c.on_enable(); });
+}
+
+void World::do_disable(Component& c) {
+    if (!c.enable_called_) return;
+    c.enable_called_ = false;
+    call_guarded(*this, c, "on_disable", [&] { c.on_disable(); });
+}
+
+void World::create_and_enable(Object& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        if (!o.active_in_hierarchy_ || o.pending_destroy_) return;
+        Component& c = *o.components_[i];
+        if (c.pending_destroy_) continue;
+        do_create(c);
+        if (c.enabled_ && o.active_in_hierarchy_) do_enable(c);
+    }
+}
+
+void World::refresh_hierarchy(Object& o, bool parent_active) {
+    bool now = parent_active && o.active_self_;
+    if (now == o.active_in_hierarchy_) return;
+    // Every affected object takes its new state first; then the calls run, top down.
+    std::vector<Object*> changed;
+    std::function<void(Object&, bool)> mark = [&](Object& x, bool pa) {
+        bool v = pa && x.active_self_;
+        if (v == x.active_in_hierarchy_) return;
+        x.active_in_hierarchy_ = v;
+        changed.push_back(&x);
+        for (Object* ch : x.children_) mark(*ch, v);
+    };
+    mark(o, parent_active);
+    if (building_ > 0) return;
+    for (Object* x : changed) {
+        if (x->pending_destroy_ && now) continue;
+        if (now) {
+            if (x->active_in_hierarchy_) create_and_enable(*x);
+        } else {
+            on_object_deactivated(*x);
+        }
+    }
+}
+
+void World::on_object_deactivated(Object& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) do_disable(*o.components_[i]);
+    routines_->stop_on_object(o);
+}
+
+void World::run_pending_starts() {
+    while (!pending_start_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pending_start_);
+        for (Component* c : batch) {
+            if (!c) continue;
+            c->start_queued_ = false;
+            if (c->started_ || !c->is_active_and_enabled()) continue;
+            c->started_ = true;
+            call_guarded(*this, *c, "on_start", [&] { c->on_start(); });
+        }
+    }
+}
+
+void World::run_phase(std::vector<Component*>& list, void (Component::*fn)(), const char* what) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->enabled_ || !c->object_->active_in_hierarchy_) continue;
+        try {
+            (c->*fn)();
+        } catch (const Missing& m) {
+            report_missing(c->type_name() + "." + what, m);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::step(double dt, int physics_steps) {
+    g_current = this;
+    in_frame_ = true;
+    if (!(dt >= 0.0) || !std::isfinite(dt)) dt = 0.0;
+    time_.unscaled_delta_time = static_cast<float>(dt);
+    time_.real_time += dt;
+    double scaled = std::min(dt, static_cast<double>(time_.maximum_delta_time)) * std::max(0.0f, time_.time_scale);
+    time_.delta_time = static_cast<float>(scaled);
+    time_.time += scaled;
+    ++time_.frame_count;
+
+    input_->begin_frame(time_.real_time, dt);
+    {
+        std::vector<std::function<void()>> work;
+        {
+            std::lock_guard lock(post_mutex_);
+            work.swap(posted_);
+        }
+        for (auto& w : work) guarded("posted work", w);
+    }
+
+    // Physics steps from the accumulator (or as many as the caller forces).
+    int steps;
+    const double fixed = time_.fixed_delta_time > 0 ? time_.fixed_delta_time : 0.02;
+    if (physics_steps >= 0) {
+        steps = physics_steps;
+        accumulator_ = 0.0;
+    } else {
+        accumulator_ += scaled;
+        steps = static_cast<int>(std::floor((accumulator_ + 1e-9) / fixed));
+        accumulator_ = std::max(0.0, accumulator_ - steps * fixed);
+    }
+    const double frame_time = time_.time;
+    for (int i = 0; i < steps; ++i) {
+        run_pending_starts();
+        time_.in_physics_step = true;
+        time_.fixed_time += fixed;
+        time_.time = time_.fixed_time;
+        time_.delta_time = static_cast<float>(fixed);
+        input_->begin_physics_step();
+        run_phase(physics_list_, &Component::physics_step, "physics_step");
+        for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->simulate(static_cast<float>(fixed));
+        routines_->run_after_physics_step();
+        input_->end_physics_step();
+        time_.in_physics_step = false;
+    }
+    time_.time = frame_time;
+    time_.delta_time = static_cast<float>(scaled);
+
+    run_pending_starts();
+    run_phase(frame_list_, &Component::frame_step, "frame_step");
+    routines_->run_frame();
+    delayed_->run_due();
+    for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->animate(static_cast<float>(scaled));
+    run_phase(late_list_, &Component::late_step, "late_step");
+    for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->render();
+
+    end_of_frame();
+    in_frame_ = false;
+    scenes_.run_pending();
+}
+
+void World::run_for(double seconds, double dt) {
+    if (!(dt > 0)) return;
+    double start = time_.real_time;
+    while (time_.real_time - start + 1e-9 < seconds && !quit_requested_) step(dt);
+}
+
+void World::end_of_frame() {
+    while (!destroy_queue_.empty() || !destroy_components_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(destroy_components_);
+        std::vector<Object*> objs;
+        objs.swap(destroy_queue_);
+        std::unordered_set<Component*> doomed;
+        for (Component* c : comps) {
+            if (c->object_->pending_destroy_) continue;  // goes with its object below
+            do_disable(*c);
+            if (c->created_) call_guarded(*this, *c, "on_destroy", [&] { c->on_destroy(); });
+            routines_->stop_owned_by(*c);
+            delayed_->cancel(*c);
+            for (System* s : systems_) s->component_destroyed(*c);
+            doomed.insert(c);
+        }
+        auto drop = [&](std::vector<Component*>& list) {
+            std::replace_if(list.begin(), list.end(), [&](Component* x) { return doomed.count(x) > 0; }, nullptr);
+        };
+        drop(physics_list_);
+        drop(frame_list_);
+        drop(late_list_);
+        drop(pending_start_);
+        for (Component* c : doomed) {
+            c->end_life();
+            auto& v = c->object_->components_;
+            std::erase_if(v, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        lists_dirty_ = lists_dirty_ || !doomed.empty();
+        for (Object* o : objs) delete_object_tree(*o);
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& x) { return x->pending_destroy_ && !x->alive_flag_; });
+    if (lists_dirty_) {
+        auto compact = [](std::vector<Component*>& l) { std::erase(l, nullptr); };
+        compact(physics_list_);
+        compact(frame_list_);
+        compact(late_list_);
+        compact(pending_start_);
+        lists_dirty_ = false;
+    }
+}
+
+void World::delete_object_tree(Object& o) {
+    if (!o.alive_flag_) return;
+    std::vector<Object*> tree;
+    collect_tree(o, tree);
+    for (Object* x : tree) x->pending_destroy_ = true;
+    for (Object* x : tree)
+        for (std::size_t i = 0; i < x->components_.size(); ++i) do_disable(*x->components_[i]);
+    for (Object* x : tree)
+        for (std::size_t i = 0; i < x->components_.size(); ++i) {
+            Component& c = *x->components_[i];
+            if (c.created_) call_guarded(*this, c, "on_destroy", [&] { c.on_destroy(); });
+        }
+    std::unordered_set<Component*> doomed;
+    for (Object* x : tree) {
+        routines_->stop_on_object(*x);
+        for (System* s : systems_) s->object_destroyed(*x);
+        for (auto& c : x->components_) {
+            routines_->stop_owned_by(*c);
+            delayed_->cancel(*c);
+            for (System* s : systems_) s->component_destroyed(*c);
+            doomed.insert(c.get());
+        }
+    }
+    auto drop = [&](std::vector<Component*>& list) {
+        std::replace_if(list.begin(), list.end(), [&](Component* x) { return doomed.count(x) > 0; }, nullptr);
+    };
+    drop(physics_list_);
+    drop(frame_list_);
+    drop(late_list_);
+    drop(pending_start_);
+    lists_dirty_ = true;
+    if (o.parent_) {
+        auto& sib = o.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
+        o.parent_ = nullptr;
+    }
+    for (Object* x : tree) {
+        x->end_life();
+        for (auto& c : x->components_) c->end_life();
+        x->alive_flag_ = false;
+    }
+}
+
+void World::unload_scene_objects() {
+    std::vector<Object*> roots;
+    for (auto& o : objects_)
+        if (!o->parent_ && o->scene_ != Object::kKeptScene && o->alive_flag_) roots.push_back(o.get());
+    for (Object* r : roots) delete_object_tree(*r);
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& x) { return !x->alive_flag_; });
+    destroy_queue_.erase(std::remove_if(destroy_queue_.begin(), destroy_queue_.end(),
+                                        [](Object* o) { return !o->alive_flag_; }),
+                         destroy_queue_.end());
+}
+
+// ---------------------------------------------------------------- finding
+
+Ref<Object> World::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (!o->pending_destroy_ && o->active_in_hierarchy_ && o->name_ == name) return Ref<Object>(o.get());
+    return {};
+}
+
+Ref<Object> World::find_with_tag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->pending_destroy_ && o->active_in_hierarchy_ && o->tag_ == tag) return Ref<Object>(o.get());
+    return {};
+}
+
+std::vector<Object*> World::find_all_with_tag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (!o->pending_destroy_ && o->active_in_hierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    return out;
+}
+
+std::vector<Object*> World::all_objects() const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (!o->pending_destroy_) out.push_back(o.get());
+    return out;
+}
+
+// ---------------------------------------------------------------- application
+
+void World::post(std::function<void()> work) {
+    std::lock_guard lock(post_mutex_);
+    posted_.push_back(std::move(work));
+}
+
+void World::broadcast(const std::function<void(Component&)>& f, const char* what) {
+    for (Object* o : all_objects()) {
+        if (!o->active_in_hierarchy_) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!c.enabled_ || !c.created_) continue;
+            call_guarded(*this, c, what, [&] { f(c); });
+        }
+    }
+}
+
+void World::quit() {
+    if (quit_requested_) return;
+    broadcast([](Component& c) { c.on_application_quit(); }, "on_application_quit");
+    store_->flush();
+    quit_requested_ = true;
+}
+
+void World::set_focus(bool focused) {
+    broadcast([focused](Component& c) { c.on_application_focus(focused); }, "on_application_focus");
+    if (!focused) store_->flush();
+}
+
+void World::set_paused(bool paused) {
+    broadcast([paused](Component& c) { c.on_application_pause(paused); }, "on_application_pause");
+    if (paused) store_->flush();
+}
+
+}  // namespace engine

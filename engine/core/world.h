@@ -1,0 +1,240 @@
+#pragma once
+// The world: every object, the frame loop and the engine's services.
+//
+// A frame, in order: input is sampled and posted main-thread work runs; zero or more physics
+// steps (each: every physics_step, then the systems' simulation and messages); every
+// frame_step; delayed steps and delayed calls that fell due; the systems' animation; every
+// late_step; the systems' rendering; then objects destroyed during the frame go away and a
+// requested scene load happens.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/math/random.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+class Input;
+class Store;
+class RoutineScheduler;
+class DelayedCalls;
+
+/// A service that takes part in the frame (physics, animation, audio, rendering ...).
+class System {
+public:
+    virtual ~System() = default;
+    /// After every component's physics_step, once per physics step.
+    virtual void simulate(float step) {}
+    /// After the delayed steps, before the late steps.
+    virtual void animate(float dt) {}
+    /// After the late steps.
+    virtual void render() {}
+    /// An object is about to be deleted (its components are still there).
+    virtual void object_destroyed(Object& o) {}
+    /// A component is about to be deleted.
+    virtual void component_destroyed(Component& c) {}
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // ---- objects ----
+    /// Makes an object in the active scene (or under `parent`).
+    Object& create(std::string name, Object* parent = nullptr);
+    /// A copy of `original` and its children (components copied with their settings) under
+    /// `parent`. References the components hold are copied as they are.
+    Object& instantiate(const Object& original, Object* parent = nullptr);
+    /// Destroys at the end of the frame; from now on searches no longer find it.
+    void destroy(Object& o);
+    void destroy(Component& c);
+    /// Destroys at once (tests and scene unloading).
+    void destroy_immediate(Object& o);
+
+    /// Runs `build` with creation calls held back until it returns, as a scene load does, so
+    /// that fields set after add<>() are seen by on_create.
+    void build(const std::function<void()>& build);
+
+    // ---- finding (active objects, creation order, never ones waiting for destruction) ----
+    Ref<Object> find(std::string_view name) const;
+    Ref<Object> find_with_tag(std::string_view tag) const;
+    std::vector<Object*> find_all_with_tag(std::string_view tag) const;
+    template <class T>
+    Ref<T> find_object_of_type(Find which = Find::Enabled) const;
+    template <class T>
+    std::vector<T*> find_objects_of_type(Find which = Find::Enabled) const;
+    /// Every live object in creation order.
+    std::vector<Object*> all_objects() const;
+    std::size_t object_count() const { return objects_.size(); }
+
+    // ---- the frame ----
+    /// Runs one frame of `dt` real seconds. `physics_steps` >= 0 forces that many steps.
+    void step(double dt, int physics_steps = -1);
+    /// Runs frames of `dt` until `seconds` of real time have passed.
+    void run_for(double seconds, double dt);
+    bool in_frame() const { return in_frame_; }
+
+    // ---- services ----
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Layers& layers() { return layers_; }
+    Scenes& scenes() { return scenes_; }
+    Input& input() { return *input_; }
+    Store& store() { return *store_; }
+    DeviceInfo& device() { return device_; }
+    RoutineScheduler& routines() { return *routines_; }
+    DelayedCalls& delayed_calls() { return *delayed_; }
+
+    /// A service made on first use from World&; a System takes part in the frame.
+    template <class S>
+    S& service();
+    template <class S>
+    S* find_service() const;
+
+    /// Queues work for the main thread (safe from any thread); it runs at the next frame start.
+    void post(std::function<void()> work);
+
+    // ---- application ----
+    /// An orderly quit: every component hears it, the store is flushed.
+    void quit();
+    bool quit_requested() const { return quit_requested_; }
+    void set_focus(bool focused);
+    void set_paused(bool paused);
+
+    /// The world being stepped (or the last one made).
+    static World* current();
+
+    /// Runs `f` as one guarded call: Missing is logged once per site and ends only this call.
+    template <class F>
+    void guarded(std::string_view site, F&& f);
+    void report_missing(std::string_view site, const class Missing& m);
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class Scenes;
+
+    void attach_component(Object& o, Component& c);
+    void on_object_activated(Object& o);
+    void on_object_deactivated(Object& o);
+    void create_and_enable(Object& o);
+    void do_create(Component& c);
+    void do_enable(Component& c);
+    void do_disable(Component& c);
+    void refresh_hierarchy(Object& o, bool parent_active);
+    void run_pending_starts();
+    void run_phase(std::vector<Component*>& list, void (Component::*call)(), const char* what);
+    void physics_phase();
+    void end_of_frame();
+    void delete_object_tree(Object& o);
+    void unload_scene_objects();
+    void broadcast(const std::function<void(Component&)>& f, const char* what);
+    void add_system(System* s) { systems_.push_back(s); }
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> physics_list_, frame_list_, late_list_;
+    std::vector<Component*> pending_start_;
+    std::vector<Object*> destroy_queue_;
+    std::vector<Component*> destroy_components_;
+    bool lists_dirty_ = false;
+    int building_ = 0;
+    std::vector<Object*> built_;
+    std::uint64_t next_serial_ = 1;
+    bool in_frame_ = false;
+    bool quit_requested_ = false;
+    double accumulator_ = 0.0;
+
+    Time time_;
+    Log log_;
+    Random random_;
+    Layers layers_;
+    DeviceInfo device_;
+    Scenes scenes_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<DelayedCalls> delayed_;
+
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // in making order
+    std::vector<System*> systems_;
+
+    std::mutex post_mutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+// ---- templates ----
+
+template <class T>
+std::vector<T*> World::find_objects_of_type(Find which) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+        if (o->pending_destroy_) continue;
+        if (which != Find::IncludeInactive && !o->active_in_hierarchy_) continue;
+        for (const auto& c : o->components_) {
+            if (c->pending_destroy_) continue;
+            if (which == Find::Enabled && !c->enabled_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+template <class T>
+Ref<T> World::find_object_of_type(Find which) const {
+    for (const auto& o : objects_) {
+        if (o->pending_destroy_) continue;
+        if (which != Find::IncludeInactive && !o->active_in_hierarchy_) continue;
+        for (const auto& c : o->components_) {
+            if (c->pending_destroy_) continue;
+            if (which == Find::Enabled && !c->enabled_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+        }
+    }
+    return {};
+}
+
+template <class S>
+S& World::service() {
+    if (S* found = find_service<S>()) return *found;
+    auto s = std::make_shared<S>(*this);
+    S* raw = s.get();
+    services_.emplace_back(std::type_index(typeid(S)), std::static_pointer_cast<void>(s));
+    if constexpr (std::is_base_of_v<System, S>) add_system(raw);
+    return *raw;
+}
+
+template <class S>
+S* World::find_service() const {
+    for (const auto& [type, ptr] : services_)
+        if (type == std::type_index(typeid(S))) return static_cast<S*>(ptr.get());
+    return nullptr;
+}
+
+template <class F>
+void World::guarded(std::string_view site, F&& f) {
+    try {
+        f();
+    } catch (const Missing& m) {
+        report_missing(site, m);
+    }
+}
+
+}  // namespace engine

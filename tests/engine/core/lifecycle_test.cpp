@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace {
+
+using engine::Object;
+using engine::World;
+
+std::vector<std::string>* g_trace = nullptr;
+
+void note(const std::string& s) {
+    if (g_trace) g_trace->push_back(s);
+}
+
+struct Recorder : engine::Component {
+    std::string id = "r";
+    void on_create() override { note(id + ".create"); }
+    void on_enable() override { note(id + ".enable"); }
+    void on_start() override { note(id + ".start"); }
+    void physics_step() override { note(id + ".physics"); }
+    void frame_step() override { note(id + ".frame"); }
+    void late_step() override { note(id + ".late"); }
+    void on_disable() override { note(id + ".disable"); }
+    void on_destroy() override { note(id + ".destroy"); }
+};
+
+struct FrameOnly : engine::Component {
+    int frames = 0;
+    void frame_step() override { ++frames; }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { g_trace = &trace; }
+    void TearDown() override { g_trace = nullptr; }
+    std::vector<std::string> trace;
+    World world;
+};
+
+TEST_F(Lifecycle, OrderOfCallsOverAFrame) {
+    world.build([&] {
+        world.create("a").add<Recorder>([](Recorder& r) { r.id = "a"; });
+        world.create("b").add<Recorder>([](Recorder& r) { r.id = "b"; });
+    });
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable"}));
+    trace.clear();
+    world.step(0.02, 1);
+    // Start runs once, lazily, before the first steps; all frame steps come before any late step.
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.start", "b.start", "a.physics", "b.physics", "a.frame", "b.frame",
+                                               "a.late", "b.late"}));
+    trace.clear();
+    world.step(0.02, 1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.physics", "b.physics", "a.frame", "b.frame", "a.late", "b.late"}));
+}
+
+TEST_F(Lifecycle, CreationSeesFieldsSetInTheBuilder) {
+    Recorder* r = nullptr;
+    world.build([&] {
+        r = &world.create("x").add<Recorder>();
+        r->id = "late-set";
+    });
+    EXPECT_EQ(trace.front(), "late-set.create");
+}
+
+TEST_F(Lifecycle, DisabledComponentIsCreatedButGetsNoSteps) {
+    auto& r = world.create("x").add<Recorder>([](Recorder& c) { c.set_enabled(false); });
+    world.step(0.02, 1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"r.create"}));
+    trace.clear();
+    r.set_enabled(true);
+    world.step(0.02, 0);
+    EXPECT_EQ(trace, (std::vector<std::string>{"r.enable", "r.start", "r.frame", "r.late"}));
+    trace.clear();
+    r.set_enabled(false);
+    r.set_enabled(true);
+    world.step(0.02, 0);
+    // Enable runs each time; start only once.
+    EXPECT_EQ(trace, (std::vector<std::string>{"r.disable", "r.enable", "r.frame", "r.late"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectIsCreatedWhenFirstShown) {
+    Object& parent = world.create("parent");
+    parent.set_active(false);
+    Object& child = world.create("child", &parent);
+    child.add<Recorder>();
+    world.step(0.02, 1);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(child.active_in_hierarchy());
+    parent.set_active(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"r.create", "r.enable"}));
+    trace.clear();
+    // Hide and show in one call runs disable and enable again.
+    parent.set_active(false);
+    parent.set_active(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"r.disable", "r.enable"}));
+}
+
+TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
+    struct Destroyer : engine::Component {
+        Object* target = nullptr;
+        engine::Ref<Object> seen_after;
+        bool still_alive_in_frame = false;
+        void frame_step() override {
+            if (!target) return;
+            engine::Ref<Object> h(target);
+            world().destroy(*target);
+            still_alive_in_frame = h.alive();
+            seen_after = h;
+            target = nullptr;
+        }
+    };
+    Object& victim = world.create("victim");
+    victim.set_tag("Victim");
+    victim.add<Recorder>();
+    auto& d = world.create("d").add<Destroyer>();
+    d.target = &victim;
+    world.step(0.02, 0);
+    EXPECT_TRUE(d.still_alive_in_frame);
+    EXPECT_FALSE(d.seen_after.alive());
+    EXPECT_THROW(d.seen_after->name(), engine::Missing);
+    EXPECT_FALSE(world.find_with_tag("Victim"));
+    // Disable comes before destruction.
+    ASSERT_GE(trace.size(), 2u);
+    EXPECT_EQ(trace[trace.size() - 2], "r.disable");
+    EXPECT_EQ(trace.back(), "r.destroy");
+}
+
+TEST_F(Lifecycle, PendingDestructionIsNeverFound) {
+    Object& a = world.create("a");
+    a.set_tag("T");
+    Object& b = world.create("b");
+    b.set_tag("T");
+    world.destroy(a);
+    EXPECT_EQ(world.find_with_tag("T").get(), &b);
+    EXPECT_EQ(world.find_all_with_tag("T"), std::vector<Object*>{&b});
+}
+
+TEST_F(Lifecycle, MissingObjectEndsOnlyTheCurrentCall) {
+    struct Reacher : engine::Component {
+        int before = 0, after = 0;
+        void frame_step() override {
+            ++before;
+            world().find_with_tag("Nowhere")->set_active(false);  // missing: ends this call
+            ++after;
+        }
+    };
+    auto& r = world.create("r").add<Reacher>();
+    auto& other = world.create("o").add<FrameOnly>();
+    world.step(0.02, 0);
+    world.step(0.02, 0);
+    EXPECT_EQ(r.before, 2);  // called again next frame
+    EXPECT_EQ(r.after, 0);
+    EXPECT_EQ(other.frames, 2);  // the frame went on
+    EXPECT_EQ(world.log().count("call ended at Reacher.frame_step"), 1u);
+    ASSERT_EQ(world.log().missing_counts().size(), 1u);
+    EXPECT_EQ(world.log().missing_counts().begin()->second, 2u);
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringAFrameStartsBeforeItsFirstStep) {
+    struct Spawner : engine::Component {
+        bool done = false;
+        void frame_step() override {
+            if (done) return;
+            done = true;
+            world().create("spawned").add<Recorder>([](Recorder& r) { r.id = "s"; });
+        }
+    };
+    world.create("sp").add<Spawner>();
+    world.step(0.02, 0);
+    EXPECT_EQ(trace, (std::vector<std::string>{"s.create", "s.enable"}));
+    trace.clear();
+    world.step(0.02, 1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"s.start", "s.physics", "s.frame", "s.late"}));
+}
+
+TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {
+    Object& o = world.create("o");
+    auto& r = o.add<Recorder>();
+    engine::Ref<Recorder> h(r);
+    world.destroy(r);
+    EXPECT_FALSE(o.get_component<Recorder>());
+    world.step(0.02, 0);
+    EXPECT_FALSE(h.alive());
+    EXPECT_TRUE(o.alive());
+    EXPECT_TRUE(o.components().empty());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// What a settings flush costs: a handful of changed keys in a full store, and the leaderboard text.
+
+#include "engine/store/store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int stored_keys = 500;
+constexpr int changed_keys = 20;
+constexpr int leaderboard_runs = 10000;
+
+// A folder for one benchmark, removed afterwards.
+class Folder {
+public:
+    Folder() {
+        std::string name = (fs::temp_directory_path() / "jogtrail-bench-XXXXXX").string();
+        if (::mkdtemp(name.data())) path_ = name;
+    }
+    ~Folder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+bool attach(engine::Store& store, const Folder& dir, benchmark::State& state) {
+    if (!dir.path().empty() && store.open(dir.path() / "settings.db")) return true;
+    state.SkipWithError("no store file");
+    return false;
+}
+
+std::string key_name(int i) { return "setting." + std::to_string(i); }
+
+void BM_FlushTwentyChangedOfFiveHundred(benchmark::State& state) {
+    Folder dir;
+    engine::Store store;
+    if (!attach(store, dir, state)) return;
+    for (int i = 0; i < stored_keys; ++i) {
+        switch (i % 3) {
+            case 0: store.set_int(key_name(i), i); break;
+            case 1: store.set_float(key_name(i), static_cast<float>(i) * 0.25f); break;
+            default: store.set_string(key_name(i), "value " + std::to_string(i)); break;
+        }
+    }
+    store.flush();
+    std::vector<std::string> keys;
+    for (int i = 0; i < changed_keys; ++i) keys.push_back(key_name(i * (stored_keys / changed_keys)));
+
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (const auto& k : keys) store.set_int(k, round);
+        if (!store.flush()) {
+            state.SkipWithError("flush failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FlushTwentyChangedOfFiveHundred)->Unit(benchmark::kMicrosecond);
+
+void BM_FlushLeaderboardText(benchmark::State& state) {
+    Folder dir;
+    engine::Store store;
+    if (!attach(store, dir, state)) return;
+    std::string board;
+    for (int i = 0; i < leaderboard_runs; ++i)
+        board += "runner-" + std::to_string(i) + ";" + std::to_string(100000 + i * 7) + ";" +
+                 std::to_string(i % 10) + ";2024-05-01|";
+    store.set_string("leaderboard", board);
+    store.flush();
+
+    int round = 0;
+    for (auto _ : state) {
+        const std::string stamp = std::to_string(++round);
+        board.replace(0, stamp.size(), stamp);
+        store.set_string("leaderboard", board);
+        if (!store.flush()) {
+            state.SkipWithError("flush failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(board.size()));
+}
+BENCHMARK(BM_FlushLeaderboardText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

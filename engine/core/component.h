@@ -98,6 +98,7 @@ private:
     bool started_ = false;
     bool start_queued_ = false;
     bool enable_called_ = false;  // on_enable ran and on_disable has not yet
+    bool runnable_ = false;       // started, enabled and active: gets its steps
     bool pending_destroy_ = false;
     unsigned phases_ = 0;
     std::function<std::unique_ptr<Component>(const Component&)> clone_;

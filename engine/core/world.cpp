@@ -185,6 +185,7 @@ void World::do_create(Component& c) {
 void World::do_enable(Component& c) {
     if (c.enable_called_ || !c.enabled_) return;
     c.enable_called_ = true;
+    c.runnable_ = c.started_;
     if (!c.started_ && !c.start_queued_) {
         c.start_queued_ = true;
         pending_start_.push_back(&c);
@@ -195,6 +196,7 @@ void World::do_enable(Component& c) {
 void World::do_disable(Component& c) {
     if (!c.enable_called_) return;
     c.enable_called_ = false;
+    c.runnable_ = false;
     call_guarded(*this, c, "on_disable", [&] { c.on_disable(); });
 }
 
@@ -247,16 +249,19 @@ void World::run_pending_starts() {
             if (c->started_ || !c->is_active_and_enabled()) continue;
             c->started_ = true;
             call_guarded(*this, *c, "on_start", [&] { c->on_start(); });
+            c->runnable_ = c->enable_called_;
         }
     }
 }
 
-void World::run_phase(std::vector<Component*>& list, void (Component::*fn)(), const char* what) {
+template <void (Component::*Fn)()>
+void World::run_phase(std::vector<Component*>& list, const char* what) {
+    // The list may grow during the loop (components added by a step): index, never iterate.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c || !c->started_ || !c->enabled_ || !c->object_->active_in_hierarchy_) continue;
+        if (!c || !c->runnable_) continue;
         try {
-            (c->*fn)();
+            (c->*Fn)();
         } catch (const Missing& m) {
             report_missing(c->type_name() + "." + what, m);
         }
@@ -305,7 +310,7 @@ void World::step(double dt, int physics_steps) {
         time_.time = time_.fixed_time;
         time_.delta_time = static_cast<float>(fixed);
         input_->begin_physics_step();
-        run_phase(physics_list_, &Component::physics_step, "physics_step");
+        run_phase<&Component::physics_step>(physics_list_, "physics_step");
         for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->simulate(static_cast<float>(fixed));
         routines_->run_after_physics_step();
         input_->end_physics_step();
@@ -315,11 +320,11 @@ void World::step(double dt, int physics_steps) {
     time_.delta_time = static_cast<float>(scaled);
 
     run_pending_starts();
-    run_phase(frame_list_, &Component::frame_step, "frame_step");
+    run_phase<&Component::frame_step>(frame_list_, "frame_step");
     routines_->run_frame();
     delayed_->run_due();
     for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->animate(static_cast<float>(scaled));
-    run_phase(late_list_, &Component::late_step, "late_step");
+    run_phase<&Component::late_step>(late_list_, "late_step");
     for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->render();
 
     end_of_frame();
@@ -364,8 +369,8 @@ void World::end_of_frame() {
         lists_dirty_ = lists_dirty_ || !doomed.empty();
         for (Object* o : objs) delete_object_tree(*o);
     }
-    std::erase_if(objects_, [](const std::unique_ptr<Object>& x) { return x->pending_destroy_ && !x->alive_flag_; });
     if (lists_dirty_) {
+        std::erase_if(objects_, [](const std::unique_ptr<Object>& x) { return !x->alive_flag_; });
         auto compact = [](std::vector<Component*>& l) { std::erase(l, nullptr); };
         compact(physics_list_);
         compact(frame_list_);

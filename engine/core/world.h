@@ -141,7 +141,8 @@ private:
     void do_disable(Component& c);
     void refresh_hierarchy(Object& o, bool parent_active);
     void run_pending_starts();
-    void run_phase(std::vector<Component*>& list, void (Component::*call)(), const char* what);
+    template <void (Component::*Fn)()>
+    void run_phase(std::vector<Component*>& list, const char* what);
     void physics_phase();
     void end_of_frame();
     void delete_object_tree(Object& o);

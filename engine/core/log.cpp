@@ -17,6 +17,7 @@ void Log::write(LogLevel level, std::string_view text) {
     if (limit_ != 0 && lines_.size() >= limit_) lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(limit_ / 2));
     lines_.push_back({level, std::string(text)});
     if (echo_ && level >= echo_min_) *echo_ << '[' << level_name(level) << "] " << text << '\n';
+    if (sink_) sink_(lines_.back());
 }
 
 void Log::missing(std::string_view site, std::string_view what) {

@@ -2,6 +2,7 @@
 // The engine's log: every line is kept (tests read them) and optionally echoed to a stream.
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -41,6 +42,8 @@ public:
         echo_ = out;
         echo_min_ = min;
     }
+    /// Hands every new line to `sink` as well (the headless transcript); empty to stop.
+    void set_sink(std::function<void(const LogLine&)> sink) { sink_ = std::move(sink); }
     /// Keep at most this many lines (oldest dropped); 0 keeps everything.
     void set_limit(std::size_t limit) { limit_ = limit; }
 
@@ -48,6 +51,7 @@ private:
     std::vector<LogLine> lines_;
     std::map<std::string, std::size_t, std::less<>> missing_;
     std::ostream* echo_ = nullptr;
+    std::function<void(const LogLine&)> sink_;
     LogLevel echo_min_ = LogLevel::Info;
     std::size_t limit_ = 100000;
 };

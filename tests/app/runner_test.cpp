@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/options.h"
+#include "app/runner.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int code;
+    std::string out, err;
+};
+
+Run run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int code = app::main_with_args(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+TEST(Options, TableOfCommandLines) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error_part;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--seconds", "12.5", "--seed", "7", "--quiet"}, ""},
+        {{"--accel-units", "m/s2"}, ""},
+        {{"--seconds"}, "needs a value"},
+        {{"--seconds", "abc"}, "--seconds wants a number"},
+        {{"--seconds", "-1"}, "--seconds wants a number"},
+        {{"--seconds", "nan"}, "--seconds wants a number"},
+        {{"--seed", "-3"}, "--seed wants a whole number"},
+        {{"--accel-units", "furlongs"}, "--accel-units wants g or m/s2"},
+        {{"--frobnicate"}, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        auto r = app::parse_options(c.args);
+        if (c.error_part.empty()) EXPECT_EQ(r.error, "") << c.args[0];
+        else EXPECT_NE(r.error.find(c.error_part), std::string::npos) << r.error;
+    }
+    auto ok = app::parse_options({"--seconds", "12.5", "--seed", "7"});
+    EXPECT_DOUBLE_EQ(ok.options.seconds, 12.5);
+    EXPECT_EQ(ok.options.seed, 7u);
+}
+
+TEST(Runner, HelpDescribesEveryOption) {
+    auto r = run({"--help"});
+    EXPECT_EQ(r.code, 0);
+    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--seed", "--data-dir", "--quiet",
+                            "--verbose", "--help"})
+        EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST(Runner, BadInputFilesStopBeforeTheGameWithFileLineAndReason) {
+    testsupport::TempDir dir;
+    write(dir.path() / "bad.script", "0.5 press Space\n1.0 jump Space\n");
+    write(dir.path() / "bad.csv", "time,x,y,z\n0,0,-1,0\n0.1,0,oops,0\n");
+    const std::string data = (dir.path() / "data").string();
+
+    auto s = run({"--input", (dir.path() / "bad.script").string(), "--data-dir", data});
+    EXPECT_EQ(s.code, 2);
+    EXPECT_NE(s.err.find("bad.script:2:"), std::string::npos) << s.err;
+    EXPECT_EQ(s.out, "");  // the game never started
+
+    auto t = run({"--accel", (dir.path() / "bad.csv").string(), "--data-dir", data});
+    EXPECT_EQ(t.code, 2);
+    EXPECT_NE(t.err.find("bad.csv:3:"), std::string::npos) << t.err;
+
+    auto m = run({"--input", (dir.path() / "missing.script").string(), "--data-dir", data});
+    EXPECT_EQ(m.code, 2);
+    EXPECT_NE(m.err.find("missing.script"), std::string::npos) << m.err;
+    EXPECT_FALSE(fs::exists(data));  // nothing was written
+}
+
+TEST(Runner, PlaysHeadlessForTheGivenTimeAndKeepsItsStore) {
+    testsupport::TempDir dir;
+    write(dir.path() / "walk.script", "# a short walk\n0.2 hold UpArrow\n0.8 release UpArrow\n1.5 quit\n");
+    auto r = run({"--seconds", "3", "--input", (dir.path() / "walk.script").string(), "--data-dir",
+                  dir.path().string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("scene loaded"), std::string::npos);
+    EXPECT_NE(r.out.find("played 1.5 s"), std::string::npos) << r.out;  // the script quit early
+    EXPECT_TRUE(fs::exists(dir.path() / "settings.db"));
+}
+
+TEST(Runner, CorruptStoreIsReportedKeptAsideAndTheGameRuns) {
+    testsupport::TempDir dir;
+    write(dir.path() / "settings.db", "this is not a settings store, just some bytes of a broken file....");
+    auto r = run({"--seconds", "0.5", "--data-dir", dir.path().string()});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.err.find("settings.db"), std::string::npos) << r.err;
+    int kept = 0;
+    for (auto& e : fs::directory_iterator(dir.path()))
+        if (e.path().filename().string().find("settings.db.corrupt-") == 0) ++kept;
+    EXPECT_EQ(kept, 1);
+}
+
+}  // namespace

@@ -2,29 +2,103 @@
 
 #include "engine/core/missing.h"
 
+#include <string_view>
+
 namespace {
 
-using Tiers = std::array<float, LevelDataTables::tierCount>;
+using T = LevelDataTables;
+using Tiers = std::array<float, T::tierCount>;
 
 struct ThresholdLine {
     int dataRow;
     int gameMode;
     int difficulty;
-    std::array<Tiers, LevelDataTables::areaCount> areas;
+    std::array<Tiers, T::areaCount> areas;
 };
 
 #include "game/data/level_data_thresholds.inc"
 
+// Lines of the variants that are said (the fourth is never said).
+constexpr int spokenVariants = 3;
+using CommentLines = std::array<std::array<std::string_view, spokenVariants>,
+                                T::gameModeCount>;
+using IntroLines = std::array<std::array<std::string_view, T::areaCount>,
+                              spokenVariants>;
+
+struct ListLine {
+    int index;
+    std::string_view text;
+};
+
+#include "game/data/level_data_texts.inc"
+
+struct CommentSource {
+    T::CommentGrid T::*grid;
+    const CommentLines* lines;
+};
+
+constexpr CommentSource commentSources[] = {
+    {&T::obstacleRaceWinComments, &obstacleRaceWin},
+    {&T::obstacleRaceLoseComments, &obstacleRaceLose},
+    {&T::raceWinComments, &raceWin},
+    {&T::raceLoseComments, &raceLose},
+    {&T::checkpointRaceWinComments, &checkpointRaceWin},
+    {&T::checkpointRaceLoseComments, &checkpointRaceLose},
+    {&T::flightWinComments, &flightWin},
+    {&T::flightLoseComments, &flightLose},
+    {&T::jumpDuelWinComments, &jumpDuelWin},
+    {&T::jumpDuelLoseComments, &jumpDuelLose},
+    {&T::crouchDuelWinComments, &crouchDuelWin},
+    {&T::crouchDuelLoseComments, &crouchDuelLose},
+    {&T::crouchDuelBWinComments, &crouchDuelBWin},
+    {&T::crouchDuelBLoseComments, &crouchDuelBLose},
+    {&T::jumpDuelBWinComments, &jumpDuelBWin},
+    {&T::jumpDuelBLoseComments, &jumpDuelBLose},
+    {&T::situpDuelWinComments, &situpDuelWin},
+    {&T::situpDuelLoseComments, &situpDuelLose},
+};
+
+struct IntroSource {
+    T::IntroGrid T::*grid;
+    const IntroLines* lines;
+};
+
+constexpr IntroSource introSources[] = {
+    {&T::introLinesObstacleRace, &obstacleRaceIntro},
+    {&T::introLinesRace, &raceIntro},
+    {&T::introLinesCheckpointRace, &checkpointRaceIntro},
+    {&T::introLinesJumpDuel, &jumpDuelIntro},
+    {&T::introLinesCrouchDuel, &crouchDuelIntro},
+    {&T::introLinesCrouchDuelB, &crouchDuelBIntro},
+    {&T::introLinesJumpDuelB, &jumpDuelBIntro},
+    {&T::introLinesSitupDuel, &situpDuelIntro},
+    {&T::introLinesFlight, &flightIntro},
+};
+
+// Lists set only their own entries; a scene may have put lines of its own in the others.
+template <std::size_t size, std::size_t count>
+void SetLines(std::array<std::string, size>& list, const ListLine (&lines)[count]) {
+    for (const ListLine& line : lines) engine::at(list, line.index) = line.text;
+}
+
 constexpr int noRow = -1;
 
-// The data row each row of the threshold grids copies, by game mode; the ring flight against
-// the clock, the free flight and the two unused modes have no thresholds.
-constexpr std::array<int, LevelDataTables::gameModeCount> gridDataRow = {
+// The data row each row of the threshold grids copies, by game mode; unset, free roam, the
+// second ring flight and free flight have no thresholds.
+constexpr std::array<int, T::gameModeCount> gridDataRow = {
     noRow, noRow, 0, 1, 2, 3, 4, 5, 6, 7, 8, noRow, 9, 10, 11, 12, 13, noRow, 2, 1, 2, 3};
+
+// Every line of values belongs to the data row its game mode's grid row copies.
+constexpr bool LinesMatchTheirModes() {
+    for (const ThresholdLine& line : thresholdLines)
+        if (gridDataRow[line.gameMode] != line.dataRow) return false;
+    return true;
+}
+static_assert(LinesMatchTheirModes());
 
 // The data row an event takes its target from, by game mode: as the grids, except that mode 18
 // takes none.
-constexpr std::array<int, LevelDataTables::gameModeCount> targetDataRow = {
+constexpr std::array<int, T::gameModeCount> targetDataRow = {
     noRow, noRow, 0, 1, 2, 3, 4, 5, 6, 7, 8, noRow, 9, 10, 11, 12, 13, noRow, noRow, 1, 2, 3};
 
 // Count-down seconds in every area for the modes played against a fixed clock; every other mode
@@ -38,17 +112,14 @@ std::optional<int> FixedTimeLimit(int mode) {
     }
 }
 
-using GridMember = LevelDataTables::ThresholdGrid LevelDataTables::*;
+using GridMember = T::ThresholdGrid T::*;
 
-constexpr std::array<std::array<GridMember, LevelDataTables::tierCount>,
-                     LevelDataTables::difficultyCount>
+constexpr std::array<std::array<GridMember, T::tierCount>,
+                     T::difficultyCount>
     thresholdGrids = {{
-        {&LevelDataTables::thresholdsD0T1, &LevelDataTables::thresholdsD0T2,
-         &LevelDataTables::thresholdsD0T3},
-        {&LevelDataTables::thresholdsD1T1, &LevelDataTables::thresholdsD1T2,
-         &LevelDataTables::thresholdsD1T3},
-        {&LevelDataTables::thresholdsD2T1, &LevelDataTables::thresholdsD2T2,
-         &LevelDataTables::thresholdsD2T3},
+        {&T::thresholdsD0T1, &T::thresholdsD0T2, &T::thresholdsD0T3},
+        {&T::thresholdsD1T1, &T::thresholdsD1T2, &T::thresholdsD1T3},
+        {&T::thresholdsD2T1, &T::thresholdsD2T2, &T::thresholdsD2T3},
     }};
 
 GridMember GridOf(int difficulty, int tier) {
@@ -58,7 +129,8 @@ GridMember GridOf(int difficulty, int tier) {
 }  // namespace
 
 void LevelDataTables::Fill(std::optional<int> currentGameMode) {
-    // Without a game state nothing here depends on a mode, so only the time limits wait.
+    // Without a game state there is no mode to work the time limits out from; everything else
+    // is a constant of the game and is filled all the same.
     if (currentGameMode) {
         gameMode = *currentGameMode;
         FillTimeLimits();
@@ -73,7 +145,21 @@ void LevelDataTables::FillTimeLimits() {
     for (int area = 0; area < areaCount; ++area) timeLimits[area] = fixed.value_or(10 + 5 * area);
 }
 
-void LevelDataTables::FillTexts() {}
+void LevelDataTables::FillTexts() {
+    for (const CommentSource& source : commentSources)
+        for (int row = 0; row < gameModeCount; ++row)
+            for (int variant = 0; variant < spokenVariants; ++variant)
+                (this->*source.grid)[row][variant] = (*source.lines)[row][variant];
+    for (const IntroSource& source : introSources)
+        for (int variant = 0; variant < spokenVariants; ++variant)
+            for (int area = 0; area < areaCount; ++area)
+                (this->*source.grid)[variant][area] = (*source.lines)[variant][area];
+    SetLines(challengeLockLines, challengeLockTexts);
+    SetLines(helpLines, helpTexts);
+    SetLines(challengeWinLines, challengeWinTexts);
+    SetLines(challengeLoseLines, challengeLoseTexts);
+    SetLines(dialogLines, dialogTexts);
+}
 
 void LevelDataTables::FillSourceRows() {
     for (const ThresholdLine& line : thresholdLines)

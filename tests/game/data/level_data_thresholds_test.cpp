@@ -11,7 +11,7 @@ namespace {
 
 using Tables = LevelDataTables;
 
-class Filled : public ::testing::Test {
+class FilledThresholds : public ::testing::Test {
 protected:
     void SetUp() override { tables.Fill(1); }
     Tables tables;
@@ -41,7 +41,7 @@ constexpr Cell quotedCells[] = {
     {0, 21, 7, 1045, 1048, 1041},
 };
 
-TEST_F(Filled, QuotedThresholdCellsAreHeldExactly) {
+TEST_F(FilledThresholds, QuotedThresholdCellsAreHeldExactly) {
     for (const Cell& c : quotedCells) {
         SCOPED_TRACE(testing::Message() << "d" << c.difficulty << " mode " << c.mode << " area "
                                         << c.area);
@@ -56,7 +56,7 @@ TEST_F(Filled, QuotedThresholdCellsAreHeldExactly) {
 
 // Sum over data rows r and areas a of value x (10 r + a + 1), per difficulty and tier: a
 // transcription slip anywhere in the 1,260 values, or two swapped cells, changes it.
-TEST_F(Filled, EveryDataRowValueMatchesItsWeightedSum) {
+TEST_F(FilledThresholds, EveryDataRowValueMatchesItsWeightedSum) {
     constexpr std::array<std::array<double, 3>, 3> weighted = {{
         {855733, 1036093, 1173959},
         {1346871, 1567260, 1736239},
@@ -86,7 +86,7 @@ constexpr std::array<std::optional<int>, 22> gridRowSource = {
     std::nullopt, std::nullopt, 0, 1, 2, 3, 4, 5, 6, 7, 8, std::nullopt,
     9,  10, 11, 12, 13, std::nullopt, 2, 1, 2, 3};
 
-TEST_F(Filled, GridsCopyTheirDataRowsOfTheSameDifficultyAndTier) {
+TEST_F(FilledThresholds, GridsCopyTheirDataRowsOfTheSameDifficultyAndTier) {
     for (int d = 0; d < 3; ++d)
         for (int t = 1; t <= 3; ++t)
             for (int mode = 0; mode < Tables::gameModeCount; ++mode)
@@ -101,7 +101,7 @@ TEST_F(Filled, GridsCopyTheirDataRowsOfTheSameDifficultyAndTier) {
     EXPECT_NE(tables.thresholdsD1T1[18], tables.thresholdsD1T1[3]);
 }
 
-TEST_F(Filled, GridsAreCopiesOfTheirRows) {
+TEST_F(FilledThresholds, GridsAreCopiesOfTheirRows) {
     tables.thresholdSourceRows[0][0][1][0] = 999;
     EXPECT_EQ(tables.thresholdsD0T1[3][0], 45.f);
 }
@@ -129,7 +129,7 @@ TEST(LevelDataTables, TimeLimitsStayAsFilledWhenTheModeChangesLater) {
     for (int a = 0; a < Tables::areaCount; ++a) EXPECT_EQ(tables.timeLimits[a], 10 + 5 * a);
 }
 
-TEST_F(Filled, TargetsComeFromTheDifficultyZeroTopTierRowOfTheMode) {
+TEST_F(FilledThresholds, TargetsComeFromTheDifficultyZeroTopTierRowOfTheMode) {
     const struct {
         int mode;
         std::optional<int> row;
@@ -156,7 +156,7 @@ TEST_F(Filled, TargetsComeFromTheDifficultyZeroTopTierRowOfTheMode) {
     EXPECT_EQ(tables.Target(16, 2), 30.f);
 }
 
-TEST_F(Filled, IndexesOutsideTheTablesAreMissing) {
+TEST_F(FilledThresholds, IndexesOutsideTheTablesAreMissing) {
     EXPECT_THROW(tables.Threshold(3, 1, 3, 0), engine::Missing);
     EXPECT_THROW(tables.Threshold(-1, 1, 3, 0), engine::Missing);
     EXPECT_THROW(tables.Threshold(0, 0, 3, 0), engine::Missing);

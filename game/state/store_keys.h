@@ -1,0 +1,109 @@
+#pragma once
+// Every key under which the game keeps options and progress in the settings store.
+//
+// A key is glued together from fixed texts and whole numbers written as plain decimal digits.
+// No fixed text ends in a digit, and no separator, suffix or tail holds one, so the digits of
+// every number in a key are bounded by letters on both sides and each key reads back one way.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct StoreKeys {
+    // --- Single keys: one fixed text ---------------------------------------------------------
+
+    static constexpr std::string_view difficulty = "difficulty";
+    static constexpr std::string_view playedFlag = "playedBefore";
+    static constexpr std::string_view viewMode = "viewMode";
+    static constexpr std::string_view lookAxis = "lookAxis";
+    static constexpr std::string_view lookSensitivity = "lookSensitivity";
+    static constexpr std::string_view moveSensitivity = "moveSensitivity";
+    static constexpr std::string_view birdsSetting = "optionBirds";
+    static constexpr std::string_view weatherEffectsSetting = "optionWeather";
+    static constexpr std::string_view shadowsSetting = "optionShadows";
+    static constexpr std::string_view colorGradingSetting = "optionColorGrading";
+    static constexpr std::string_view footstepsSetting = "optionFootsteps";
+    static constexpr std::string_view viewDistance = "optionViewDistance";
+    static constexpr std::string_view collectiblesFoundCount = "gemsFound";
+    static constexpr std::string_view butterfliesCaughtCount = "butterfliesCaught";
+    static constexpr std::string_view bodyType = "lookBodyType";
+    static constexpr std::string_view hairType = "lookHairType";
+    static constexpr std::string_view eyeShape = "lookEyeShape";
+    static constexpr std::string_view skinColorIndex = "lookSkinColor";
+
+    // --- A fixed text followed by the difficulty --------------------------------------------
+
+    static constexpr std::string_view stepsTotal = "totalSteps";
+    static constexpr std::string_view repsTotal = "totalReps";
+    /// Trophies won so far, by tier 1..3 (entry 0 is tier 1, the top trophy).
+    static constexpr std::array<std::string_view, 3> trophyTotals = {
+        "trophiesGold", "trophiesSilver", "trophiesBronze"};
+
+    // --- Per event: prefix, mode, separator, area or stage, separator, difficulty, suffix ----
+
+    static constexpr std::string_view eventKeyPrefix = "event";
+    static constexpr std::string_view eventKeyModeSeparator = "_area";
+    static constexpr std::string_view eventKeyAreaSeparator = "_level";
+
+    static constexpr std::string_view eventOpenSuffix = "_open";
+    static constexpr std::string_view areaUnlockedSuffix = "_nextOpen";
+    static constexpr std::string_view leaderboardTableSuffix = "_board";
+    /// One family per trophy tier 1..3 (entry 0 is tier 1).
+    static constexpr std::array<std::string_view, 3> trophyTierSuffixes = {
+        "_gold", "_silver", "_bronze"};
+
+    /// Fixed text of a stored leaderboard value before its first run; it is also what a reader
+    /// passes as the default when nothing is stored yet.
+    static constexpr std::string_view leaderboardHeadText = "";
+
+    // --- Per item: fixed text, item number, shared tail --------------------------------------
+
+    static constexpr std::string_view collectibleFound = "gem";
+    static constexpr std::string_view butterflyCaught = "butterfly";
+    static constexpr std::string_view itemKeyTail = "_taken";
+
+    // --- Fixed pair: fixed text, the number 0, fixed text ------------------------------------
+
+    static constexpr std::string_view grandUnlockFlagHead = "grandUnlock";
+    static constexpr std::string_view grandUnlockFlagTail = "_granted";
+
+    // --- Per-event extension: a complete per-event key, the number 0, fixed text -------------
+
+    static constexpr std::string_view trophyBoardValueTail = "_boardValue";
+
+    // --- Per-index flag: fixed text followed by the index ------------------------------------
+
+    static constexpr std::string_view rewardFlag = "seriesReward";
+
+    /// A per-mode table of counter texts, indexed by game mode.
+    using ModeTexts = std::span<const std::string_view>;
+
+    // --- Builders -----------------------------------------------------------------------------
+
+    /// `text` followed by the difficulty: totals and trophy counts per difficulty.
+    static std::string DifficultyKey(std::string_view text, int difficulty);
+    /// The per-event key of one key family (`suffix`); `areaOrStage` is the area, or the stage
+    /// where the family stores mode 12 by stage.
+    static std::string EventKey(int gameMode, int areaOrStage, int difficulty,
+                                std::string_view suffix);
+    /// Per-item flag: `text`, the item number, `itemKeyTail`.
+    static std::string ItemKey(std::string_view text, int item);
+    /// Per-mode counter: the mode's entry of `modeTexts` followed by the difficulty; a mode
+    /// outside the table throws engine::Missing.
+    static std::string ModeCounterKey(ModeTexts modeTexts, int gameMode, int difficulty);
+    /// `head`, the number 0, `tail`.
+    static std::string PairKey(std::string_view head, std::string_view tail);
+    /// A complete per-event key extended by the number 0 and `tail`.
+    static std::string EventExtensionKey(std::string_view eventKey, std::string_view tail);
+    /// `text` followed by the index, nothing after it.
+    static std::string IndexFlagKey(std::string_view text, int index);
+
+    /// The trophy-count key of tier 1..3; another tier throws engine::Missing.
+    static std::string TrophyTotalKey(int tier, int difficulty);
+    /// The per-event trophy key of tier 1..3; another tier throws engine::Missing.
+    static std::string TrophyTierKey(int tier, int gameMode, int areaOrStage, int difficulty);
+    static std::string GrandUnlockFlagKey();
+    /// The trophy board's value stored beside the per-event key `eventKey`.
+    static std::string TrophyBoardValueKey(std::string_view eventKey);
+};

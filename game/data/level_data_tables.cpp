@@ -1,5 +1,8 @@
 #include "game/data/level_data_tables.h"
 
+#include "engine/core/world.h"
+#include "game/state/game_state.h"
+
 #include "engine/core/missing.h"
 
 #include <string_view>
@@ -127,6 +130,11 @@ GridMember GridOf(int difficulty, int tier) {
 }
 
 }  // namespace
+
+void LevelDataTables::on_create() {
+    auto state = world().find_object_of_type<GameState>(engine::Find::IncludeDisabled);
+    Fill(state ? std::optional<int>(state->gameMode) : std::nullopt);
+}
 
 void LevelDataTables::Fill(std::optional<int> currentGameMode) {
     // Without a game state there is no mode to work the time limits out from; everything else

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
-class LevelDataTables {
+#include "engine/core/component.h"
+
+class LevelDataTables : public engine::Component {
 public:
     static constexpr int gameModeCount = 22;
     static constexpr int areaCount = 10;
@@ -77,6 +79,8 @@ public:
     /// still filled. Entries of the one-line lists that hold no line of the game keep whatever
     /// the scene set.
     void Fill(std::optional<int> currentGameMode);
+    /// At creation with its scene: fills the sheet from the game state's mode (found by type).
+    void on_create() override;
 
     /// The count-down seconds of `area`.
     int TimeLimit(int area) const;

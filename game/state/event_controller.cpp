@@ -269,6 +269,7 @@ void EventController::AnimSet() {
         }
     };
     auto startOwnRunner = [this] {
+        if (!ownRunner) return;
         ownRunner->set_enabled(true);
         ownRunner->Resetpoints();
     };
@@ -307,7 +308,7 @@ void EventController::AnimSet() {
             }
         } else {
             if (auto runner = c.get_component<RaceRunner>()) runner->set_enabled(false);
-            ownRunner->set_enabled(false);
+            if (ownRunner) ownRunner->set_enabled(false);
         }
         if (eventRunning && (m == 2 || m == 11)) menuPanel->set_active(false);
         if (eventRunning && m == 13) {

@@ -112,6 +112,7 @@ public:
     engine::Ref<RaceRanking> raceRanking;
     engine::Ref<DuelRanking> duelRanking;
     engine::Ref<BodyMotionController> bodyMotion;
+    /// The avatar's own runner; the bird avatar has none.
     engine::Ref<RaceRunner> ownRunner;
     std::string birdAvatarName{SceneNames::birdAvatarName};
     std::string runnerAvatarName{SceneNames::runnerAvatarName};

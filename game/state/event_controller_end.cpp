@@ -264,17 +264,17 @@ engine::Routine EventController::Waits() {
         a.set_enabled(true);
         a.SetInteger(AnimNames::runnerIntA, 0);
     }
-    // Each character to its place for the mode; a start place outside the lists (no next event
-    // set up yet) places nobody.
+    // Each character to its place for the mode. Before a next event has been set up the start
+    // place lies outside the lists, and nobody is placed.
     EventCourse& course = *world().find_object_of_type<EventCourse>();
     const std::vector<ObjectRef>* markerLists[] = {
         &course.characterMarkers1, &course.characterMarkers2, &course.characterMarkers3,
         &course.characterMarkers4, &course.characterMarkers5, &course.characterMarkers6,
         &course.characterMarkers7, &course.characterMarkers8, &course.characterMarkers9};
     for (std::size_t k = 0; k < std::size(markerLists) && k < characters.size(); ++k) {
-        if (!characters[k]) continue;
-        const engine::Object& place = *engine::at(*markerLists[k], startPlaceIndex);
-        characters[k]->transform().set_position(place.transform().position());
+        const std::vector<ObjectRef>& places = *markerLists[k];
+        if (!characters[k] || startPlaceIndex < 0 || startPlaceIndex >= static_cast<int>(places.size())) continue;
+        characters[k]->transform().set_position(places[startPlaceIndex]->transform().position());
     }
 }
 

@@ -310,7 +310,7 @@ engine::Routine EventController::Restartlv() {
     auto body = get_component<RigidBody>();
     body->constraints = IsBirdAvatar() ? BodyConstraints::FreezeAll
                                        : BodyConstraints::FreezePositionXZAndRotation;
-    ownRunner->Resetpoints();
+    if (ownRunner) ownRunner->Resetpoints();
     body->useGravity = true;
     bodyMotion->ResetMoves();
 
@@ -352,7 +352,7 @@ engine::Routine EventController::Nextlv() {
 
     auto ambience = w.find_object_of_type<ZoneAmbience>();
     ambience->SetZoneb();
-    ownRunner->Resetpoints();
+    if (ownRunner) ownRunner->Resetpoints();
 
     GameState& state = CurrentGameState(w);
     areaIndex = state.area;

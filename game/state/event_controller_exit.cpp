@@ -246,9 +246,12 @@ engine::Routine EventController::Restartlv() {
     HideResultBoard();
     CameraForwardIfBlurred();
 
+    // Laid out but not started: no timer runs, also when the run was left from the pause panel
+    // with its timer or its countdown still set.
     eventRunning = false;
     countdownRunning = false;
     countDownRunning = false;
+    countUpRunning = false;
     paused = false;
     elapsedTime = 0.0f;
     timeLeft = timeLimit;
@@ -337,7 +340,11 @@ void EventController::NextGame() {
 engine::Routine EventController::Nextlv() {
     co_await engine::wait(1.0);
     engine::World& w = world();
+    // As after a restart no timer runs until the intro's control starts the countdown.
     eventRunning = false;
+    countdownRunning = false;
+    countDownRunning = false;
+    countUpRunning = false;
     elapsedTime = 0.0f;
     timeLeft = timeLimit;
     countdown = countdownStart;

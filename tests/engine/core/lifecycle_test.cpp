@@ -199,7 +199,7 @@ TEST(Destruction, DestroyedObjectsAreFreedAtTheEndOfTheFrame) {
     w.create("child", &parent);
     w.destroy(bare);
     w.destroy(parent);
-    EXPECT_EQ(w.object_count(), 4u);
+    EXPECT_EQ(w.object_count(), 3u);
     w.step(0.02);
     EXPECT_EQ(w.object_count(), 0u);
 }

@@ -13,7 +13,8 @@
 //   1 (its time keeps counting, its events and root motion stop).
 // - An event at normalised time e fires once per pass, when the state's time goes through
 //   e, 1+e, 2+e ... whatever the frame length (a frame spanning two passes fires it twice).
-//   Events at the exit time of a transition fire before the state is left.
+//   Events at the exit time of a transition fire before the state is left. A handler that
+//   changes the state (play(), a reset) ends that layer's advance for the frame.
 // - Each advance first takes a transition whose conditions hold (from any state first, then the
 //   current state's, in the order added); a transition with an exit time is taken at the moment
 //   its state reaches it, and the rest of the frame's time runs in the new state.

@@ -168,3 +168,34 @@ TEST_F(Events, GroupBehavioursHearEntriesFromOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plays another state from inside an animation event, as an end-of-jump handler does.
+struct Lander : engine::Component {
+    int calls = 0;
+    void Endjumper() {
+        ++calls;
+        get_component<engine::Animator>()->play("Land");
+    }
+    const engine::HandlerTable* handlers() const override {
+        static const auto t = engine::HandlerTable().add("Endjumper", &Lander::Endjumper);
+        return &t;
+    }
+};
+
+TEST_F(Events, AHandlerPlayingAnotherStateEndsTheOldStatesEvents) {
+    auto c = std::make_shared<AnimatorController>();
+    c->add_state("Hop").clip_length(0.1f).loop(true).event(0.5f, "Endjumper").event(0.6f, "Step");
+    c->add_state("Land").loop(true);
+    make(c);
+    auto& lander = hero->add<Lander>();
+    world.step(0.25);  // spans passes with several Endjumper points; only the first one counts
+    EXPECT_EQ(lander.calls, 1);
+    EXPECT_EQ(counter->steps, 0);
+    auto& a = *hero->get_component<engine::Animator>();
+    EXPECT_TRUE(a.is_state("Land"));
+    EXPECT_NEAR(a.normalised_time(), 0.0, 1e-9);
+}
+
+}  // namespace

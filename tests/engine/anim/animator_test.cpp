@@ -226,3 +226,24 @@ TEST_F(Transitions, NoControllerReadsAsNoState) {
 }
 
 }  // namespace
+
+namespace {
+
+using Copies = AnimFixture;
+
+TEST_F(Copies, ACopiedObjectRunsTheSameControllerFromItsEntry) {
+    auto& a = make(jumper());
+    a.set_apply_root_motion(true);
+    a.play("Wave");
+    auto& copy = world.instantiate(*hero);
+    auto& b = *copy.get_component<engine::Animator>();
+    EXPECT_EQ(b.controller(), a.controller());
+    EXPECT_TRUE(b.apply_root_motion());
+    EXPECT_TRUE(b.is_state("Idle"));
+    b.set_trigger("jump");
+    world.step(0.02);
+    EXPECT_TRUE(b.is_state("Jump"));
+    EXPECT_TRUE(a.is_state("Wave"));
+}
+
+}  // namespace

@@ -152,25 +152,21 @@ const Animator::LayerRun* Animator::run_of(int layer) const {
     return &at(runs_, layer);
 }
 
-void Animator::play(std::string_view state, int layer) {
+int Animator::playable(std::string_view state, int layer) const {
     const LayerRun* run = run_of(layer);
-    int s = plan_ ? plan_->state_index(layer, state) : -1;
-    if (!run || s < 0) {
-        report_once("state:" + std::string(state), "no state '" + std::string(state) + "' to play");
-        return;
-    }
-    if (run->state != s) enter(layer, s, 0.0);
+    int s = run ? plan_->state_index(layer, state) : -1;
+    if (s < 0) report_once("state:" + std::string(state), "no state '" + std::string(state) + "' to play");
+    return s;
+}
+
+void Animator::play(std::string_view state, int layer) {
+    int s = playable(state, layer);
+    if (s >= 0 && runs_[layer].state != s) enter(layer, s, 0.0);
 }
 
 void Animator::play_from(std::string_view state, float normalised_time, int layer) {
-    const LayerRun* run = run_of(layer);
-    int s = plan_ ? plan_->state_index(layer, state) : -1;
-    if (!run || s < 0) {
-        report_once("state:" + std::string(state), "no state '" + std::string(state) + "' to play");
-        return;
-    }
-    double t = std::isfinite(normalised_time) ? std::max(0.0f, normalised_time) : 0.0;
-    enter(layer, s, t);
+    int s = playable(state, layer);
+    if (s >= 0) enter(layer, s, std::isfinite(normalised_time) ? std::max(0.0f, normalised_time) : 0.0);
 }
 
 const AnimState* Animator::current_state(int layer) const {

@@ -26,7 +26,8 @@
 //   speed x speed parameter while the clip plays. With apply_root_motion on, a RootMotionSink on
 //   the object gets that velocity every advance (zero when the state has none); without one the
 //   transform moves. With it off, nothing moves.
-// - Unknown parameter, state or event handler names are logged once per name and ignored.
+// - Unknown parameter, state or event handler names are logged once per animator and name, and
+//   ignored. Root motion is off until set_apply_root_motion(true).
 
 #include <cstdint>
 #include <memory>
@@ -113,6 +114,8 @@ private:
     void report(const std::string& text) const;
     void report_once(const std::string& key, const std::string& text) const;
     const LayerRun* run_of(int layer) const;
+    /// The index of `state` on `layer`, or -1 (logged once).
+    int playable(std::string_view state, int layer) const;
 
     void advance_layer(int layer, double seconds);
     double rate_of(int layer, int state) const;

@@ -2,17 +2,12 @@
 // A scroll bar: a position 0..1 (optionally in steps) and the handle's share of the bar, set by
 // code or by pressing and dragging across its rectangle.
 
-#include "engine/ui/actions.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/slide_direction.h"
+#include "engine/ui/sliding_control.h"
 
 namespace engine {
 
-class Scrollbar : public Selectable, public DragHandler {
+class Scrollbar : public SlidingControl {
 public:
-    /// Called with the new value after each change.
-    FloatActions on_value_changed;
-
     float value() const { return value_; }
     /// Clamps to 0..1 and to the nearest step; non-finite values are ignored.
     void set_value(float v);
@@ -23,20 +18,16 @@ public:
     /// 0 or 1 for a smooth bar, otherwise the number of positions it snaps to.
     int number_of_steps() const { return steps_; }
     void set_number_of_steps(int steps);
-    SlideDirection direction() const { return direction_; }
-    void set_direction(SlideDirection d) { direction_ = d; }
 
-    void on_pointer_down(PointerEventData& data) override;
-    void on_drag(PointerEventData& data) override;
+protected:
+    void slide_to(float share) override { set_value(share); }
 
 private:
     void assign(float v, bool notify);
-    void follow_pointer(const PointerEventData& data);
 
     float value_ = 0.0f;
     float size_ = 0.2f;
     int steps_ = 0;
-    SlideDirection direction_ = SlideDirection::LeftToRight;
 };
 
 }  // namespace engine

@@ -7,18 +7,10 @@
 
 namespace engine {
 
-float Slider::clamped(float v) const {
-    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
-    return whole_numbers_ ? std::round(v) : v;
-}
-
 void Slider::assign(float v, bool notify) {
     if (!std::isfinite(v)) return;
-    v = clamped(v);
-    if (v == value_) return;
-    value_ = v;
-    // Values given while a scene is set up reach no listener.
-    if (notify && created()) on_value_changed.invoke(world(), value_);
+    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+    store(value_, whole_numbers_ ? std::round(v) : v, notify);
 }
 
 void Slider::set_value(float v) { assign(v, true); }
@@ -47,17 +39,5 @@ float Slider::normalized_value() const {
 void Slider::set_normalized_value(float n) {
     if (std::isfinite(n)) set_value(lerp(min_, max_, n));
 }
-
-void Slider::follow_pointer(const PointerEventData& data) {
-    if (data.button != PointerButton::Left || !is_interactable()) return;
-    if (auto f = pointer_fraction(data)) set_normalized_value(fraction_along(*f, direction_));
-}
-
-void Slider::on_pointer_down(PointerEventData& data) {
-    Selectable::on_pointer_down(data);
-    follow_pointer(data);
-}
-
-void Slider::on_drag(PointerEventData& data) { follow_pointer(data); }
 
 }  // namespace engine

@@ -1,18 +1,13 @@
 #pragma once
 // A slider: a value between a minimum and a maximum, set by code or by pressing and dragging
-// across its rectangle. Listeners hear each change of the value, never a set to the same value.
+// across its rectangle.
 
-#include "engine/ui/actions.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/slide_direction.h"
+#include "engine/ui/sliding_control.h"
 
 namespace engine {
 
-class Slider : public Selectable, public DragHandler {
+class Slider : public SlidingControl {
 public:
-    /// Called with the new value after each change.
-    FloatActions on_value_changed;
-
     float value() const { return value_; }
     /// Clamps into the range (rounding when whole numbers); non-finite values are ignored.
     void set_value(float v);
@@ -28,22 +23,17 @@ public:
     /// The value as a share of the range, 0..1 (0 for an empty range).
     float normalized_value() const;
     void set_normalized_value(float n);
-    SlideDirection direction() const { return direction_; }
-    void set_direction(SlideDirection d) { direction_ = d; }
 
-    void on_pointer_down(PointerEventData& data) override;
-    void on_drag(PointerEventData& data) override;
+protected:
+    void slide_to(float share) override { set_normalized_value(share); }
 
 private:
-    float clamped(float v) const;
     void assign(float v, bool notify);
-    void follow_pointer(const PointerEventData& data);
 
     float value_ = 0.0f;
     float min_ = 0.0f;
     float max_ = 1.0f;
     bool whole_numbers_ = false;
-    SlideDirection direction_ = SlideDirection::LeftToRight;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/slide_direction.h"
+#include "engine/ui/sliding_control.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"

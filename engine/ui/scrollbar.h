@@ -8,10 +8,6 @@ namespace engine {
 
 class Scrollbar : public SlidingControl {
 public:
-    float value() const { return value_; }
-    /// Clamps to 0..1 and to the nearest step; non-finite values are ignored.
-    void set_value(float v);
-    void set_value_without_notify(float v);
     /// The handle's share of the bar, 0..1.
     float size() const { return size_; }
     void set_size(float s);
@@ -20,12 +16,11 @@ public:
     void set_number_of_steps(int steps);
 
 protected:
-    void slide_to(float share) override { set_value(share); }
+    /// Clamped to 0..1 and to the nearest step.
+    float settle(float v) const override;
+    float value_at(float share) const override { return share; }
 
 private:
-    void assign(float v, bool notify);
-
-    float value_ = 0.0f;
     float size_ = 0.2f;
     int steps_ = 0;
 };

@@ -8,16 +8,13 @@ namespace engine {
 
 class Slider : public SlidingControl {
 public:
-    float value() const { return value_; }
-    /// Clamps into the range (rounding when whole numbers); non-finite values are ignored.
-    void set_value(float v);
-    void set_value_without_notify(float v);
     float min_value() const { return min_; }
     float max_value() const { return max_; }
     /// Changing the range re-clamps the value (and tells the listeners when it moves).
     void set_min_value(float v);
     void set_max_value(float v);
     void set_range(float min, float max);
+    /// Whole numbers round the value.
     bool whole_numbers() const { return whole_numbers_; }
     void set_whole_numbers(bool on);
     /// The value as a share of the range, 0..1 (0 for an empty range).
@@ -25,12 +22,11 @@ public:
     void set_normalized_value(float n);
 
 protected:
-    void slide_to(float share) override { set_normalized_value(share); }
+    /// Clamped into the range, rounded when whole numbers.
+    float settle(float v) const override;
+    float value_at(float share) const override;
 
 private:
-    void assign(float v, bool notify);
-
-    float value_ = 0.0f;
     float min_ = 0.0f;
     float max_ = 1.0f;
     bool whole_numbers_ = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/sliding_control.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -14,15 +16,17 @@ float share_along(const Vec2& fraction, SlideDirection direction) {
 }
 }  // namespace
 
-void SlidingControl::store(float& value, float v, bool notify) {
-    if (v == value) return;
-    value = v;
-    if (notify && created()) on_value_changed.invoke(world(), value);
+void SlidingControl::assign(float v, bool notify) {
+    if (!std::isfinite(v)) return;
+    v = settle(v);
+    if (v == value_) return;
+    value_ = v;
+    if (notify && created()) on_value_changed.invoke(world(), value_);
 }
 
 void SlidingControl::follow_pointer(const PointerEventData& data) {
     if (data.button != PointerButton::Left || !is_interactable()) return;
-    if (auto f = pointer_fraction(data)) slide_to(share_along(*f, direction_));
+    if (auto f = pointer_fraction(data)) set_value(value_at(share_along(*f, direction_)));
 }
 
 void SlidingControl::on_pointer_down(PointerEventData& data) {

@@ -15,6 +15,10 @@ public:
     /// Called with the new value after each change, never for a set to the same value.
     FloatActions on_value_changed;
 
+    float value() const { return value_; }
+    /// Settles the value into what the control allows; non-finite values are ignored.
+    void set_value(float v) { assign(v, true); }
+    void set_value_without_notify(float v) { assign(v, false); }
     SlideDirection direction() const { return direction_; }
     void set_direction(SlideDirection d) { direction_ = d; }
 
@@ -22,15 +26,19 @@ public:
     void on_drag(PointerEventData& data) override;
 
 protected:
-    /// Moves the value to this share (0..1) of the way along the direction.
-    virtual void slide_to(float share) = 0;
-    /// Stores a new value; tells the listeners when it changed, `notify` is set and the control
-    /// is past its scene set-up.
-    void store(float& value, float v, bool notify);
+    /// The nearest value the control allows.
+    virtual float settle(float v) const = 0;
+    /// The value at this share (0..1) of the way along the direction.
+    virtual float value_at(float share) const = 0;
+    /// Settles the value again after the allowed values changed.
+    void resettle() { assign(value_, true); }
 
 private:
+    // Listeners hear a change only once the control is past its scene set-up.
+    void assign(float v, bool notify);
     void follow_pointer(const PointerEventData& data);
 
+    float value_ = 0.0f;
     SlideDirection direction_ = SlideDirection::LeftToRight;
 };
 

@@ -20,7 +20,7 @@ struct LocalAdvertService::Core {
     bool running_task = false;
     Settings settings;
     std::vector<std::string> units;
-    int loads = 0, failures = 0, shows = 0, ignored_shows = 0, closes = 0;
+    Counts counts;
 
     ~Core() { shut_down(); }
 
@@ -92,7 +92,7 @@ public:
         bool fails;
         {
             std::lock_guard lock(core_->mutex);
-            ++core_->loads;
+            ++core_->counts.loads;
             delay = core_->settings.load_delay;
             fails = core_->settings.fail_loads;
         }
@@ -115,7 +115,7 @@ public:
             std::lock_guard lock(mutex_);
             if (state_ != State::Loaded) {
                 std::lock_guard core_lock(core_->mutex);
-                ++core_->ignored_shows;
+                ++core_->counts.ignored_shows;
                 return;
             }
             state_ = State::Showing;
@@ -124,7 +124,7 @@ public:
         double show_time;
         {
             std::lock_guard lock(core_->mutex);
-            ++core_->shows;
+            ++core_->counts.shows;
             show_time = core_->settings.show_time;
         }
         core_->schedule(show_time, [self = shared_from_this(), ticket] { self->close(ticket); });
@@ -151,7 +151,7 @@ private:
         state_ = fails ? State::Idle : State::Loaded;
         if (fails) {
             std::lock_guard core_lock(core_->mutex);
-            ++core_->failures;
+            ++core_->counts.failed_loads;
         }
     }
 
@@ -166,7 +166,7 @@ private:
         }
         {
             std::lock_guard lock(core_->mutex);
-            ++core_->closes;
+            ++core_->counts.closes;
         }
         if (handler) handler();
     }
@@ -210,29 +210,9 @@ std::vector<std::string> LocalAdvertService::created_units() const {
     return core_->units;
 }
 
-int LocalAdvertService::loads_requested() const {
+LocalAdvertService::Counts LocalAdvertService::counts() const {
     std::lock_guard lock(core_->mutex);
-    return core_->loads;
-}
-
-int LocalAdvertService::loads_failed() const {
-    std::lock_guard lock(core_->mutex);
-    return core_->failures;
-}
-
-int LocalAdvertService::shows() const {
-    std::lock_guard lock(core_->mutex);
-    return core_->shows;
-}
-
-int LocalAdvertService::ignored_shows() const {
-    std::lock_guard lock(core_->mutex);
-    return core_->ignored_shows;
-}
-
-int LocalAdvertService::closes() const {
-    std::lock_guard lock(core_->mutex);
-    return core_->closes;
+    return core_->counts;
 }
 
 bool LocalAdvertService::wait_until_idle(std::chrono::milliseconds timeout) const {

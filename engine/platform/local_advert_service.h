@@ -35,13 +35,18 @@ public:
     void set_settings(const Settings& settings);
     Settings settings() const;
 
-    // What was asked of it (any thread may read these).
+    /// What was asked of it and what came of it.
+    struct Counts {
+        int loads = 0;
+        int failed_loads = 0;
+        int shows = 0;
+        /// show() on an advert that was not loaded.
+        int ignored_shows = 0;
+        int closes = 0;
+    };
+    /// (Any thread may read these.)
+    Counts counts() const;
     std::vector<std::string> created_units() const;
-    int loads_requested() const;
-    int loads_failed() const;
-    int shows() const;
-    int ignored_shows() const;
-    int closes() const;
 
     /// Waits until no load or show is pending, at most `timeout`; false when time ran out.
     bool wait_until_idle(std::chrono::milliseconds timeout) const;

@@ -10,25 +10,25 @@ std::shared_ptr<Material> Material::copy_of(const Material& original) {
     return std::make_shared<Material>(original);
 }
 
-Vec2 Material::texture_offset(std::string_view texture) const {
+const Material::Placement& Material::placement(std::string_view texture) const {
+    static const Placement untouched;
     auto it = placements_.find(texture);
-    return it == placements_.end() ? Vec2(0.0f) : it->second.offset;
+    return it == placements_.end() ? untouched : it->second;
 }
+
+Material::Placement& Material::placement(std::string_view texture) {
+    return placements_.try_emplace(std::string(texture)).first->second;
+}
+
+Vec2 Material::texture_offset(std::string_view texture) const { return placement(texture).offset; }
 
 void Material::set_texture_offset(std::string_view texture, const Vec2& offset) {
-    auto it = placements_.try_emplace(std::string(texture)).first;
-    it->second.offset = offset;
+    placement(texture).offset = offset;
 }
 
-Vec2 Material::texture_scale(std::string_view texture) const {
-    auto it = placements_.find(texture);
-    return it == placements_.end() ? Vec2(1.0f) : it->second.scale;
-}
+Vec2 Material::texture_scale(std::string_view texture) const { return placement(texture).scale; }
 
-void Material::set_texture_scale(std::string_view texture, const Vec2& scale) {
-    auto it = placements_.try_emplace(std::string(texture)).first;
-    it->second.scale = scale;
-}
+void Material::set_texture_scale(std::string_view texture, const Vec2& scale) { placement(texture).scale = scale; }
 
 void Material::disable_keyword(std::string_view keyword) {
     auto it = keywords_.find(keyword);

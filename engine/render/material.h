@@ -58,6 +58,8 @@ private:
         Vec2 offset{0.0f};
         Vec2 scale{1.0f};
     };
+    const Placement& placement(std::string_view texture) const;
+    Placement& placement(std::string_view texture);
     std::string name_;
     ShaderRef shader_;
     std::set<std::string, std::less<>> keywords_;

@@ -77,8 +77,8 @@ TEST_F(LocalAdverts, CloseArrivesOnAnotherThreadAndIsAppliedOnTheNextFrame) {
     EXPECT_EQ(applied_frame, world.time().frame_count);
     EXPECT_FALSE(advert.is_showing());
     EXPECT_FALSE(advert.is_loaded()) << "a shown advert is used up";
-    EXPECT_EQ(service->shows(), 1);
-    EXPECT_EQ(service->closes(), 1);
+    EXPECT_EQ(service->counts().shows, 1);
+    EXPECT_EQ(service->counts().closes, 1);
 }
 
 TEST_F(LocalAdverts, AFailedLoadLeavesItNotLoadedAndShowIgnored) {
@@ -89,9 +89,9 @@ TEST_F(LocalAdverts, AFailedLoadLeavesItNotLoadedAndShowIgnored) {
     advert.load();
     ASSERT_TRUE(service->wait_until_idle(2s));
     EXPECT_FALSE(advert.is_loaded());
-    EXPECT_EQ(service->loads_failed(), 1);
+    EXPECT_EQ(service->counts().failed_loads, 1);
     advert.show();
-    EXPECT_EQ(service->ignored_shows(), 1);
+    EXPECT_EQ(service->counts().ignored_shows, 1);
     ASSERT_TRUE(service->wait_until_idle(2s));
     EXPECT_FALSE(closed);
 
@@ -107,7 +107,7 @@ TEST_F(LocalAdverts, DestroyedAndAbsentAdvertsAnswerNotLoadedAndIgnoreShow) {
     absent.load();
     absent.show();
     EXPECT_FALSE(absent.is_loaded());
-    EXPECT_EQ(service->loads_requested(), 0);
+    EXPECT_EQ(service->counts().loads, 0);
 
     InterstitialAdvert loaded = create();
     loaded.load();
@@ -118,7 +118,7 @@ TEST_F(LocalAdverts, DestroyedAndAbsentAdvertsAnswerNotLoadedAndIgnoreShow) {
     EXPECT_FALSE(loaded);
     EXPECT_FALSE(other_handle.is_loaded()) << "every handle on a destroyed advert reads not loaded";
     other_handle.show();
-    EXPECT_EQ(service->shows(), 0);
+    EXPECT_EQ(service->counts().shows, 0);
 
     InterstitialAdvert loading = create();
     loading.load();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "near.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_hooks.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using namespace engine;
-
-void expect_near(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 // Saves the fog flag before its camera renders and puts it back after, noting what it saw.
 struct FogSwitch : Component, CameraHooks {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.h"
+#include "near.h"
 #include "engine/math/rotation.h"
 #include "engine/render/combine_meshes.h"
 #include "engine/render/mesh_filter.h"
@@ -13,12 +14,6 @@
 namespace {
 
 using namespace engine;
-
-void expect_near(const Vec3& a, const Vec3& b, float eps = 1e-5f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 // A unit triangle in sub-mesh 0 and a second triangle in sub-mesh 1 over four vertices.
 std::shared_ptr<Mesh> two_part_mesh(const Color& color) {

@@ -4,6 +4,8 @@
 
 #include "engine/core/world.h"
 #include "engine/store/store.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "game/menus/advert_scheduler.h"
 #include "game/menus/game_manager.h"
 #include "game/player/bird_flight.h"
@@ -30,13 +32,13 @@
 
 namespace {
 
-void ResetCharacterAnimator(Animator& a) {
+void ResetCharacterAnimator(engine::Animator& a) {
     a.set_enabled(true);
-    a.SetFloat(AnimNames::runnerFloat, 0.0f);
-    a.SetBool(AnimNames::runnerFlag, false);
-    a.SetInteger(AnimNames::runnerIntA, 0);
-    a.SetInteger(AnimNames::runnerIntB, 0);
-    a.SetBool(AnimNames::cheerFlag, false);
+    a.set_float(AnimNames::runnerFloat, 0.0f);
+    a.set_bool(AnimNames::runnerFlag, false);
+    a.set_integer(AnimNames::runnerIntA, 0);
+    a.set_integer(AnimNames::runnerIntB, 0);
+    a.set_bool(AnimNames::cheerFlag, false);
 }
 
 void ResetAndStopRunner(engine::Object& o) {
@@ -58,7 +60,7 @@ void ResetRisingPlatforms(engine::World& world) {
 void EventController::RestartFader() {
     fader->set_active(false);
     fader->set_active(true);
-    fader->child(0).get_component<Animator>()->Play(faderState);
+    fader->child(0).get_component<engine::Animator>()->play(faderState);
 }
 
 void EventController::CameraForwardIfBlurred() {
@@ -115,7 +117,7 @@ engine::Routine EventController::Exitevlv() {
     countdown = countdownStart;
     lapNumber = 0.0f;
     for (const LabelRef& line : lapTimeTexts)
-        if (line) line->text = emptyText;
+        if (line) line->set_text(emptyText);
     lapCounter = 0;
     round = 0;
     endRequested = false;
@@ -127,10 +129,10 @@ engine::Routine EventController::Exitevlv() {
     for (const ObjectRef& c : characters) {
         if (!c || !c->active_in_hierarchy()) continue;
         c->child(2).set_active(true);
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         ResetCharacterAnimator(a);
         ResetAndStopRunner(*c);
-        a.Play(AnimNames::idleState);
+        a.play(AnimNames::idleState);
         c->get_component<ExerciseRepCounter>()->repCount = 0;
         engine::Object& marker = *c->get_component<EventHost>()->hostMarker;
         marker.child(0).set_active(true);
@@ -145,15 +147,15 @@ engine::Routine EventController::Exitevlv() {
     state.previousGameMode = 1;
     areaIndex = state.area;
     bodyMotion->repCount = 0;
-    auto own = get_component<Animator>();
-    own->applyRootMotion = true;
+    auto own = get_component<engine::Animator>();
+    own->set_apply_root_motion(true);
     bodyMotion->set_enabled(true);
 
     raceRanking->Stoprace();
     duelRanking->Stoprace();
     if (!object().has_component<BirdFlight>()) {
-        own->SetBool(AnimNames::avatarFlagB, false);
-        own->Play(AnimNames::idleState);
+        own->set_bool(AnimNames::avatarFlagB, false);
+        own->play(AnimNames::idleState);
         ownRunner->set_enabled(false);
     }
     w.find_object_of_type<ZoneAmbience>()->SetMusicO();
@@ -173,7 +175,7 @@ engine::Routine EventController::Exitevlv() {
     manager.GMAstart();
 
     ClearEventLines();
-    minutesText->text = emptyText;
+    minutesText->set_text(emptyText);
     for (LabelRef* label : {&minutesText, &secondsText, &hundredthsText}) (*label)->set_enabled(true);
     menuPanel->set_active(true);
 
@@ -260,7 +262,7 @@ engine::Routine EventController::Restartlv() {
     lapCounter = 0;
     round = 0;
     for (const LabelRef& line : lapTimeTexts)
-        if (line) line->text = emptyText;
+        if (line) line->set_text(emptyText);
     endRequested = false;
     eventObject->set_active(false);
 
@@ -272,11 +274,11 @@ engine::Routine EventController::Restartlv() {
     for (const ObjectRef& c : characters) {
         if (!c) continue;
         c->child(2).set_active(true);
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         ResetCharacterAnimator(a);
         c->get_component<CharacterCombiner>()->SECL();
         ResetAndStopRunner(*c);
-        a.Play(AnimNames::idleState);
+        a.play(AnimNames::idleState);
         c->get_component<ExerciseRepCounter>()->repCount = 0;
     }
     if (rotatingPropA) rotatingPropA->transform().set_rotation(rotatingPropARotation);
@@ -284,19 +286,19 @@ engine::Routine EventController::Restartlv() {
 
     for (TimeBonusGate* gate : w.find_objects_of_type<TimeBonusGate>(engine::Find::IncludeDisabled)) {
         engine::Object& g = gate->object();
-        g.get_component<RendererSwitch>()->set_enabled(true);
+        g.get_component<engine::Renderer>()->set_enabled(true);
         g.get_component<ColliderSwitch>()->set_enabled(true);
         if (g.child_count() > 0) {
             engine::Object& first = g.child(0);
-            if (auto p = first.get_component<ParticleEffect>()) p->Play();
+            if (auto p = first.get_component<engine::ParticleSystem>()) p->play(false);
             if (first.child_count() > 0)
-                if (auto p = first.child(0).get_component<ParticleEffect>()) p->Play();
+                if (auto p = first.child(0).get_component<engine::ParticleSystem>()) p->play(false);
         }
     }
 
     bodyMotion->repCount = 0;
     bodyMotion->speed = 0.0f;
-    auto own = get_component<Animator>();
+    auto own = get_component<engine::Animator>();
     own->set_enabled(true);
 
     raceRanking->Stoprace();
@@ -319,15 +321,15 @@ engine::Routine EventController::Restartlv() {
 
     ClearEventLines();
     for (LabelRef* label : {&minutesText, &secondsText, &hundredthsText}) {
-        (*label)->text = emptyText;
+        (*label)->set_text(emptyText);
         (*label)->set_enabled(false);
     }
     if (IsBirdAvatar()) w.find_with_tag(SceneNames::hudTag)->get_component<PlayerStatusHud>()->Resetcpos();
     start_routine(Resw());
     FaderOff();
     BankSteps();
-    own->SetFloat(AnimNames::avatarFloatA, 0.0f);
-    own->Play(AnimNames::idleState);
+    own->set_float(AnimNames::avatarFloatA, 0.0f);
+    own->play(AnimNames::idleState);
 }
 
 // --- Next event ------------------------------------------------------------------------------
@@ -352,7 +354,7 @@ engine::Routine EventController::Nextlv() {
     paused = false;
     CameraForwardIfBlurred();
 
-    auto own = get_component<Animator>();
+    auto own = get_component<engine::Animator>();
     own->set_enabled(true);
     bodyMotion->repCount = 0;
     bodyMotion->set_enabled(true);
@@ -374,9 +376,9 @@ engine::Routine EventController::Nextlv() {
 
     for (const ObjectRef& c : characters) {
         if (!c) continue;
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         ResetCharacterAnimator(a);
-        a.SetTrigger(AnimNames::runnerTrigger);
+        a.set_trigger(AnimNames::runnerTrigger);
         c->get_component<CharacterCombiner>()->Recombine();
         ResetAndStopRunner(*c);
         c->get_component<ExerciseRepCounter>()->repCount = 0;

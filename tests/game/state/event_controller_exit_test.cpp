@@ -30,7 +30,7 @@ TEST(EventControllerExit, BanksTheStepsAndReturnsToFreeRoam) {
     s.ec->Exitevent();
     EXPECT_FALSE(s.board->active_self());
     EXPECT_TRUE(s.ec->exitObject->active_self());
-    EXPECT_EQ(s.fader->child(0).get_component<Animator>()->currentState, "FadeIn");
+    EXPECT_EQ(s.fader->child(0).get_component<engine::Animator>()->state_name(), "FadeIn");
     s.Seconds(0.78);
     EXPECT_EQ(s.state().gameMode, 6);
 
@@ -176,7 +176,7 @@ TEST(EventControllerRestart, ClearsTheRunAndLaysTheEventOutAgain) {
     s.ec->paused = true;
     s.avatar->get_component<RunnerDouble>()->resetpoints = 0;
     s.ec->rotatingPropA->transform().set_rotation(engine::identity_rotation());
-    s.gate->get_component<RendererSwitch>()->set_enabled(false);
+    s.gate->get_component<engine::MeshRenderer>()->set_enabled(false);
     s.gate->get_component<ColliderSwitch>()->set_enabled(false);
     s.body().stepCount = 40;
     s.body().repCount = 3;
@@ -193,13 +193,13 @@ TEST(EventControllerRestart, ClearsTheRunAndLaysTheEventOutAgain) {
     EXPECT_EQ(s.ec->lapCounter, 0);
     EXPECT_EQ(s.ec->round, 0);
     EXPECT_EQ(s.ec->lapNumber, 0.0f);
-    for (const auto& line : s.ec->lapTimeTexts) EXPECT_EQ(line->text, "");
+    for (const auto& line : s.ec->lapTimeTexts) EXPECT_EQ(line->text(), "");
     EXPECT_EQ(s.ec->targetIndex, 5);
     EXPECT_EQ(s.ec->rotatingPropA->transform().rotation(), s.ec->rotatingPropARotation);
-    EXPECT_TRUE(s.gate->get_component<RendererSwitch>()->enabled());
+    EXPECT_TRUE(s.gate->get_component<engine::MeshRenderer>()->enabled());
     EXPECT_TRUE(s.gate->get_component<ColliderSwitch>()->enabled());
-    EXPECT_EQ(s.gate->child(0).get_component<ParticleEffect>()->playCount, 1);
-    EXPECT_EQ(s.gate->child(0).child(0).get_component<ParticleEffect>()->playCount, 1);
+    EXPECT_EQ(s.gate->child(0).get_component<engine::ParticleSystem>()->is_playing(), true);
+    EXPECT_EQ(s.gate->child(0).child(0).get_component<engine::ParticleSystem>()->is_playing(), true);
     EXPECT_EQ(s.store().get_int(StepsKey(0)), 50);
     EXPECT_EQ(s.store().get_int(RepsKey(0)), 2);
     EXPECT_EQ(s.body().repCount, 0);
@@ -287,7 +287,7 @@ TEST(EventControllerNextEvent, ReadsTheNextModeAndBanksNothing) {
         EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeAll);
         for (Object* ch : s.characters) {
             EXPECT_EQ(ch->get_component<CombinerDouble>()->rebuilds, 1);
-            EXPECT_EQ(ch->get_component<Animator>()->triggers.back(), "Reset");
+            EXPECT_TRUE(ch->get_component<engine::Animator>()->get_bool("Reset"));
         }
         // The timer labels stay shown only for free roam.
         EXPECT_EQ(s.ec->minutesText->object().active_self(), next == 1) << next;

@@ -38,13 +38,13 @@ TEST(EventControllerCountdown, HoldsTheAvatarAndSetsTheDuelReadyPose) {
     s.ec->Starttimer();
     s.Frames(10);
     EXPECT_FALSE(s.body().enabled());
-    EXPECT_EQ(s.ownAnimator().currentState, "JumpReady");
-    EXPECT_EQ(s.characters[6]->get_component<Animator>()->GetInteger("Exercise"), 7);
+    EXPECT_EQ(s.ownAnimator().state_name(), "JumpReady");
+    EXPECT_EQ(s.characters[6]->get_component<engine::Animator>()->get_integer("Exercise"), 7);
     EXPECT_GT(s.music().stopMusic, 0);
     s.StartEvent();
     s.Frames(1);
     EXPECT_TRUE(s.body().enabled());
-    EXPECT_TRUE(s.ownAnimator().applyRootMotion);
+    EXPECT_TRUE(s.ownAnimator().apply_root_motion());
 }
 
 // --- Pause and resume ------------------------------------------------------------------------
@@ -74,7 +74,7 @@ TEST(EventControllerPause, StopsEveryTimerAndTheBodyMotionAndResumeLetsThemRun) 
         EXPECT_FALSE(s.ownAnimator().enabled());
         EXPECT_FALSE(s.rigidBody().useGravity);
         EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeAll);
-        for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<Animator>()->enabled());
+        for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<engine::Animator>()->enabled());
         EXPECT_TRUE(s.pausePanel->active_self());
         EXPECT_TRUE(SamePlace(*s.pausePanel, s.avatar->child(1)));
         EXPECT_TRUE(s.ec->pauseMenuOpen);
@@ -88,7 +88,7 @@ TEST(EventControllerPause, StopsEveryTimerAndTheBodyMotionAndResumeLetsThemRun) 
         EXPECT_TRUE(s.ownAnimator().enabled());
         EXPECT_TRUE(s.rigidBody().useGravity);
         EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeRotation);
-        for (Object* ch : s.characters) EXPECT_TRUE(ch->get_component<Animator>()->enabled());
+        for (Object* ch : s.characters) EXPECT_TRUE(ch->get_component<engine::Animator>()->enabled());
         EXPECT_FALSE(s.pausePanel->active_self());
         EXPECT_FALSE(s.ec->paused);
         EXPECT_FALSE(s.ec->pauseMenuOpen);
@@ -212,9 +212,9 @@ TEST(EventControllerEnd, StopsTheRunWhereItStands) {
     EXPECT_FALSE(s.avatar->child(4).get_component<ColliderSwitch>()->enabled());
     EXPECT_FALSE(s.ec->minutesText->enabled());
     EXPECT_TRUE(s.ec->menuPanel->active_self());
-    for (Object* ch : s.characters) EXPECT_EQ(ch->get_component<Animator>()->currentState, "Idle");
+    for (Object* ch : s.characters) EXPECT_EQ(ch->get_component<engine::Animator>()->state_name(), "Idle");
     s.Seconds(3.1);
-    for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<Animator>()->GetBool("Cheer"));
+    for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<engine::Animator>()->get_bool("Cheer"));
 }
 
 TEST(EventControllerEnd, TheBirdsBoardStandsAtItsRigWithAUnitRotation) {

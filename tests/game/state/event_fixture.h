@@ -236,7 +236,7 @@ private:
         c->add_bool("Cheer").add_int("RunMode").add_int("Exercise").add_float("Pace").add_bool("Jumping");
         c->add_trigger("Reset").add_float("Speed").add_float("Turn");
         c->add_bool("Jump").add_bool("Crouch").add_bool("Leap").add_bool("Land");
-        for (const char* state : {"Start", "Idle", "CrouchReady", "JumpReady", "SitupReady", "FadeIn"})
+        for (const char* state : {"Start", "Idle", "CrouchReady", "JumpReady", "SitupReady", "FadeIn", "FadeOut"})
             c->add_state(state).clip_length(1.0f).loop(true);
         c->set_entry("Start");
         return c;

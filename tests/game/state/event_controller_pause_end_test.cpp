@@ -217,6 +217,18 @@ TEST(EventControllerEnd, StopsTheRunWhereItStands) {
     for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<engine::Animator>()->get_bool("Cheer"));
 }
 
+TEST(EventControllerEnd, AnEndGateAfterTheTimersEndMovesTheViewBackOnce) {
+    // Each end used to move the view back again, and leaving came forward only once.
+    EventScene s({.mode = 14});
+    s.StartEvent();
+    s.ec->Eventended();
+    s.ec->Eventended();
+    EXPECT_NEAR(s.camera->transform().position().z, -0.4f, 1e-5f);
+    s.ec->Exitevent();
+    s.Seconds(0.82);
+    EXPECT_NEAR(s.camera->transform().position().z, 0.0f, 1e-5f);
+}
+
 TEST(EventControllerEnd, TheBirdsBoardStandsAtItsRigWithAUnitRotation) {
     EventScene s({.mode = 11, .bird = true});
     s.StartEvent();

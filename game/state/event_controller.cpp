@@ -3,6 +3,7 @@
 #include "game/state/event_controller.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/store/store.h"
 #include "engine/render/renderer.h"
 #include "game/data/level_data_tables.h"
@@ -413,7 +414,7 @@ void EventController::Startevent() {
         bird->get_component<engine::Animator>()->set_enabled(true);
         bird->get_component<BodyMotionController>()->set_enabled(true);
         bird->get_component<BirdFlight>()->set_enabled(true);
-        bird->get_component<RigidBody>()->isKinematic = false;
+        bird->get_component<engine::RigidBody>()->set_kinematic(false);
     }
 
     timeLeft = timeLimit = static_cast<float>(dataTables->TimeLimit(areaIndex));
@@ -421,8 +422,8 @@ void EventController::Startevent() {
     bodyMotion->ResetMoves();
 
     if (IsBirdAvatar()) {
-        get_component<RigidBody>()->constraints = BodyConstraints::FreezeRotation;
-        object().child(4).get_component<ColliderSwitch>()->set_enabled(true);
+        get_component<engine::RigidBody>()->set_constraints(engine::Constraints::FreezeRotation);
+        object().child(4).get_component<engine::Collider>()->set_enabled(true);
     }
 }
 

@@ -19,10 +19,10 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/blur_effect.h"
 #include "engine/time/routine.h"
 #include "engine/ui/text.h"
-#include "game/state/engine_stand_ins.h"
 #include "game/state/scene_names.h"
 
 class BodyMotionController;
@@ -165,6 +165,10 @@ public:
     static constexpr std::array<std::string_view, 8> bestTimeFormats = {
         "{0}:0{1}.0{2}", "0{0}:0{1}.0{2}", "0{0}:0{1}.{2}", "{0}:0{1}.{2}",
         "0{0}:{1}.{2}",  "{0}:{1}.{2}",    "0{0}:{1}.0{2}", "{0}:{1}.0{2}"};
+    /// An avatar's body at the end of an event: it may still fall, but neither slide nor turn.
+    static constexpr engine::Constraints heldUpright = engine::Constraints::FreezePositionX |
+                                                       engine::Constraints::FreezePositionZ |
+                                                       engine::Constraints::FreezeRotation;
     /// The best-time text of `seconds` as the best-record label shows it.
     static std::string BestTimeText(float seconds);
 

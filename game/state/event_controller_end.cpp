@@ -1,6 +1,7 @@
 // The event controller's pause and resume, the end of an event and its small delayed steps.
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/math/rotation.h"
 #include "game/player/bird_flight.h"
 #include "game/player/body_motion_controller.h"
@@ -40,9 +41,9 @@ void EventController::Pausedt() {
 
     bodyMotion->set_enabled(false);
     get_component<engine::Animator>()->set_enabled(false);
-    auto body = get_component<RigidBody>();
-    body->useGravity = false;
-    body->constraints = BodyConstraints::FreezeAll;
+    auto body = get_component<engine::RigidBody>();
+    body->set_use_gravity(false);
+    body->set_constraints(engine::Constraints::FreezeAll);
 
     // A view already blurred (as after the end of an event) has already been moved.
     if (!cameraBlur->enabled()) cameraObject->transform().translate(engine::Vec3(0, 0, pauseCameraShift));
@@ -91,9 +92,9 @@ void EventController::UnpauseTime() {
     if (!eventIntro->active_in_hierarchy()) {
         bodyMotion->set_enabled(true);
         get_component<engine::Animator>()->set_enabled(true);
-        auto body = get_component<RigidBody>();
-        body->useGravity = true;
-        body->constraints = BodyConstraints::FreezeRotation;
+        auto body = get_component<engine::RigidBody>();
+        body->set_use_gravity(true);
+        body->set_constraints(engine::Constraints::FreezeRotation);
 
         TakeCourseCharacters(TaggedCourse());
         if (IsRunnerAvatar()) get_component<CharacterCombiner>()->SECL();
@@ -110,12 +111,12 @@ void EventController::UnpauseTime() {
     if (IsBirdAvatar() && !resultBoardObject->active_in_hierarchy() && !eventIntro->active_in_hierarchy()) {
         bodyMotion->set_enabled(true);
         get_component<engine::Animator>()->set_enabled(true);
-        auto body = get_component<RigidBody>();
-        body->useGravity = true;
+        auto body = get_component<engine::RigidBody>();
+        body->set_use_gravity(true);
         get_component<BirdFlight>()->set_enabled(true);
         object().child(4).set_active(true);
         menuPanel->set_active(false);
-        body->constraints = BodyConstraints::FreezeRotation;
+        body->set_constraints(engine::Constraints::FreezeRotation);
     }
     pauseMenuOpen = false;
     paused = false;
@@ -161,7 +162,7 @@ void EventController::Eventended() {
     const int mode = bodyMotion->gameMode;
     if (mode == 2 || mode == 11) {
         TaggedCourse().Resetppoints();
-        object().child(4).get_component<ColliderSwitch>()->set_enabled(false);
+        object().child(4).get_component<engine::Collider>()->set_enabled(false);
     } else if (mode == 5 || mode == 21) {
         TaggedCourse().Resetppointsb();
     } else if (mode == 12 || mode == 14 || mode == 16) {
@@ -189,7 +190,7 @@ void EventController::Eventended() {
     menuPanel->set_active(true);
 
     bodyMotion->set_enabled(false);
-    get_component<RigidBody>()->constraints = BodyConstraints::FreezePositionXZAndRotation;
+    get_component<engine::RigidBody>()->set_constraints(heldUpright);
 }
 
 void EventController::ClearEventLines() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/store/store.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -167,8 +168,8 @@ engine::Routine EventController::Exitevlv() {
     if (rotatingPropA) rotatingPropA->transform().set_rotation(rotatingPropARotation);
     if (rotatingPropB) rotatingPropB->transform().set_rotation(rotatingPropBRotation);
 
-    auto body = get_component<RigidBody>();
-    body->useGravity = true;
+    auto body = get_component<engine::RigidBody>();
+    body->set_use_gravity(true);
     bodyMotion->gameMode = 1;
     bodyMotion->speed = 0.0f;
     GameManager& manager = *gameManagerObject->get_component<GameManager>();
@@ -201,7 +202,7 @@ engine::Routine EventController::Exitevlv() {
     gameManagerObject->get_component<LeaderBoard>()->Endhighscore();
     if (is_active_and_enabled()) FaderOff();
     bodyMotion->speed = 0.0f;
-    body->constraints = BodyConstraints::FreezeRotation;
+    body->set_constraints(engine::Constraints::FreezeRotation);
     paused = false;
     eventObject->set_active(false);
     manager.LevelLocks();
@@ -209,7 +210,7 @@ engine::Routine EventController::Exitevlv() {
 
     if (IsBirdAvatar()) {
         w.find_with_tag(SceneNames::hudTag)->get_component<PlayerStatusHud>()->Resetcpos();
-        body->constraints = BodyConstraints::FreezeAll;
+        body->set_constraints(engine::Constraints::FreezeAll);
         get_component<BirdFlight>()->Setbird();
         bodyMotion->set_enabled(false);
     }
@@ -287,7 +288,7 @@ engine::Routine EventController::Restartlv() {
     for (TimeBonusGate* gate : w.find_objects_of_type<TimeBonusGate>(engine::Find::IncludeDisabled)) {
         engine::Object& g = gate->object();
         g.get_component<engine::Renderer>()->set_enabled(true);
-        g.get_component<ColliderSwitch>()->set_enabled(true);
+        g.get_component<engine::Collider>()->set_enabled(true);
         if (g.child_count() > 0) {
             engine::Object& first = g.child(0);
             if (auto p = first.get_component<engine::ParticleSystem>()) p->play(false);
@@ -312,11 +313,11 @@ engine::Routine EventController::Restartlv() {
     else if (mode == 15) ResetRisingPlatforms(w);
     else if (mode == 14) object().set_parent(nullptr, true);  // off any platform it rides
 
-    auto body = get_component<RigidBody>();
-    body->constraints = IsBirdAvatar() ? BodyConstraints::FreezeAll
-                                       : BodyConstraints::FreezePositionXZAndRotation;
+    auto body = get_component<engine::RigidBody>();
+    body->set_constraints(IsBirdAvatar() ? engine::Constraints::FreezeAll
+                                       : heldUpright);
     if (ownRunner) ownRunner->Resetpoints();
-    body->useGravity = true;
+    body->set_use_gravity(true);
     bodyMotion->ResetMoves();
 
     ClearEventLines();
@@ -386,11 +387,11 @@ engine::Routine EventController::Nextlv() {
     ambience->StopMusicR();
 
     const int mode = bodyMotion->gameMode;
-    auto body = get_component<RigidBody>();
-    body->constraints = mode == 1 ? BodyConstraints::FreezeRotation : BodyConstraints::FreezeAll;
+    auto body = get_component<engine::RigidBody>();
+    body->set_constraints(mode == 1 ? engine::Constraints::FreezeRotation : engine::Constraints::FreezeAll);
     if (mode == 2 || mode == 11) TaggedCourse().Resetpoint();
     else if (mode == 5 || mode == 21) TaggedCourse().Resetchecks();
-    body->useGravity = true;
+    body->set_use_gravity(true);
 
     if (IsBirdAvatar()) w.find_with_tag(SceneNames::hudTag)->get_component<PlayerStatusHud>()->Resetcpos();
     ClearEventLines();

@@ -59,8 +59,8 @@ TEST(EventControllerExit, BanksTheStepsAndReturnsToFreeRoam) {
     EXPECT_EQ(s.music().freeRoamMusic, 1);
     EXPECT_TRUE(s.ec->freeRoamObject->active_self());
     EXPECT_FALSE(s.ec->eventObject->active_self());
-    EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeRotation);
-    EXPECT_TRUE(s.rigidBody().useGravity);
+    EXPECT_EQ(s.rigidBody().constraints(), engine::Constraints::FreezeRotation);
+    EXPECT_TRUE(s.rigidBody().use_gravity());
     for (Object* ch : s.characters) {
         EXPECT_TRUE(ch->child(2).active_self());
         EXPECT_FALSE(ch->get_component<EventHost>()->hostMarker->active_self());
@@ -86,7 +86,7 @@ TEST(EventControllerExit, LeavingARingFlightKeepsTwoOnTheRunnerSide) {
     EXPECT_EQ(s.ec->lastEventMode, 11);
     EXPECT_EQ(s.runnerEc->lastEventMode, 2);
     EXPECT_EQ(s.avatar->get_component<BirdFlightDouble>()->rests, 1);
-    EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeAll);
+    EXPECT_EQ(s.rigidBody().constraints(), engine::Constraints::FreezeAll);
     EXPECT_FALSE(s.body().enabled());
     EXPECT_EQ(s.hud->get_component<HudDouble>()->walkPlaces, 1);
     EXPECT_EQ(s.courseDouble().resetpoint, 1);
@@ -177,7 +177,7 @@ TEST(EventControllerRestart, ClearsTheRunAndLaysTheEventOutAgain) {
     s.avatar->get_component<RunnerDouble>()->resetpoints = 0;
     s.ec->rotatingPropA->transform().set_rotation(engine::identity_rotation());
     s.gate->get_component<engine::MeshRenderer>()->set_enabled(false);
-    s.gate->get_component<ColliderSwitch>()->set_enabled(false);
+    s.gate->get_component<engine::Collider>()->set_enabled(false);
     s.body().stepCount = 40;
     s.body().repCount = 3;
     s.store().set_int(RepsKey(0), 2);
@@ -197,7 +197,7 @@ TEST(EventControllerRestart, ClearsTheRunAndLaysTheEventOutAgain) {
     EXPECT_EQ(s.ec->targetIndex, 5);
     EXPECT_EQ(s.ec->rotatingPropA->transform().rotation(), s.ec->rotatingPropARotation);
     EXPECT_TRUE(s.gate->get_component<engine::MeshRenderer>()->enabled());
-    EXPECT_TRUE(s.gate->get_component<ColliderSwitch>()->enabled());
+    EXPECT_TRUE(s.gate->get_component<engine::Collider>()->enabled());
     EXPECT_EQ(s.gate->child(0).get_component<engine::ParticleSystem>()->is_playing(), true);
     EXPECT_EQ(s.gate->child(0).child(0).get_component<engine::ParticleSystem>()->is_playing(), true);
     EXPECT_EQ(s.store().get_int(StepsKey(0)), 50);
@@ -206,7 +206,7 @@ TEST(EventControllerRestart, ClearsTheRunAndLaysTheEventOutAgain) {
     EXPECT_EQ(s.body().stepCount, 0);
     EXPECT_EQ(s.raceRanking().stops, 1);
     EXPECT_EQ(s.gameManager().gmaStart, 1);
-    EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezePositionXZAndRotation);
+    EXPECT_EQ(s.rigidBody().constraints(), EventController::heldUpright);
     EXPECT_EQ(s.avatar->get_component<RunnerDouble>()->resetpoints, 1);
     EXPECT_FALSE(s.ec->minutesText->enabled());
     for (Object* ch : s.characters) {
@@ -284,7 +284,7 @@ TEST(EventControllerNextEvent, ReadsTheNextModeAndBanksNothing) {
         EXPECT_EQ(s.gameManager().gmaStart, 1);
         EXPECT_EQ(s.music().zone, 1);
         EXPECT_EQ(s.avatar->get_component<ProbeDouble>()->grounds, 1);
-        EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeAll);
+        EXPECT_EQ(s.rigidBody().constraints(), engine::Constraints::FreezeAll);
         for (Object* ch : s.characters) {
             EXPECT_EQ(ch->get_component<CombinerDouble>()->rebuilds, 1);
             EXPECT_TRUE(ch->get_component<engine::Animator>()->get_bool("Reset"));

@@ -72,8 +72,8 @@ TEST(EventControllerPause, StopsEveryTimerAndTheBodyMotionAndResumeLetsThemRun) 
         EXPECT_EQ(s.world.time().time_scale, 1.0f);
         EXPECT_FALSE(s.body().enabled());
         EXPECT_FALSE(s.ownAnimator().enabled());
-        EXPECT_FALSE(s.rigidBody().useGravity);
-        EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeAll);
+        EXPECT_FALSE(s.rigidBody().use_gravity());
+        EXPECT_EQ(s.rigidBody().constraints(), engine::Constraints::FreezeAll);
         for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<engine::Animator>()->enabled());
         EXPECT_TRUE(s.pausePanel->active_self());
         EXPECT_TRUE(SamePlace(*s.pausePanel, s.avatar->child(1)));
@@ -86,8 +86,8 @@ TEST(EventControllerPause, StopsEveryTimerAndTheBodyMotionAndResumeLetsThemRun) 
         EXPECT_FALSE(s.blur().enabled());
         EXPECT_TRUE(s.body().enabled());
         EXPECT_TRUE(s.ownAnimator().enabled());
-        EXPECT_TRUE(s.rigidBody().useGravity);
-        EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeRotation);
+        EXPECT_TRUE(s.rigidBody().use_gravity());
+        EXPECT_EQ(s.rigidBody().constraints(), engine::Constraints::FreezeRotation);
         for (Object* ch : s.characters) EXPECT_TRUE(ch->get_component<engine::Animator>()->enabled());
         EXPECT_FALSE(s.pausePanel->active_self());
         EXPECT_FALSE(s.ec->paused);
@@ -207,9 +207,9 @@ TEST(EventControllerEnd, StopsTheRunWhereItStands) {
     EXPECT_NEAR(s.camera->transform().position().z, -0.4f, 1e-5f);
     EXPECT_FALSE(s.body().enabled());
     // A ring flight ends like every other event: horizontal position and rotation held.
-    EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezePositionXZAndRotation);
+    EXPECT_EQ(s.rigidBody().constraints(), EventController::heldUpright);
     EXPECT_EQ(s.courseDouble().resetppoints, 1);
-    EXPECT_FALSE(s.avatar->child(4).get_component<ColliderSwitch>()->enabled());
+    EXPECT_FALSE(s.avatar->child(4).get_component<engine::Collider>()->enabled());
     EXPECT_FALSE(s.ec->minutesText->enabled());
     EXPECT_TRUE(s.ec->menuPanel->active_self());
     for (Object* ch : s.characters) EXPECT_EQ(ch->get_component<engine::Animator>()->state_name(), "Idle");

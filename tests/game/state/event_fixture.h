@@ -14,6 +14,8 @@
 #include "engine/audio/audio_log.h"
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/store/store.h"
@@ -33,7 +35,6 @@
 #include "game/results/time_bonus_gate.h"
 #include "game/state/coin_field.h"
 #include "game/state/duel_ranking.h"
-#include "game/state/engine_stand_ins.h"
 #include "game/state/event_controller.h"
 #include "game/state/event_course.h"
 #include "game/state/game_state.h"
@@ -161,7 +162,7 @@ struct Options {
     float countdown = 3.5f;
 };
 
-/// Frames of the fixture: 50 a second.
+/// Frames of the fixture: 50 a second, without physics steps unless a test asks for them.
 constexpr double kFrame = 0.02;
 
 /// One at a time: the game state keeps a single live copy.
@@ -202,7 +203,7 @@ struct EventScene {
     GameState& state() { return CurrentGameState(world); }
     BodyDouble& body() { return *avatar->get_component<BodyDouble>(); }
     engine::Animator& ownAnimator() { return *avatar->get_component<engine::Animator>(); }
-    RigidBody& rigidBody() { return *avatar->get_component<RigidBody>(); }
+    engine::RigidBody& rigidBody() { return *avatar->get_component<engine::RigidBody>(); }
     CourseDouble& courseDouble() { return *course->get_component<CourseDouble>(); }
     ManagerDouble& gameManager() { return *manager->get_component<ManagerDouble>(); }
     AmbienceDouble& music() { return *ambience->get_component<AmbienceDouble>(); }
@@ -222,10 +223,16 @@ struct EventScene {
         for (int i = 0; i < n; ++i) world.step(kFrame, 0);
     }
     void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
+    /// Frames with one physics step each, which keep the physics clock with the frame clock.
+    void PhysicsFrames(int n) {
+        for (int i = 0; i < n; ++i) world.step(kFrame, 1);
+    }
+    /// Physics steps per frame while StartEvent runs the countdown.
+    int physicsSteps = 0;
     /// The intro's start control, then frames until the event has started.
     void StartEvent() {
         ec->Starttimer();
-        for (int i = 0; i < 1000 && ec->countdownRunning; ++i) world.step(kFrame, 0);
+        for (int i = 0; i < 1000 && ec->countdownRunning; ++i) world.step(kFrame, physicsSteps);
         ASSERT_TRUE(ec->eventRunning);
     }
 
@@ -341,7 +348,7 @@ private:
         WithChildren("GateSparks", 0, &gate->child(0));
         gate->add<TimeBonusGate>();
         gate->add<engine::MeshRenderer>();
-        gate->add<ColliderSwitch>();
+        gate->add<engine::BoxCollider>();
         for (Object* sparks : {&gate->child(0), &gate->child(0).child(0)})
             sparks->add<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.play_on_awake = false; });
 
@@ -382,10 +389,10 @@ private:
             Object& a = WithChildren(std::string(name), 5);
             a.set_tag(std::string(SceneNames::avatarTag));
             a.child(1).transform().set_local_position(engine::Vec3(0, 1, 3));
-            a.child(4).add<ColliderSwitch>();
+            a.child(4).add<engine::BoxCollider>();
             a.add<BodyDouble>([&](BodyDouble& b) { b.gameMode = options.mode; });
             AddAnimator(a);
-            a.add<RigidBody>();
+            a.add<engine::RigidBody>();
             a.add<CombinerDouble>().set_enabled(false);
             a.add<ProbeDouble>();
             if (bird) a.add<BirdFlightDouble>([&](BirdFlightDouble& f) { f.followRig = ObjectRef(birdRig); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
 #include "game/state/hazard_collider.h"
 #include "game/state/level_end_loader.h"
 #include "game/state/wait_end_trigger.h"
@@ -25,6 +26,21 @@ TEST(HazardCollider, EndsARunningEventInTheNextFrame) {
     EXPECT_FALSE(s.ec->endRequested);
     s.Seconds(1.0);
     EXPECT_TRUE(s.resultBoard().enabled());
+}
+
+TEST(HazardCollider, HearsTheAvatarLandOnIt) {
+    EventScene s({.mode = 13});
+    s.avatar->add<engine::BoxCollider>();
+    s.avatar->transform().set_position(engine::Vec3(50, 0, 0));
+    Object& hazard = s.world.create("Hazard");
+    hazard.transform().set_position(engine::Vec3(50, -1.5f, 0));
+    hazard.add<engine::BoxCollider>().set_size(engine::Vec3(4, 1, 4));
+    hazard.add<HazardCollider>();
+    s.StartEvent();
+    for (int i = 0; i < 100 && s.ec->eventRunning; ++i) s.PhysicsFrames(1);
+    EXPECT_FALSE(s.ec->eventRunning);
+    EXPECT_FALSE(s.body().enabled());
+    EXPECT_LT(s.avatar->transform().position().y, -0.4f);
 }
 
 TEST(HazardCollider, InFreeRoamRequestsNoEnd) {
@@ -69,6 +85,29 @@ TEST(WaitEndTrigger, LosingTheCourseDuringAnEventEndsItOneAndAHalfSecondsLater) 
     s.Seconds(1.46);
     EXPECT_TRUE(s.ec->eventRunning);
     s.Seconds(0.06);
+    EXPECT_FALSE(s.ec->eventRunning);
+}
+
+TEST(WaitEndTrigger, HearsTheAvatarLeaveTheCourse) {
+    EventScene s({.mode = 15});
+    s.avatar->add<engine::BoxCollider>();
+    s.avatar->add<WaitEndTrigger>();
+    s.avatar->transform().set_position(engine::Vec3(50, 0, 0));
+    Object& ground = s.world.create("Ground");
+    ground.set_tag(std::string(SceneNames::courseGroundTag));
+    ground.transform().set_position(engine::Vec3(50, -1.0f, 0));
+    ground.add<engine::BoxCollider>().set_size(engine::Vec3(4, 1, 4));
+    s.rigidBody().set_use_gravity(false);  // the event start switches it on
+    s.physicsSteps = 1;
+    s.StartEvent();
+    s.PhysicsFrames(80);  // resting on the course
+    ASSERT_TRUE(s.ec->eventRunning);
+    s.avatar->transform().set_position(engine::Vec3(50, 10, 0));
+    s.PhysicsFrames(1);
+    s.avatar->transform().set_position(engine::Vec3(50, -0.02f, 0));  // back on it at once
+    s.PhysicsFrames(70);
+    EXPECT_TRUE(s.ec->eventRunning);
+    s.PhysicsFrames(10);
     EXPECT_FALSE(s.ec->eventRunning);
 }
 

@@ -226,6 +226,9 @@ private:
     bool IsRunnerAvatar() const;
     EventCourse& TaggedCourse() const;
     void CountdownFrame();
+    /// Clears the body motion's jump and step phases and cadence; the runner avatar's animator
+    /// drops its motion flags and stands idle.
+    void StopAvatarMotion();
     void StartFrame();
     void ShowTime(float seconds);
     void ShowBestTime(float seconds);

@@ -125,6 +125,22 @@ void EventController::UnpauseTime() {
 
 // --- End -------------------------------------------------------------------------------------
 
+void EventController::StopAvatarMotion() {
+    bodyMotion->verticalJumpActive = false;
+    bodyMotion->stepUpPhase = false;
+    bodyMotion->stepDownPhase = false;
+    bodyMotion->cadence = 0.0f;
+    bodyMotion->cadenceCount = 0;
+    if (!IsRunnerAvatar()) return;
+    engine::Animator& own = *get_component<engine::Animator>();
+    for (std::string_view flag : {AnimNames::avatarFlagA, AnimNames::avatarFlagB, AnimNames::avatarFlagC,
+                                  AnimNames::avatarFlagD})
+        own.set_bool(flag, false);
+    own.set_float(AnimNames::avatarFloatA, 0.0f);
+    own.set_float(AnimNames::avatarFloatB, 0.0f);
+    own.play(AnimNames::idleState);
+}
+
 void EventController::Eventended() {
     countDownRunning = false;
     countUpRunning = false;
@@ -137,21 +153,8 @@ void EventController::Eventended() {
     auto ambience = ambienceObject->get_component<ZoneAmbience>();
     ambience->SetMusicVolD();
 
-    bodyMotion->verticalJumpActive = false;
-    bodyMotion->stepUpPhase = false;
-    bodyMotion->stepDownPhase = false;
-    bodyMotion->cadence = 0.0f;
-    bodyMotion->cadenceCount = 0;
-
+    StopAvatarMotion();
     auto own = get_component<engine::Animator>();
-    if (IsRunnerAvatar()) {
-        for (std::string_view flag : {AnimNames::avatarFlagA, AnimNames::avatarFlagB,
-                                      AnimNames::avatarFlagC, AnimNames::avatarFlagD})
-            own->set_bool(flag, false);
-        own->set_float(AnimNames::avatarFloatA, 0.0f);
-        own->set_float(AnimNames::avatarFloatB, 0.0f);
-        own->play(AnimNames::idleState);
-    }
     if (rotatingPropA) rotatingPropA->get_component<AxisRotator>()->set_enabled(false);
     if (rotatingPropB) rotatingPropB->get_component<AxisRotator>()->set_enabled(false);
 

@@ -206,22 +206,8 @@ void EventController::AnimRound() {
     const std::vector<ObjectRef> roundCharacters = course.characters;
 
     eventRunning = false;
-    bodyMotion->verticalJumpActive = false;
-    bodyMotion->stepUpPhase = false;
-    bodyMotion->stepDownPhase = false;
-    bodyMotion->cadence = 0.0f;
-    bodyMotion->cadenceCount = 0;
-
-    auto own = get_component<engine::Animator>();
-    if (IsRunnerAvatar()) {
-        for (std::string_view flag : {AnimNames::avatarFlagA, AnimNames::avatarFlagB,
-                                      AnimNames::avatarFlagC, AnimNames::avatarFlagD})
-            own->set_bool(flag, false);
-        own->set_float(AnimNames::avatarFloatA, 0.0f);
-        own->set_float(AnimNames::avatarFloatB, 0.0f);
-        own->play(AnimNames::idleState);
-    }
-    own->set_apply_root_motion(false);
+    StopAvatarMotion();
+    get_component<engine::Animator>()->set_apply_root_motion(false);
     if (ownRunner) ownRunner->set_enabled(false);
 
     const int bodyMode = bodyMotion->gameMode;

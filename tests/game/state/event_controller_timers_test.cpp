@@ -176,8 +176,8 @@ TEST(EventControllerCountDown, EncouragementIsRolledOnlyWithHalfTheTarget) {
         s.ec->repTarget = 12.0f;
         s.body().repCount = reps;
         int shown = 0;
-        for (int seed = 0; seed < 40; ++seed) {
-            s.world.random().reset(seed);
+        for (int start = 0; start < 40; ++start) {
+            s.world.random().reset(start);
             s.ec->timeLeft = 5.0f;
             s.ec->encouragementText->object().set_active(false);
             s.Frames(1);  // 4.98 s left: inside the half-time window

@@ -2,16 +2,6 @@
 
 namespace engine {
 
-void BoxCollider::set_centre(const Vec3& c) {
-    centre_ = c;
-    shape_changed();
-}
-
-void BoxCollider::set_size(const Vec3& s) {
-    size_ = s;
-    shape_changed();
-}
-
 ShapeDesc BoxCollider::shape_desc(const Vec3& scale) const {
     ShapeDesc s;
     s.kind = ShapeKind::Box;

@@ -5,26 +5,6 @@
 
 namespace engine {
 
-void CapsuleCollider::set_centre(const Vec3& c) {
-    centre_ = c;
-    shape_changed();
-}
-
-void CapsuleCollider::set_radius(float r) {
-    radius_ = r;
-    shape_changed();
-}
-
-void CapsuleCollider::set_height(float h) {
-    height_ = h;
-    shape_changed();
-}
-
-void CapsuleCollider::set_axis(Axis a) {
-    axis_ = a;
-    shape_changed();
-}
-
 ShapeDesc CapsuleCollider::shape_desc(const Vec3& scale) const {
     const int axis = static_cast<int>(axis_);
     const Vec3 a = glm::abs(scale);

@@ -65,7 +65,12 @@ protected:
     Collider() = default;
     /// Copies the settings (for object copies); the physics state is fresh.
     Collider(const Collider& other) : Component(other), trigger_(other.trigger_) {}
-    /// Subclasses call this after changing a setting of the shape.
+    /// Sets a setting of the shape; the physics world takes it in before its next query or step.
+    template <class T>
+    void set_shape_setting(T& field, const T& value) {
+        field = value;
+        shape_changed();
+    }
     void shape_changed();
 
 private:

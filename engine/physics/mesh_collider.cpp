@@ -2,11 +2,6 @@
 
 namespace engine {
 
-void MeshCollider::set_mesh(std::shared_ptr<const TriangleMesh> mesh) {
-    mesh_ = std::move(mesh);
-    shape_changed();
-}
-
 ShapeDesc MeshCollider::shape_desc(const Vec3& scale) const {
     ShapeDesc s;
     s.kind = ShapeKind::Mesh;

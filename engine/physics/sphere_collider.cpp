@@ -5,16 +5,6 @@
 
 namespace engine {
 
-void SphereCollider::set_centre(const Vec3& c) {
-    centre_ = c;
-    shape_changed();
-}
-
-void SphereCollider::set_radius(float r) {
-    radius_ = r;
-    shape_changed();
-}
-
 ShapeDesc SphereCollider::shape_desc(const Vec3& scale) const {
     ShapeDesc s;
     s.kind = ShapeKind::Sphere;

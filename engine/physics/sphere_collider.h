@@ -11,9 +11,9 @@ public:
     SphereCollider(const SphereCollider&) = default;
 
     const Vec3& centre() const { return centre_; }
-    void set_centre(const Vec3& c);
+    void set_centre(const Vec3& c) { set_shape_setting(centre_, c); }
     float radius() const { return radius_; }
-    void set_radius(float r);
+    void set_radius(float r) { set_shape_setting(radius_, r); }
 
     ShapeDesc shape_desc(const Vec3& scale) const override;
 

@@ -47,11 +47,6 @@ bool near(const btTransform& a, const btTransform& b) {
     return std::min((qa - qb).length2(), (qa + qb).length2()) <= kOffsetTolerance2;
 }
 
-btCollisionShape* no_shape() {
-    static btEmptyShape empty;
-    return &empty;
-}
-
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -142,7 +137,7 @@ void PhysicsWorld::remove(RigidBody& b) {
             c->owner_ = nullptr;
         }
     b.solids_.clear();
-    b.body_->setCollisionShape(no_shape());
+    b.body_->setCollisionShape(detail::empty_shape());
     b.compound_.reset();
     RigidBody* last = bodies_.back();
     bodies_[b.slot_] = last;
@@ -319,7 +314,7 @@ void PhysicsWorld::rebuild(RigidBody& b) {
     std::sort(b.solids_.begin(), b.solids_.end(), [](const Collider* x, const Collider* y) { return x->id_ < y->id_; });
     btRigidBody& body = *b.body_;
     b.compound_.reset();
-    btCollisionShape* shape = no_shape();
+    btCollisionShape* shape = detail::empty_shape();
     b.offset_ = btTransform::getIdentity();
     if (b.solids_.size() == 1) {
         shape = b.solids_.front()->shape_.shape.get();

@@ -86,28 +86,14 @@ LeaderBoard::Entries LeaderBoard::ReadTriples(std::string_view value) {
     ForEachEndedPiece(value, [&](std::string_view piece) {
         fields[filled++] = piece;
         if (filled == 3) {
-            table.emplace_back(TimeText::StoredInt(fields[0]),
-                               TimeText::StoredInt(fields[1]),
-                               TimeText::StoredFloat(fields[2]));
+            table.emplace_back(TimeText::ParseInt(fields[0]).value_or(0),
+                               TimeText::ParseInt(fields[1]).value_or(0),
+                               TimeText::ParseFloat(fields[2]).value_or(0.0f));
             filled = 0;
         }
         return true;
     });
     return table;
-}
-
-std::optional<std::string_view> LeaderBoard::Piece(std::string_view value, int index) {
-    std::optional<std::string_view> found;
-    int at = 0;
-    std::size_t start = 0;
-    ForEachEndedPiece(value, [&](std::string_view piece) {
-        if (at++ == index) found = piece;
-        start += piece.size() + 1;
-        return !found;
-    });
-    // The text after the last comma is the last piece.
-    if (!found && at == index) found = value.substr(start);
-    return found;
 }
 
 // --- Context ----------------------------------------------------------------------------------
@@ -177,7 +163,14 @@ void LeaderBoard::SaveLeaderBoard() {
 
 // --- Display ----------------------------------------------------------------------------------
 
+bool LeaderBoard::HasDisplay() const {
+    if (scoreColumn.raw() || secondScoreColumn.raw() || timeColumn.raw()) return true;
+    return std::any_of(trophyObjects.begin(), trophyObjects.end(),
+                       [](const ObjectRef& t) { return t.raw() != nullptr; });
+}
+
 void LeaderBoard::ShowLeaderBoard() {
+    if (!HasDisplay()) return;
     ShowRows();
     Trophyloader();
 }
@@ -206,7 +199,7 @@ void LeaderBoard::ShowRows() {
             rowText(scoreColumn, row) = TimeText::Integer(e.score);
             rowText(secondScoreColumn, row) = TimeText::Integer(e.secondScore);
         } else {
-            const TimeText::SpanParts t = TimeText::SplitRounded(e.time);
+            const TimeText::Parts t = TimeText::Split(e.time);
             rowText(timeColumn, row) =
                 TimeText::Format(shortTimeFormat, {t.minutes, t.seconds, t.hundredths});
         }
@@ -214,6 +207,7 @@ void LeaderBoard::ShowRows() {
 }
 
 void LeaderBoard::Trophyloader() {
+    if (!HasDisplay()) return;
     ReadContext();
     if (difficulty >= 0 && difficulty <= 2) {
         const int column = GameMode::AreaOrStage(gameMode, area, stage);
@@ -223,10 +217,11 @@ void LeaderBoard::Trophyloader() {
         tier3Threshold = tables.Threshold(difficulty, 3, gameMode, column);
     }
     const std::string value = world().store().get_string(CurrentKey(), leaderboardHead);
-    bestScore = TimeText::StoredInt(Piece(value, 0).value_or(""));
-    const auto third = Piece(value, 2);
-    bestTime = third && *third != leaderboardHead ? TimeText::StoredFloat(*third)
-                                                  : 0.0f;
+    const std::vector<std::string_view> pieces = TimeText::Fields(value, separator);
+    bestScore = pieces.empty() ? 0 : TimeText::ParseInt(pieces[0]).value_or(0);
+    bestTime = pieces.size() > 2 && pieces[2] != leaderboardHead
+                   ? TimeText::ParseFloat(pieces[2]).value_or(0.0f)
+                   : 0.0f;
     ShowTrophies();
 }
 
@@ -251,7 +246,7 @@ void LeaderBoard::ShowTrophies() {
         if (order == Order::ScoreHighestFirst) {
             labels[k]->text = TimeText::Float(threshold);
         } else {
-            const TimeText::SpanParts t = TimeText::SplitRounded(threshold);
+            const TimeText::Parts t = TimeText::Split(threshold);
             labels[k]->text = TimeText::Format(thresholdTimeFormat, {t.minutes, t.seconds});
         }
     }

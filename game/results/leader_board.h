@@ -7,9 +7,11 @@
 // by the separator (the comma), numbers culture-free. Readers split at every comma and take the
 // whole triples. The first run of a stored value is the event's best, which the results board,
 // the trophy row and the event display rely on.
+//
+// A leaderboard whose scene gives it no display (the world scene's, which only records) skips
+// the drawing; a display part that was set and has gone ends the call as everything does.
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,9 +76,9 @@ public:
     /// Replaces the table by the stored table of the current event and refreshes the display.
     void LoadLeaderBoard();
     /// The same without refreshing the display (at an event's start).
-    void LoadLeaderBoardbb();
+    virtual void LoadLeaderBoardbb();
     /// Empties the table in memory; nothing is stored or shown.
-    void Endhighscore();
+    virtual void Endhighscore();
     /// One ordering pass by the current mode, then saves.
     void SortAndSaveLeaderBoard();
     /// Writes the table under the current event's key.
@@ -85,6 +87,9 @@ public:
     void ShowLeaderBoard();
     /// Takes the event's thresholds and stored best run and shows the reached trophies.
     void Trophyloader();
+    /// False for a leaderboard that only records (no column and no trophy set in the scene):
+    /// its loads and refreshes draw nothing.
+    bool HasDisplay() const;
 
     const engine::HandlerTable* handlers() const override;
 
@@ -99,8 +104,6 @@ public:
     static std::string ValueText(std::string_view head, const Entries& table);
     /// The whole triples of a stored value; a piece that does not parse reads as 0.
     static Entries ReadTriples(std::string_view value);
-    /// Piece `index` of a stored value split at every comma, or nothing when it has fewer.
-    static std::optional<std::string_view> Piece(std::string_view value, int index);
 
 private:
     void ReadContext();

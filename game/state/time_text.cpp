@@ -2,22 +2,24 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <charconv>
 #include <cmath>
-#include <system_error>
+#include <cstdint>
 
 #include "engine/core/missing.h"
 
 TimeText::Parts TimeText::Split(float seconds) {
     Parts p;
     if (!std::isfinite(seconds) || seconds <= 0.0f) return p;
-    // Whole milliseconds of the span, as a time span of that many seconds holds them.
-    const double ms = std::floor(static_cast<double>(seconds) * 1000.0);
-    const long long total = static_cast<long long>(std::fmod(ms, 3600.0 * 1000.0));
+    // Milliseconds of the span to the nearest one, so that a stored 1.05 (a float just below it)
+    // shows as 1.05.
+    const double ms = std::round(static_cast<double>(seconds) * 1000.0);
+    const auto total = static_cast<long long>(std::fmod(ms, 3600.0 * 1000.0));
     p.hundredths = static_cast<int>((total % 1000) / 10);
     p.seconds = static_cast<int>((total / 1000) % 60);
     p.minutes = static_cast<int>((total / 60000) % 60);
+    // A float reaches far beyond any run; the hours stay a number that fits.
+    p.hours = static_cast<long long>(std::min(std::floor(ms / (3600.0 * 1000.0)), 1e15));
     return p;
 }
 
@@ -33,20 +35,8 @@ std::string TimeText::Integer(long long value) {
     return std::string(buf, r.ptr);
 }
 
-TimeText::SpanParts TimeText::SplitRounded(float seconds) {
-    SpanParts p;
-    if (!std::isfinite(seconds) || seconds <= 0.0f) return p;
-    constexpr double longest = 1000.0 * 365.25 * 24 * 3600;
-    const double ms = std::min(static_cast<double>(seconds), longest) * 1000.0;
-    double whole = std::floor(ms);
-    const double rest = ms - whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-    const auto total = static_cast<long long>(whole);
-    p.hundredths = static_cast<int>((total % 1000) / 10);
-    p.seconds = static_cast<int>((total / 1000) % 60);
-    p.minutes = static_cast<int>((total / 60000) % 60);
-    p.hours = total / 3600000;
-    return p;
+std::string TimeText::FormatTime(std::string_view format, const Parts& parts) {
+    return Format(format, {parts.minutes, parts.seconds, parts.hundredths});
 }
 
 std::string TimeText::Format(std::string_view format, std::initializer_list<long long> values) {
@@ -138,4 +128,16 @@ char* TimeText::WriteFloat(char* out, float value) {
         out = std::copy(text, text + used, out);
     }
     return out;
+}
+
+std::vector<std::string_view> TimeText::Fields(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) end = text.size();
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
 }

@@ -1,45 +1,38 @@
 #pragma once
-// Culture-free texts of numbers and times for the event display and the results: whole
-// numbers as plain decimal digits, and a time in seconds split into the minutes, seconds and
-// hundredths that the display shows.
+// Culture-free texts of numbers and times, shared by the event display and the results: whole
+// numbers as plain decimal digits, floats in their general form, numbers read back from stored
+// texts, and a time in seconds split into the hours, minutes, seconds and hundredths shown.
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 struct TimeText {
-    /// The parts of a time as the display shows them: minutes 0..59 of the span (hours are not
-    /// shown), seconds 0..59 and hundredths (milliseconds / 10) 0..99.
+    /// The parts of a time as the displays show them: minutes 0..59 of the span, seconds 0..59
+    /// and hundredths (milliseconds / 10) 0..99, and the whole hours for the formats that show
+    /// them.
     struct Parts {
         int minutes = 0;
         int seconds = 0;
         int hundredths = 0;
+        long long hours = 0;
     };
 
-    /// Splits `seconds` into its shown parts; a negative or non-finite time shows as zero.
+    /// Splits `seconds`, taken to the nearest millisecond, into its parts; a negative or
+    /// non-finite time shows as zero.
     static Parts Split(float seconds);
     /// Entry n is the two-digit text of n ("00" .. "99").
     static std::array<std::string, 100> TwoDigitTable();
     /// Plain decimal digits of `value`, with a leading minus when negative.
     static std::string Integer(long long value);
-
-    // --- Results, records and leaderboards ----------------------------------------------------
-
-    /// The parts of a time span with its whole hours, from the time rounded to the nearest
-    /// millisecond (a tie goes to the even one). A negative or non-finite time gives zeros; a
-    /// time beyond a thousand years is taken as that.
-    struct SpanParts {
-        long long hours = 0;
-        int minutes = 0;
-        int seconds = 0;
-        int hundredths = 0;
-    };
-    static SpanParts SplitRounded(float seconds);
-
+    /// `format` with {0}, {1} and {2} replaced by the plain decimal digits of the three parts.
+    static std::string FormatTime(std::string_view format, const Parts& parts);
     /// `format` with each field "{i}" replaced by entry i of `values`, and "{i:00}" by the same
     /// zero-padded to as many digits as there are zeros. Other braces are kept as they stand; a
     /// field naming no entry ends the call (engine::Missing).
@@ -52,20 +45,26 @@ struct TimeText {
     /// characters.
     static char* WriteFloat(char* out, float value);
 
-    /// The whole 32-bit number in a stored piece: an optional minus and decimal digits filling
-    /// the piece. Anything else, or a number out of range, reads as 0.
-    static int StoredInt(std::string_view piece) {
-        int value = 0;
-        const char* end = piece.data() + piece.size();
-        auto r = std::from_chars(piece.data(), end, value);
-        return r.ec == std::errc() && r.ptr == end ? value : 0;
+    /// A whole number that fills the whole text; nothing for an empty, partial or out-of-range
+    /// text.
+    static std::optional<int> ParseInt(std::string_view text) {
+        int v = 0;
+        const char* end = text.data() + text.size();
+        auto r = std::from_chars(text.data(), end, v);
+        if (text.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+        return v;
     }
-    /// The finite float in a stored piece, which it must fill entirely; "nan", "inf", numbers
-    /// out of range and partial pieces read as 0.
-    static float StoredFloat(std::string_view piece) {
-        float value = 0.0f;
-        const char* end = piece.data() + piece.size();
-        auto r = std::from_chars(piece.data(), end, value, std::chars_format::general);
-        return r.ec == std::errc() && r.ptr == end && std::isfinite(value) ? value : 0.0f;
+    /// A finite number that fills the whole text; nothing for "nan", "inf", an empty, partial
+    /// or out-of-range text.
+    static std::optional<float> ParseFloat(std::string_view text) {
+        float v = 0.0f;
+        const char* end = text.data() + text.size();
+        auto r = std::from_chars(text.data(), end, v);
+        if (text.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
+            return std::nullopt;
+        return v;
     }
+    /// The pieces of `text` between the separators (an empty text gives no pieces; a text
+    /// ending in the separator gives no empty last piece).
+    static std::vector<std::string_view> Fields(std::string_view text, char separator);
 };

@@ -77,12 +77,14 @@ TEST(StoredNumbers, StoredPiecesParseOnlyWhenTheyAreWholeFiniteNumbers) {
         {"0x10", 0, 0.0f},       {"1,5", 0, 0.0f},         {"61.5 ", 0, 0.0f},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TimeText::StoredInt(c.piece), c.asInt) << c.piece;
-        EXPECT_EQ(TimeText::StoredFloat(c.piece), c.asFloat) << c.piece;
+        EXPECT_EQ(TimeText::ParseInt(c.piece).value_or(0), c.asInt) << c.piece;
+        EXPECT_EQ(TimeText::ParseFloat(c.piece).value_or(0.0f), c.asFloat) << c.piece;
     }
+    EXPECT_FALSE(TimeText::ParseInt("0x10"));
+    EXPECT_FALSE(TimeText::ParseFloat("nan"));
 }
 
-TEST(StoredNumbers, TimeSpansRoundToTheMillisecondAndKeepTheirHours) {
+TEST(StoredNumbers, TimesRoundToTheMillisecondAndKeepTheirHours) {
     const struct {
         float seconds;
         long long hours;
@@ -100,15 +102,16 @@ TEST(StoredNumbers, TimeSpansRoundToTheMillisecondAndKeepTheirHours) {
         {std::numeric_limits<float>::infinity(), 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        const TimeText::SpanParts p = TimeText::SplitRounded(c.seconds);
+        const TimeText::Parts p = TimeText::Split(c.seconds);
         EXPECT_EQ(p.hours, c.hours) << c.seconds;
         EXPECT_EQ(p.minutes, c.minutes) << c.seconds;
         EXPECT_EQ(p.seconds, c.seconds_) << c.seconds;
         EXPECT_EQ(p.hundredths, c.hundredths) << c.seconds;
     }
     // A huge time is capped, never overflows.
-    const TimeText::SpanParts huge = TimeText::SplitRounded(std::numeric_limits<float>::max());
+    const TimeText::Parts huge = TimeText::Split(std::numeric_limits<float>::max());
     EXPECT_GT(huge.hours, 8000000);
+    EXPECT_GE(huge.minutes, 0);
     EXPECT_LT(huge.minutes, 60);
 }
 

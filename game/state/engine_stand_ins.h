@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/types.h"
 
 /// A text label: its text; showing is the component's enabled flag and its object's active flag.
 class TextLabel : public engine::Component {
@@ -90,3 +91,9 @@ public:
 
 /// The blur on the view camera.
 class BlurEffect : public engine::Component {};
+
+/// An interface image: its tint colour.
+class Image : public engine::Component {
+public:
+    engine::Color color;
+};

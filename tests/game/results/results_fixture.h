@@ -33,6 +33,18 @@ inline engine::Object& Column(engine::World& world, engine::Object& parent, std:
     return column;
 }
 
+/// Thresholds of tiers 1..3 at [mode][column] of one difficulty.
+inline void SetThresholds(LevelDataTables& tables, int difficulty, int mode, int column, float t1,
+                          float t2, float t3) {
+    LevelDataTables::ThresholdGrid* grids[3][3] = {
+        {&tables.thresholdsD0T1, &tables.thresholdsD0T2, &tables.thresholdsD0T3},
+        {&tables.thresholdsD1T1, &tables.thresholdsD1T2, &tables.thresholdsD1T3},
+        {&tables.thresholdsD2T1, &tables.thresholdsD2T2, &tables.thresholdsD2T3}};
+    const float t[3] = {t1, t2, t3};
+    for (int k = 0; k < 3; ++k)
+        (*grids[difficulty][k])[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)] = t[k];
+}
+
 struct Scene {
     engine::World world;
     GameState* state = nullptr;
@@ -79,15 +91,8 @@ struct Scene {
     }
     std::string Stored() { return store().get_string(Key(), "<none>"); }
 
-    /// Thresholds of tiers 1..3 at [mode][column] for a difficulty.
     void SetThresholds(int difficulty, int mode, int column, float t1, float t2, float t3) {
-        LevelDataTables::ThresholdGrid* grids[3][3] = {
-            {&tables->thresholdsD0T1, &tables->thresholdsD0T2, &tables->thresholdsD0T3},
-            {&tables->thresholdsD1T1, &tables->thresholdsD1T2, &tables->thresholdsD1T3},
-            {&tables->thresholdsD2T1, &tables->thresholdsD2T2, &tables->thresholdsD2T3}};
-        const float t[3] = {t1, t2, t3};
-        for (int k = 0; k < 3; ++k)
-            (*grids[difficulty][k])[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)] = t[k];
+        resultstest::SetThresholds(*tables, difficulty, mode, column, t1, t2, t3);
     }
 
     std::string RowText(const LeaderBoard::ObjectRef& column, int row) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "game/data/level_data_tables.h"
@@ -62,6 +64,11 @@ public:
     explicit BoardScene(BoardOptions o) : options(o) {
         world.store().set_int(StoreKeys::difficulty, o.difficulty);
         world.build([this] { Build(); });
+    }
+    /// Every judgement runs to its end: nothing was missing on the way.
+    ~BoardScene() {
+        for (const auto& line : world.log().lines())
+            if (line.level != engine::LogLevel::Info) ADD_FAILURE() << line.text;
     }
 
     // --- Driving -------------------------------------------------------------------------------
@@ -136,6 +143,9 @@ private:
             ec.secondsText = NewLabel("Seconds");
             ec.hundredthsText = NewLabel("Hundredths");
             ec.bestRecordText = NewLabel("Best");
+            for (auto* label : {&ec.playerScoreCaption, &ec.otherScoreCaption, &ec.extraHudText,
+                                &ec.playerScoreText, &ec.otherScoreText})
+                *label = NewLabel("Hud");
             ec.resultBoardObject = board;
             ec.gameManagerObject = manager;
         });

@@ -354,19 +354,12 @@ void World::end_of_frame() {
             for (System* s : systems_) s->component_destroyed(*c);
             doomed.insert(c);
         }
-        auto drop = [&](std::vector<Component*>& list) {
-            std::replace_if(list.begin(), list.end(), [&](Component* x) { return doomed.count(x) > 0; }, nullptr);
-        };
-        drop(physics_list_);
-        drop(frame_list_);
-        drop(late_list_);
-        drop(pending_start_);
+        forget(doomed);
         for (Component* c : doomed) {
             c->end_life();
             auto& v = c->object_->components_;
             std::erase_if(v, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        lists_dirty_ = lists_dirty_ || !doomed.empty();
         for (Object* o : objs) delete_object_tree(*o);
     }
     if (lists_dirty_) {
@@ -378,6 +371,14 @@ void World::end_of_frame() {
         compact(pending_start_);
         lists_dirty_ = false;
     }
+}
+
+void World::forget(const std::unordered_set<Component*>& doomed) {
+    if (doomed.empty()) return;
+    // Entries become empty rather than vanish: a step loop may be walking these lists.
+    for (auto* list : {&physics_list_, &frame_list_, &late_list_, &pending_start_})
+        std::replace_if(list->begin(), list->end(), [&](Component* x) { return doomed.count(x) > 0; }, nullptr);
+    lists_dirty_ = true;
 }
 
 void World::delete_object_tree(Object& o) {
@@ -403,14 +404,8 @@ void World::delete_object_tree(Object& o) {
             doomed.insert(c.get());
         }
     }
-    auto drop = [&](std::vector<Component*>& list) {
-        std::replace_if(list.begin(), list.end(), [&](Component* x) { return doomed.count(x) > 0; }, nullptr);
-    };
-    drop(physics_list_);
-    drop(frame_list_);
-    drop(late_list_);
-    drop(pending_start_);
-    lists_dirty_ = true;
+    forget(doomed);
+    lists_dirty_ = true;  // the objects themselves are freed at the end of the frame
     if (o.parent_) {
         auto& sib = o.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/layers.h"
@@ -78,7 +79,7 @@ public:
     template <class T>
     Ref<T> find_object_of_type(Find which = Find::Enabled) const;
     template <class T>
-    std::vector<T*> find_objects_of_type(Find which = Find::Enabled) const;
+    std::vector<T*> find_objects_of_type(Find which = Find::Enabled, bool first_only = false) const;
     /// Every live object in creation order.
     std::vector<Object*> all_objects() const;
     std::size_t object_count() const { return objects_.size(); }
@@ -146,6 +147,7 @@ private:
     void physics_phase();
     void end_of_frame();
     void delete_object_tree(Object& o);
+    void forget(const std::unordered_set<Component*>& doomed);
     void unload_scene_objects();
     void broadcast(const std::function<void(Component&)>& f, const char* what);
     void add_system(System* s) { systems_.push_back(s); }
@@ -184,7 +186,7 @@ private:
 // ---- templates ----
 
 template <class T>
-std::vector<T*> World::find_objects_of_type(Find which) const {
+std::vector<T*> World::find_objects_of_type(Find which, bool first_only) const {
     std::vector<T*> out;
     for (const auto& o : objects_) {
         if (o->pending_destroy_) continue;
@@ -192,7 +194,10 @@ std::vector<T*> World::find_objects_of_type(Find which) const {
         for (const auto& c : o->components_) {
             if (c->pending_destroy_) continue;
             if (which == Find::Enabled && !c->enabled_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+                if (first_only) return out;
+            }
         }
     }
     return out;
@@ -200,16 +205,8 @@ std::vector<T*> World::find_objects_of_type(Find which) const {
 
 template <class T>
 Ref<T> World::find_object_of_type(Find which) const {
-    for (const auto& o : objects_) {
-        if (o->pending_destroy_) continue;
-        if (which != Find::IncludeInactive && !o->active_in_hierarchy_) continue;
-        for (const auto& c : o->components_) {
-            if (c->pending_destroy_) continue;
-            if (which == Find::Enabled && !c->enabled_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
-        }
-    }
-    return {};
+    auto found = find_objects_of_type<T>(which, true);
+    return found.empty() ? Ref<T>() : Ref<T>(found.front());
 }
 
 template <class S>

@@ -1,7 +1,10 @@
 #include "game/results/event_result_board.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/store/store.h"
+#include "engine/ui/image.h"
 #include "game/data/level_data_tables.h"
 #include "game/player/bird_flight.h"
 #include "game/player/body_motion_controller.h"
@@ -60,9 +63,9 @@ void EventResultBoard::TakeAvatar() {
         activeAvatar = birdAvatar;
         activeAvatar->get_component<BodyMotionController>()->set_enabled(false);
         activeAvatar->get_component<BirdFlight>()->set_enabled(false);
-        RigidBody& body = *activeAvatar->get_component<RigidBody>();
-        body.useGravity = false;
-        body.isKinematic = true;
+        engine::RigidBody& body = *activeAvatar->get_component<engine::RigidBody>();
+        body.set_use_gravity(false);
+        body.set_kinematic(true);
         board.child(runnerChildA).set_active(false);
         board.child(runnerChildB).set_active(false);
         board.child(birdChildA).set_active(true);
@@ -73,16 +76,16 @@ void EventResultBoard::TakeAvatar() {
         board.child(runnerChildB).set_active(true);
         board.child(birdChildA).set_active(false);
         board.child(birdChildB).set_active(false);
-        Animator& animator = *activeAvatar->get_component<Animator>();
-        animator.SetBool(avatarBoolA, false);
-        animator.SetBool(avatarBoolB, false);
-        animator.Play(restStateName);
+        engine::Animator& animator = *activeAvatar->get_component<engine::Animator>();
+        animator.set_bool(avatarBoolA, false);
+        animator.set_bool(avatarBoolB, false);
+        animator.play(restStateName);
     }
     eventController = activeAvatar->get_component<EventController>();
     elapsedTime = eventController->elapsedTime;
     timeLeft = eventController->timeLeft;
-    eventController->minutesText->text = emptyText;
-    eventController->bestRecordText->text = emptyText;
+    eventController->minutesText->set_text(emptyText);
+    eventController->bestRecordText->set_text(emptyText);
 }
 
 void EventResultBoard::TakeThresholds() {
@@ -131,9 +134,9 @@ void EventResultBoard::Judge() {
 
 void EventResultBoard::FinishAvatar() {
     activeAvatar->get_component<BodyMotionController>()->set_enabled(false);
-    Animator& animator = *activeAvatar->get_component<Animator>();
-    animator.SetFloat(avatarFloatParam, 0.0f);
-    animator.Play(restStateName);
+    engine::Animator& animator = *activeAvatar->get_component<engine::Animator>();
+    animator.set_float(avatarFloatParam, 0.0f);
+    animator.play(restStateName);
 }
 
 // --- Shared pieces ----------------------------------------------------------------------------
@@ -151,12 +154,12 @@ std::string EventResultBoard::StoredTable(int areaOrStage) const {
         StoreKeys::leaderboardHeadText);
 }
 
-void EventResultBoard::SetTitle(const std::string& title) { titleText->text = title; }
+void EventResultBoard::SetTitle(const std::string& title) { titleText->set_text(title); }
 
 void EventResultBoard::ShowNewBest(const std::string& text) {
     newRecordObject->set_active(true);
     Sounds().Newtimesound();
-    newRecordObject->child(1).get_component<TextLabel>()->text = text;
+    newRecordObject->child(1).get_component<engine::Text>()->set_text(text);
 }
 
 void EventResultBoard::AwardTier(ResultRecords& records, bool lowerIsBetter, float value,
@@ -171,8 +174,9 @@ void EventResultBoard::AwardTier(ResultRecords& records, bool lowerIsBetter, flo
     if (tier == 0) return;
     const std::string* labels[3] = {&tier1Label, &tier2Label, &tier3Label};
     trophyObject->set_active(true);
-    trophyImage->get_component<Image>()->color = tierColors[static_cast<std::size_t>(tier - 1)];
-    trophyObject->child(1).get_component<TextLabel>()->text = *labels[tier - 1];
+    trophyImage->get_component<engine::Image>()->set_color(
+        tierColors[static_cast<std::size_t>(tier - 1)]);
+    trophyObject->child(1).get_component<engine::Text>()->set_text(*labels[tier - 1]);
     Sounds().Trophysound();
     records.AwardTier(tier, gameMode, index, trophyState);
 }
@@ -182,7 +186,7 @@ void EventResultBoard::ShowWinUnlocks(ResultRecords& records, int mode, Form for
         if (form == Form::Race) Sounds().Newlevelsound();
     } else {
         unlockNotice->set_active(false);
-        unlockNotice->child(1).get_component<TextLabel>()->text = alreadyUnlockedText;
+        unlockNotice->child(1).get_component<engine::Text>()->set_text(alreadyUnlockedText);
     }
     records.AreaEightChain(form);
     area8OpenFlags = records.area8OpenFlags;
@@ -199,21 +203,21 @@ void EventResultBoard::ShowWinUnlocks(ResultRecords& records, int mode, Form for
 void EventResultBoard::JudgeRace(ResultRecords& records) {
     BodyMotionController& body = *activeAvatar->get_component<BodyMotionController>();
     body.set_enabled(false);
-    firstLabelText->text = placeLabel;
-    secondLabelText->text = timeLabel;
+    firstLabelText->set_text(placeLabel);
+    secondLabelText->set_text(timeLabel);
 
     if (elapsedTime > 3600.0f) {
         const TimeText::Parts t = TimeText::Split(elapsedTime);
-        secondValueText->text =
-            TimeText::Format(longTimeFormat, {t.hours, t.minutes, t.seconds, t.hundredths});
+        secondValueText->set_text(
+            TimeText::Format(longTimeFormat, {t.hours, t.minutes, t.seconds, t.hundredths}));
     } else {
-        secondValueText->text = ShortTime(elapsedTime);
+        secondValueText->set_text(ShortTime(elapsedTime));
     }
 
     playerPlace = ResultRules::IsCheckpointRace(gameMode)
                       ? gameManagerObject->get_component<DuelRanking>()->playerPlace
                       : gameManagerObject->get_component<RaceRanking>()->playerPlace;
-    firstValueText->text = TimeText::Integer(playerPlace);
+    firstValueText->set_text(TimeText::Integer(playerPlace));
 
     const bool won = runFinished_ && ResultRules::RaceWon(playerPlace);
     if (won) {
@@ -247,26 +251,26 @@ void EventResultBoard::JudgeRace(ResultRecords& records) {
 // --- Duels ------------------------------------------------------------------------------------
 
 void EventResultBoard::JudgeDuel(ResultRecords& records) {
-    firstLabelText->text = playerScoreLabel;
-    secondLabelText->text = rivalScoreLabel;
+    firstLabelText->set_text(playerScoreLabel);
+    secondLabelText->set_text(rivalScoreLabel);
     playerScore = activeAvatar->get_component<BodyMotionController>()->repCount;
     engine::Object& rival = *engine::at(courseCharacters, gameMode - 3);
     rivalScore = rival.get_component<ExerciseRepCounter>()->repCount;
-    firstValueText->text = TimeText::Integer(playerScore);
-    secondValueText->text = TimeText::Integer(rivalScore);
+    firstValueText->set_text(TimeText::Integer(playerScore));
+    secondValueText->set_text(TimeText::Integer(rivalScore));
 
-    Animator& rivalAnimator = *rival.get_component<Animator>();
+    engine::Animator& rivalAnimator = *rival.get_component<engine::Animator>();
     rivalAnimator.set_enabled(true);
-    rivalAnimator.Play(restStateName);
+    rivalAnimator.play(restStateName);
 
     const bool won = runFinished_ && ResultRules::DuelWon(playerScore, rivalScore);
     if (won) {
         Sounds().Winsound();
         Sounds().Clapsound();
         unlockNotice->set_active(false);
-        rivalAnimator.SetTrigger(rivalLostTrigger);
+        rivalAnimator.set_trigger(rivalLostTrigger);
     } else {
-        rivalAnimator.SetTrigger(rivalWonTrigger);
+        rivalAnimator.set_trigger(rivalWonTrigger);
         Sounds().Losesound();
         unlockNotice->set_active(false);
     }
@@ -296,10 +300,10 @@ void EventResultBoard::JudgeDuel(ResultRecords& records) {
 
 void EventResultBoard::JudgeCountDown(ResultRecords& records) {
     stage = world().find_with_tag(gameStateTag)->get_component<GameState>()->stage;
-    firstLabelText->text = emptyText;
-    secondLabelText->text = timeLabel;
-    firstValueText->text = emptyText;
-    secondValueText->text = ShortTime(timeLeft);
+    firstLabelText->set_text(emptyText);
+    secondLabelText->set_text(timeLabel);
+    firstValueText->set_text(emptyText);
+    secondValueText->set_text(ShortTime(timeLeft));
 
     BodyMotionController& body = *activeAvatar->get_component<BodyMotionController>();
     records.BankRun(body.stepCount, body.repCount);

@@ -21,7 +21,7 @@
 #include "engine/math/types.h"
 #include "game/results/result_records.h"
 #include "game/results/result_texts.h"
-#include "game/state/engine_stand_ins.h"
+#include "engine/ui/text.h"
 #include "game/state/scene_names.h"
 
 class EventController;
@@ -32,7 +32,7 @@ class SoundEffects;
 class EventResultBoard : public engine::Component {
 public:
     using ObjectRef = engine::Ref<engine::Object>;
-    using LabelRef = engine::Ref<TextLabel>;
+    using LabelRef = engine::Ref<engine::Text>;
     using AreaThresholds = std::array<float, 10>;
 
     /// Copies of the game state; `area` becomes the stage after a PlatformStages win.

@@ -180,28 +180,28 @@ void LeaderBoard::ShowRows() {
     gameMode = state.gameMode;
     area = state.area;
     const bool duelLayout = gameMode >= 6 && gameMode <= 10;
-    auto rowText = [](const ObjectRef& column, int row) -> std::string& {
-        return column->child(row).get_component<TextLabel>()->text;
+    auto setRow = [](const ObjectRef& column, int row, std::string text) {
+        column->child(row).get_component<engine::Text>()->set_text(std::move(text));
     };
     const int n = std::min<int>(static_cast<int>(entries.size()), 10);
     for (int row = n; row < rowsShown; ++row) {
         if (duelLayout) {
-            rowText(scoreColumn, row) = scorePlaceholder;
-            rowText(secondScoreColumn, row) = scorePlaceholder;
+            setRow(scoreColumn, row, scorePlaceholder);
+            setRow(secondScoreColumn, row, scorePlaceholder);
         } else {
-            rowText(timeColumn, row) = timePlaceholder;
+            setRow(timeColumn, row, timePlaceholder);
         }
     }
     filledRows = n;
     for (int row = 0; row < n; ++row) {
         const LeaderBoardEntry& e = entries[static_cast<std::size_t>(row)];
         if (duelLayout) {
-            rowText(scoreColumn, row) = TimeText::Integer(e.score);
-            rowText(secondScoreColumn, row) = TimeText::Integer(e.secondScore);
+            setRow(scoreColumn, row, TimeText::Integer(e.score));
+            setRow(secondScoreColumn, row, TimeText::Integer(e.secondScore));
         } else {
             const TimeText::Parts t = TimeText::Split(e.time);
-            rowText(timeColumn, row) =
-                TimeText::Format(shortTimeFormat, {t.minutes, t.seconds, t.hundredths});
+            setRow(timeColumn, row,
+                   TimeText::Format(shortTimeFormat, {t.minutes, t.seconds, t.hundredths}));
         }
     }
 }
@@ -230,7 +230,7 @@ void LeaderBoard::ShowTrophies() {
     if (order == Order::ScoreLowestFirst) return;
     if (order == Order::ScoreHighestFirst ? bestScore < 0 : !(bestTime >= 0.0f)) return;
     const float thresholds[3] = {tier1Threshold, tier2Threshold, tier3Threshold};
-    const engine::Ref<TextLabel> labels[3] = {tier1ThresholdLabel, tier2ThresholdLabel,
+    const engine::Ref<engine::Text> labels[3] = {tier1ThresholdLabel, tier2ThresholdLabel,
                                               tier3ThresholdLabel};
     for (int k = 0; k < 3; ++k) {
         const float threshold = thresholds[k];
@@ -244,10 +244,10 @@ void LeaderBoard::ShowTrophies() {
         labels[k]->object().set_active(!reached);
         if (reached) continue;
         if (order == Order::ScoreHighestFirst) {
-            labels[k]->text = TimeText::Float(threshold);
+            labels[k]->set_text(TimeText::Float(threshold));
         } else {
             const TimeText::Parts t = TimeText::Split(threshold);
-            labels[k]->text = TimeText::Format(thresholdTimeFormat, {t.minutes, t.seconds});
+            labels[k]->set_text(TimeText::Format(thresholdTimeFormat, {t.minutes, t.seconds}));
         }
     }
 }

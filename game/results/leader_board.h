@@ -21,7 +21,7 @@
 #include "engine/core/ref.h"
 #include "game/results/leader_board_entry.h"
 #include "game/results/result_texts.h"
-#include "game/state/engine_stand_ins.h"
+#include "engine/ui/text.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
 
@@ -54,7 +54,7 @@ public:
     int filledRows = 0;
     /// Trophy display of tier 1, 2, 3 (index 0 is tier 1, the best).
     std::array<ObjectRef, 3> trophyObjects;
-    engine::Ref<TextLabel> tier1ThresholdLabel, tier2ThresholdLabel, tier3ThresholdLabel;
+    engine::Ref<engine::Text> tier1ThresholdLabel, tier2ThresholdLabel, tier3ThresholdLabel;
     float tier1Threshold = 0.0f, tier2Threshold = 0.0f, tier3Threshold = 0.0f;
     int bestScore = 0;
     float bestTime = 0.0f;

@@ -1,8 +1,11 @@
 #include "game/results/sound_effects.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 
-void SoundEffects::Play(const SoundClip& clip) { get_component<AudioSource>()->PlayOneShot(clip); }
+void SoundEffects::Play(const engine::AudioClipPtr& clip) {
+    get_component<engine::AudioSource>()->play_one_shot(clip, 1.0f);
+}
 
 void SoundEffects::Collsound() { Play(collectClip); }
 void SoundEffects::Menuopensound() { Play(menuOpenClip); }

@@ -3,12 +3,12 @@
 // source of its own object; cues started close together overlap instead of cutting each other
 // off. Music and ambience are played elsewhere.
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
-#include "game/state/engine_stand_ins.h"
 
 class SoundEffects : public engine::Component {
 public:
-    SoundClip winClip, loseClip, checkpointClip, collectClip, butterflyClip, addedTimeClip,
+    engine::AudioClipPtr winClip, loseClip, checkpointClip, collectClip, butterflyClip, addedTimeClip,
         roundClip, doggieWofClip, doggieCatchClip, menuOpenClip, newTimeClip, newLevelClip,
         trophyClip, clapClip;
 
@@ -30,5 +30,5 @@ public:
     const engine::HandlerTable* handlers() const override;
 
 private:
-    void Play(const SoundClip& clip);
+    void Play(const engine::AudioClipPtr& clip);
 };

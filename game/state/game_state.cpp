@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "game/player/body_motion_controller.h"
 #include "game/state/game_mode_copy.h"
@@ -48,8 +49,7 @@ void GameState::PushToAvatars() {
         }
     if (!runner || !runner->active_in_hierarchy()) return;
     runner->get_component<BodyMotionController>()->set_enabled(false);
-    for (auto* c : runner->get_components<engine::Component>())
-        if (c->type_name() == "Animator") c->set_enabled(false);
+    runner->get_component<engine::Animator>()->set_enabled(false);
     runner->get_component<GameModeCopy>()->gameMode = gameMode;
 }
 

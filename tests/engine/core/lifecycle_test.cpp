@@ -190,3 +190,17 @@ TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Destruction, DestroyedObjectsAreFreedAtTheEndOfTheFrame) {
+    engine::World w;
+    engine::Object& bare = w.create("bare");  // no components at all
+    engine::Object& parent = w.create("parent");
+    w.create("child", &parent);
+    w.destroy(bare);
+    w.destroy(parent);
+    EXPECT_EQ(w.object_count(), 3u);
+    w.step(0.02);
+    EXPECT_EQ(w.object_count(), 0u);
+}
+}  // namespace

@@ -9,8 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_log.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/store/store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/data/level_data_tables.h"
 #include "game/player/bird_flight.h"
 #include "game/player/body_motion_controller.h"
@@ -57,7 +64,6 @@ public:
     Object* bird = nullptr;
     Object* board = nullptr;
     EventResultBoard* judge = nullptr;
-    AudioSource* audio = nullptr;
     HudDouble* hud = nullptr;
     std::vector<Object*> characters;
 
@@ -105,16 +111,19 @@ public:
                                                       StoreKeys::leaderboardTableSuffix),
                                   "<none>");
     }
-    const std::vector<SoundClip>& sounds() { return audio->oneShots; }
-    int Played(const SoundClip& clip) {
-        int n = 0;
-        for (const SoundClip& s : sounds()) n += s == clip;
-        return n;
+    std::vector<std::string> sounds() {
+        std::vector<std::string> out;
+        for (const engine::AudioPlay& p : world.service<engine::AudioLog>().plays()) out.push_back(p.clip);
+        return out;
     }
-    std::string Text(const EventResultBoard::LabelRef& label) { return label->text; }
+    int Played(std::string_view clip) {
+        return static_cast<int>(world.service<engine::AudioLog>().count(clip));
+    }
+    std::string Text(const EventResultBoard::LabelRef& label) { return label->text(); }
     std::string ChildText(const EventResultBoard::ObjectRef& o) {
-        return o->child(1).get_component<TextLabel>()->text;
+        return o->child(1).get_component<engine::Text>()->text();
     }
+    engine::Animator& AnimatorOf(Object& o) { return *o.get_component<engine::Animator>(); }
     void SetThresholds(int mode, int column, float t1, float t2, float t3, int difficulty = -1) {
         resultstest::SetThresholds(*tables, difficulty < 0 ? options.difficulty : difficulty, mode,
                                    column, t1, t2, t3);
@@ -122,9 +131,22 @@ public:
 
 private:
     Object& Make(const std::string& name, Object* parent = nullptr) { return world.create(name, parent); }
-    engine::Ref<TextLabel> NewLabel(const std::string& name, Object* parent = nullptr) {
-        return engine::Ref<TextLabel>(&Make(name, parent).add<TextLabel>());
+    engine::Ref<engine::Text> NewLabel(const std::string& name, Object* parent = nullptr) {
+        return engine::Ref<engine::Text>(&Make(name, parent).add<engine::Text>());
     }
+    /// One controller for every animator here, with the names the board uses.
+    static std::shared_ptr<const engine::AnimatorController> Controller() {
+        auto c = std::make_shared<engine::AnimatorController>("results test");
+        c->add_bool(std::string(ResultTexts::avatarBoolA)).add_bool(std::string(ResultTexts::avatarBoolB));
+        c->add_float(std::string(ResultTexts::avatarFloatParam));
+        c->add_trigger(std::string(ResultTexts::rivalLostTrigger)).add_trigger(std::string(ResultTexts::rivalWonTrigger));
+        for (const char* state : {"Start", "Idle", "Exercise"}) c->add_state(state).clip_length(1.0f).loop(true);
+        c->set_entry("Start");
+        return c;
+    }
+    void AddAnimator(Object& o) { o.add<engine::Animator>().set_controller(controller_); }
+    static engine::AudioClipPtr Clip(const char* name) { return std::make_shared<engine::AudioClip>(name, 0.5f); }
+    std::shared_ptr<const engine::AnimatorController> controller_ = Controller();
     /// An object whose child 1 carries a text label.
     Object& WithTextChild(const std::string& name) {
         Object& o = Make(name);
@@ -136,8 +158,8 @@ private:
     Object& Avatar(const std::string& name) {
         Object& a = Make(name);
         a.add<BodyMotionController>();
-        a.add<Animator>();
-        a.add<RigidBody>();
+        AddAnimator(a);
+        a.add<engine::RigidBody>();
         a.add<EventController>([this](EventController& ec) {
             ec.minutesText = NewLabel("Minutes");
             ec.secondsText = NewLabel("Seconds");
@@ -172,7 +194,7 @@ private:
         for (int i = 0; i < 9; ++i) {
             Object& c = Make("Character" + std::to_string(i));
             c.add<ExerciseRepCounter>();
-            c.add<Animator>();
+            AddAnimator(c);
             characters.push_back(&c);
         }
         course.add<EventCourse>([this](EventCourse& ec) {
@@ -184,10 +206,11 @@ private:
         hud = &hudObject.add<HudDouble>();
 
         Object& soundObject = Make("Sounds");
-        audio = &soundObject.add<AudioSource>();
+        soundObject.add<engine::AudioSource>();
         auto& cues = soundObject.add<SoundEffects>([](SoundEffects& s) {
-            s.winClip = "win", s.loseClip = "lose", s.clapClip = "clap", s.trophyClip = "trophy";
-            s.newTimeClip = "newTime", s.newLevelClip = "newLevel";
+            s.winClip = Clip("win"), s.loseClip = Clip("lose"), s.clapClip = Clip("clap");
+            s.trophyClip = Clip("trophy"), s.newTimeClip = Clip("newTime");
+            s.newLevelClip = Clip("newLevel");
         });
 
         // The board: children 3..6 are the runner's and the bird's parts, 10..12 the ones the
@@ -201,7 +224,7 @@ private:
         }
         Object& trophy = WithTextChild("Trophy");
         Object& trophyImage = Make("TrophyImage");
-        trophyImage.add<Image>();
+        trophyImage.add<engine::Image>();
         Object& newRecord = WithTextChild("NewRecord");
         Object& notice = WithTextChild("UnlockNotice");
         Object& grand = Make("GrandUnlock");

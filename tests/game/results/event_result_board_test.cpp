@@ -107,7 +107,7 @@ TEST(EventResultBoard, JudgesEachGroupByItsValueAndTheStoredDifficulty) {
             const std::string* labels[3] = {&s.judge->tier1Label, &s.judge->tier2Label,
                                             &s.judge->tier3Label};
             EXPECT_EQ(s.ChildText(s.judge->trophyObject), *labels[tier - 1]) << c.what;
-            EXPECT_EQ(s.judge->trophyImage->get_component<Image>()->color,
+            EXPECT_EQ(s.judge->trophyImage->get_component<engine::Image>()->color(),
                       s.judge->tierColors[static_cast<std::size_t>(tier - 1)])
                 << c.what;
         }
@@ -209,8 +209,8 @@ TEST(EventResultBoard, DuelTieOrNoRepetitionStoresNoUnlock) {
         EXPECT_EQ(s.Event(9, 2, K::eventOpenSuffix), 0);
         EXPECT_EQ(s.Counter(K::playCountKeyTexts, 9), 1);
         EXPECT_EQ(s.Counter(K::duelPointsKeyTexts, 9), 8);
-        EXPECT_EQ(s.characters[6]->get_component<Animator>()->triggers,
-                  std::vector<std::string>{std::string(ResultTexts::rivalWonTrigger)});
+        EXPECT_TRUE(s.AnimatorOf(*s.characters[6]).get_bool(ResultTexts::rivalWonTrigger));
+        EXPECT_FALSE(s.AnimatorOf(*s.characters[6]).get_bool(ResultTexts::rivalLostTrigger));
     }
     {
         BoardScene s({.mode = 10, .area = 2});
@@ -443,7 +443,8 @@ TEST(EventResultBoard, DuelValuesAndBestScore) {
     EXPECT_EQ(s.judge->rivalScore, 11);
     EXPECT_EQ(s.ChildText(s.judge->newRecordObject), std::string(ResultTexts::newBestScorePrefix) + "15");
     EXPECT_EQ(s.Table(8, 1), "15,11,20,14,3,20,0,0,0,");
-    EXPECT_EQ(s.characters[5]->get_component<Animator>()->currentState, ResultTexts::restStateName);
+    EXPECT_EQ(s.AnimatorOf(*s.characters[5]).state_name(), ResultTexts::restStateName);
+    EXPECT_TRUE(s.AnimatorOf(*s.characters[5]).get_bool(ResultTexts::rivalLostTrigger));
 }
 
 TEST(EventResultBoard, CountDownRunsNeverHideTheNewBestAndHideTwoPartsWhenLost) {
@@ -469,7 +470,7 @@ TEST(EventResultBoard, CountDownRunsNeverHideTheNewBestAndHideTwoPartsWhenLost) 
 TEST(EventResultBoard, CoursesAndFreeFlightAreNotJudged) {
     for (int mode : {13, 15, 16, 17}) {
         BoardScene s({.mode = mode, .area = 3});
-        s.judge->titleText->text = "before";
+        s.judge->titleText->set_text("before");
         s.body().stepCount = 10;
         s.controller().timeLeft = 5;
         s.End();
@@ -495,31 +496,31 @@ TEST(EventResultBoard, OddDifficultyKeepsTheThresholdsItHad) {
 TEST(EventResultBoard, TheBirdFinishesItsFlightOnTheBoard) {
     BoardScene s({.mode = 2, .area = 0, .bird = true});
     s.controller().timeLeft = 2;
-    s.controller().minutesText->text = "01";
+    s.controller().minutesText->set_text("01");
     s.End();
     EXPECT_EQ(s.judge->activeAvatar.get(), s.bird);
     EXPECT_FALSE(s.bird->get_component<BirdFlight>()->enabled());
     EXPECT_FALSE(s.bird->get_component<BodyMotionController>()->enabled());
-    const RigidBody& body = *s.bird->get_component<RigidBody>();
-    EXPECT_FALSE(body.useGravity);
-    EXPECT_TRUE(body.isKinematic);
+    const engine::RigidBody& body = *s.bird->get_component<engine::RigidBody>();
+    EXPECT_FALSE(body.use_gravity());
+    EXPECT_TRUE(body.is_kinematic());
     for (int i : {4, 6}) EXPECT_TRUE(s.board->child(i).active_self());
     for (int i : {3, 5}) EXPECT_FALSE(s.board->child(i).active_self());
-    EXPECT_EQ(s.controller().minutesText->text, "");
+    EXPECT_EQ(s.controller().minutesText->text(), "");
     EXPECT_EQ(s.judge->timeLeft, 2.0f);
 }
 
 TEST(EventResultBoard, TheRunnerRestsOnTheBoard) {
     BoardScene s({.mode = 4, .area = 0});
-    Animator& animator = *s.runner->get_component<Animator>();
-    animator.SetBool(ResultTexts::avatarBoolA, true);
-    animator.SetFloat(ResultTexts::avatarFloatParam, 3);
+    engine::Animator& animator = s.AnimatorOf(*s.runner);
+    animator.set_bool(ResultTexts::avatarBoolA, true);
+    animator.set_float(ResultTexts::avatarFloatParam, 3);
     WinRace(s);
-    EXPECT_FALSE(animator.GetBool(ResultTexts::avatarBoolA));
-    EXPECT_EQ(animator.GetFloat(ResultTexts::avatarFloatParam), 0.0f);
-    EXPECT_EQ(animator.currentState, ResultTexts::restStateName);
+    EXPECT_FALSE(animator.get_bool(ResultTexts::avatarBoolA));
+    EXPECT_EQ(animator.get_float(ResultTexts::avatarFloatParam), 0.0f);
+    EXPECT_EQ(animator.state_name(), ResultTexts::restStateName);
     for (int i : {3, 5}) EXPECT_TRUE(s.board->child(i).active_self());
-    EXPECT_EQ(s.sounds(), (std::vector<SoundClip>{"clap", "win", "newLevel", "newTime"}));
+    EXPECT_EQ(s.sounds(), (std::vector<std::string>{"clap", "win", "newLevel", "newTime"}));
 }
 
 }  // namespace

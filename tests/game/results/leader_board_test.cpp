@@ -196,13 +196,13 @@ TEST(LeaderBoard, TrophyRowShowsTheTiersTheStoredBestReaches) {
         scene.SetThresholds(0, c.mode, c.mode == 12 ? c.stage : c.area, c.t1, c.t2, c.t3);
         if (c.stored) scene.store().set_string(scene.Key(), c.stored);
         scene.board->Trophyloader();
-        const engine::Ref<TextLabel> labels[3] = {scene.board->tier1ThresholdLabel,
+        const engine::Ref<engine::Text> labels[3] = {scene.board->tier1ThresholdLabel,
                                                   scene.board->tier2ThresholdLabel,
                                                   scene.board->tier3ThresholdLabel};
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(scene.board->trophyObjects[k]->active_self(), c.reached[k]) << c.what << k;
             EXPECT_EQ(labels[k]->object().active_self(), !c.reached[k]) << c.what << k;
-            if (!c.reached[k]) EXPECT_EQ(labels[k]->text, c.labels[k]) << c.what << k;
+            if (!c.reached[k]) EXPECT_EQ(labels[k]->text(), c.labels[k]) << c.what << k;
         }
     }
 }

@@ -9,7 +9,7 @@
 #include "engine/store/store.h"
 #include "game/data/level_data_tables.h"
 #include "game/results/leader_board.h"
-#include "game/state/engine_stand_ins.h"
+#include "engine/ui/text.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
@@ -21,8 +21,8 @@ inline engine::Object& Child(engine::World& world, engine::Object& parent, std::
 }
 
 /// An object carrying a text label.
-inline TextLabel& Label(engine::World& world, engine::Object* parent, std::string name) {
-    return world.create(std::move(name), parent).add<TextLabel>();
+inline engine::Text& Label(engine::World& world, engine::Object* parent, std::string name) {
+    return world.create(std::move(name), parent).add<engine::Text>();
 }
 
 /// A column object with `rows` child rows, each with a text label.
@@ -96,7 +96,7 @@ struct Scene {
     }
 
     std::string RowText(const LeaderBoard::ObjectRef& column, int row) {
-        return column->child(row).get_component<TextLabel>()->text;
+        return column->child(row).get_component<engine::Text>()->text();
     }
 };
 

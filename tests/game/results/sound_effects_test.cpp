@@ -1,25 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/audio/audio_log.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "game/results/sound_effects.h"
 
 namespace {
 
+engine::AudioClipPtr Clip(const char* name) { return std::make_shared<engine::AudioClip>(name, 0.5f); }
+
 struct Sounds {
     engine::World world;
     SoundEffects* cues = nullptr;
-    AudioSource* source = nullptr;
 
     Sounds() {
         engine::Object& o = world.create("Sounds");
-        source = &o.add<AudioSource>();
+        o.add<engine::AudioSource>();
         cues = &o.add<SoundEffects>([](SoundEffects& s) {
-            s.winClip = "win", s.loseClip = "lose", s.checkpointClip = "checkpoint";
-            s.collectClip = "collect", s.butterflyClip = "butterfly", s.addedTimeClip = "addedTime";
-            s.roundClip = "round", s.doggieWofClip = "wof", s.doggieCatchClip = "catch";
-            s.menuOpenClip = "menu", s.newTimeClip = "newTime", s.newLevelClip = "newLevel";
-            s.trophyClip = "trophy", s.clapClip = "clap";
+            s.winClip = Clip("win"), s.loseClip = Clip("lose"), s.checkpointClip = Clip("checkpoint");
+            s.collectClip = Clip("collect"), s.butterflyClip = Clip("butterfly");
+            s.addedTimeClip = Clip("addedTime"), s.roundClip = Clip("round");
+            s.doggieWofClip = Clip("wof"), s.doggieCatchClip = Clip("catch");
+            s.menuOpenClip = Clip("menu"), s.newTimeClip = Clip("newTime");
+            s.newLevelClip = Clip("newLevel"), s.trophyClip = Clip("trophy"), s.clapClip = Clip("clap");
         });
+    }
+    std::vector<std::string> played() {
+        std::vector<std::string> out;
+        for (const engine::AudioPlay& p : world.service<engine::AudioLog>().plays()) {
+            EXPECT_TRUE(p.one_shot);
+            EXPECT_EQ(p.volume, 1.0f);
+            EXPECT_EQ(p.source, "Sounds");
+            out.push_back(p.clip);
+        }
+        return out;
     }
 };
 
@@ -37,7 +53,7 @@ TEST(SoundEffects, EachCuePlaysItsClip) {
     for (const auto& [cue, clip] : cues) {
         Sounds s;
         ASSERT_TRUE(engine::call_handler(*s.cues, cue)) << cue;
-        EXPECT_EQ(s.source->oneShots, std::vector<SoundClip>{clip}) << cue;
+        EXPECT_EQ(s.played(), std::vector<std::string>{clip}) << cue;
     }
 }
 
@@ -46,7 +62,7 @@ TEST(SoundEffects, CuesOverlapInsteadOfCuttingEachOtherOff) {
     s.cues->Winsound();
     s.cues->Clapsound();
     s.cues->Winsound();
-    EXPECT_EQ(s.source->oneShots, (std::vector<SoundClip>{"win", "clap", "win"}));
+    EXPECT_EQ(s.played(), (std::vector<std::string>{"win", "clap", "win"}));
 }
 
 TEST(SoundEffects, WithoutAnAudioSourceTheCueEndsThere) {

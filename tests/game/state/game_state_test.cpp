@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "game/player/body_motion_controller.h"
 #include "game/state/game_mode_copy.h"
@@ -33,6 +34,7 @@ struct Fixture {
                 Object& o = world.create(std::string(name));
                 o.set_tag(std::string(SceneNames::avatarTag));
                 o.add<BodyMotionController>();
+                o.add<engine::Animator>();
                 o.add<GroundProbeDouble>();
                 return &o;
             };
@@ -96,7 +98,9 @@ TEST(GameState, CreationCopiesIntoPreviousValues) {
 TEST(GameState, EventModePushesToRunnerHudAndRacers) {
     Fixture f(4);
     EXPECT_FALSE(f.motion_on(f.runner));
+    EXPECT_FALSE(f.runner->get_component<engine::Animator>()->enabled());
     EXPECT_TRUE(f.motion_on(f.bird));
+    EXPECT_TRUE(f.bird->get_component<engine::Animator>()->enabled());
     EXPECT_EQ(f.probe(f.runner), 4);
     EXPECT_EQ(f.probe(f.bird), 0);
     EXPECT_EQ(f.probe(f.hud), 4);

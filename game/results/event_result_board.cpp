@@ -237,8 +237,7 @@ void EventResultBoard::JudgeRace(ResultRecords& records) {
         newRecordObject->set_active(false);
         return;
     }
-    const std::vector<std::string_view> pieces =
-        TimeText::Fields(StoredTable(area), LeaderBoard::separator);
+    const std::vector<std::string_view> pieces = TimeText::Fields(StoredTable(area), LeaderBoard::separator, 3);
     const float best = pieces.size() >= 3 ? TimeText::ParseFloat(pieces[2]).value_or(0.0f) : 0.0f;
     if (elapsedTime < best || best == 0.0f) ShowNewBest(newBestTimePrefix + ShortTime(elapsedTime));
     else newRecordObject->set_active(false);
@@ -287,8 +286,7 @@ void EventResultBoard::JudgeDuel(ResultRecords& records) {
         newRecordObject->set_active(false);
         return;
     }
-    const std::vector<std::string_view> pieces =
-        TimeText::Fields(StoredTable(area), LeaderBoard::separator);
+    const std::vector<std::string_view> pieces = TimeText::Fields(StoredTable(area), LeaderBoard::separator, 1);
     const int best = pieces.empty() ? 0 : TimeText::ParseInt(pieces[0]).value_or(0);
     if (best < playerScore) ShowNewBest(newBestScorePrefix + TimeText::Integer(playerScore));
     else newRecordObject->set_active(false);
@@ -316,7 +314,7 @@ void EventResultBoard::JudgeCountDown(ResultRecords& records) {
         Sounds().Clapsound();
         const int index = GameMode::AreaOrStage(gameMode, area, stage);
         const std::vector<std::string_view> pieces =
-            TimeText::Fields(StoredTable(index), LeaderBoard::separator);
+            TimeText::Fields(StoredTable(index), LeaderBoard::separator, 3);
         const float best =
             pieces.size() >= 3 ? TimeText::ParseFloat(pieces[2]).value_or(0.0f) : 0.0f;
         const bool newBest = best < timeLeft;

@@ -217,7 +217,8 @@ void LeaderBoard::Trophyloader() {
         tier3Threshold = tables.Threshold(difficulty, 3, gameMode, column);
     }
     const std::string value = world().store().get_string(CurrentKey(), leaderboardHead);
-    const std::vector<std::string_view> pieces = TimeText::Fields(value, separator);
+    // The best run is the first: no need to split the whole history.
+    const std::vector<std::string_view> pieces = TimeText::Fields(value, separator, 3);
     bestScore = pieces.empty() ? 0 : TimeText::ParseInt(pieces[0]).value_or(0);
     bestTime = pieces.size() > 2 && pieces[2] != leaderboardHead
                    ? TimeText::ParseFloat(pieces[2]).value_or(0.0f)

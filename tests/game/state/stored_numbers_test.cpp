@@ -115,6 +115,15 @@ TEST(StoredNumbers, TimesRoundToTheMillisecondAndKeepTheirHours) {
     EXPECT_LT(huge.minutes, 60);
 }
 
+TEST(StoredNumbers, FieldsStopAtTheirLimit) {
+    for (const char* value : {"", "5", "5,", "5,3", "5,3,", "5,3,61.5,", ",,,x", "a,,b,"})
+        for (std::size_t n = 0; n <= 4; ++n) {
+            std::vector<std::string_view> whole = TimeText::Fields(value, ',');
+            if (whole.size() > n) whole.resize(n);
+            EXPECT_EQ(TimeText::Fields(value, ',', n), whole) << value << " " << n;
+        }
+}
+
 TEST(StoredNumbers, FormatsFillTheirNumberedFields) {
     EXPECT_EQ(TimeText::Format("{0:00}:{1:00}.{2:00}", {2, 5, 45}), "02:05.45");
     EXPECT_EQ(TimeText::Format("{1} and {0}", {7, 123}), "123 and 7");

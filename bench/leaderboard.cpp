@@ -22,7 +22,8 @@ struct Board {
     Board(int runs, bool display) {
         // A race table in order: times rising, the placeholder run of 0 last.
         LeaderBoard::Entries table;
-        for (int i = 0; i < runs; ++i) table.emplace_back(0, 0, 30.0f + 0.01f * static_cast<float>(i));
+        for (int i = 0; i < runs; ++i)
+            table.emplace_back(0, 0, 30.0f + 0.01f * static_cast<float>(i));
         table.emplace_back(0, 0, 0.0f);
         key = LeaderBoard::TableKey(4, 3, 0, 0);
         stored = LeaderBoard::ValueText("", table);
@@ -43,7 +44,8 @@ struct Board {
                 for (int r = 0; r < 10; ++r) world.create("Row", &column).add<engine::Text>();
                 b.timeColumn = &column;
                 for (auto& trophy : b.trophyObjects) trophy = &world.create("Trophy", &manager);
-                for (auto* label : {&b.tier1ThresholdLabel, &b.tier2ThresholdLabel, &b.tier3ThresholdLabel})
+                for (auto* label :
+                     {&b.tier1ThresholdLabel, &b.tier2ThresholdLabel, &b.tier3ThresholdLabel})
                     *label = &world.create("Label", &manager).add<engine::Text>();
             });
         });
@@ -60,7 +62,11 @@ void BM_Record(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_Record)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Record)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 void BM_LoadWithoutDisplay(benchmark::State& state) {
     Board b(static_cast<int>(state.range(0)), false);
@@ -70,7 +76,11 @@ void BM_LoadWithoutDisplay(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadWithoutDisplay)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadWithoutDisplay)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 void BM_LoadWithDisplay(benchmark::State& state) {
     Board b(static_cast<int>(state.range(0)), true);
@@ -80,6 +90,10 @@ void BM_LoadWithDisplay(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadWithDisplay)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadWithDisplay)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -19,9 +19,9 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/ui/text.h"
 #include "game/results/result_records.h"
 #include "game/results/result_texts.h"
-#include "engine/ui/text.h"
 #include "game/state/scene_names.h"
 
 class EventController;

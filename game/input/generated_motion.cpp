@@ -13,8 +13,8 @@ struct Piece {
     double reading;
 };
 
-// Push off, fly, land.
-constexpr Piece kJumpShape[] = {{0.2, 2.5}, {0.3, 0.05}, {0.1, 3.0}};
+// Push off, fly, land with a short hard knock, settle.
+constexpr Piece kJumpShape[] = {{0.2, 2.5}, {0.3, 0.05}, {0.05, 3.0}, {0.05, 1.3}};
 // Drop, brake at the bottom, hold, rise, ease off at the top.
 constexpr Piece kCrouchShape[] = {{0.3, 0.3}, {0.2, 1.6}, {0.6, 1.0}, {0.3, 1.3}, {0.2, 0.85}};
 

@@ -12,4 +12,8 @@ struct SceneNames {
     static constexpr std::string_view hudTag = "StatusDisplay";
     static constexpr std::string_view eventCourseTag = "EventCourse";
     static constexpr std::string_view playerTag = "Player";
+    /// The head-turned view rig that the bird follows.
+    static constexpr std::string_view viewRigTag = "ViewRig";
+    /// Objects that carry a perched bird along.
+    static constexpr std::string_view carrierTag = "Carrier";
 };

@@ -18,7 +18,8 @@ TEST(GeneratedMotion, MotionsFollowEachOtherAndTheLastOneEndsAtRest) {
     const double jumps = 6.0;
     EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.1), 2.5);
     EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.3), 0.05);
-    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.55), 3.0);
+    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.52), 3.0);
+    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.57), 1.3);
     EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 1.0), 1.0);
     EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 1.5 + 0.1), 2.5);
     const double crouch = jumps + 3.0;

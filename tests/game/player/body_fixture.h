@@ -1,0 +1,141 @@
+#pragma once
+// A world scene in miniature for the player-body tests: the game state, the input map, the
+// status display on its rig with its anchors, and the runner avatar with its animator, body,
+// capsule, body-motion controller, repetition counter and event run. The accelerometer plays a
+// generated motion; each frame has one physics step of 0.02 s.
+
+#include <memory>
+
+#include "avatar_stand_ins.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "game/input/generated_motion.h"
+#include "game/input/input_manager.h"
+#include "game/player/animator_names.h"
+#include "game/player/body_motion_controller.h"
+#include "game/player/exercise_rep_counter.h"
+#include "game/player/player_status_hud.h"
+#include "game/state/event_controller.h"
+#include "game/state/game_mode.h"
+#include "game/state/game_state.h"
+#include "game/state/scene_names.h"
+#include "scenes/avatars/avatar_tuning.h"
+
+inline std::vector<StandInAnimator::State> AvatarStates() {
+    using N = AvatarAnimatorNames;
+    using E = AnimationEventNames;
+    const std::string idle(N::idleState);
+    return {
+        {.name = idle, .length = 1.0f, .loop = true},
+        {.name = std::string(N::forwardLeapState), .length = 1.0f, .next = idle,
+         .events = {{0.9f, std::string(E::waitsFjump)}}},
+        {.name = std::string(N::upLeapState), .length = 1.1f, .next = std::string(N::jumpParam),
+         .events = {{0.0f, std::string(E::jumpc)}, {0.5f, std::string(E::situp)}}},
+        {.name = std::string(N::jumpParam), .length = 0.3f, .next = idle,
+         .events = {{0.9f, std::string(E::waits3)}}},
+        {.name = std::string(N::crouchState), .length = 1.2f, .next = std::string(N::crouchEndState),
+         .events = {{0.5f, std::string(E::situp)}}, .enterWhen = std::string(N::crouchParam)},
+        {.name = std::string(N::crouchEndState), .length = 0.3f, .next = idle},
+        {.name = std::string(N::crouchParamB), .length = 1.2f, .next = idle,
+         .events = {{0.5f, std::string(E::situp)}}, .enterWhen = std::string(N::crouchParamB)},
+        {.name = std::string(N::duelJumpParam), .length = 1.0f, .next = idle,
+         .events = {{0.5f, std::string(E::situp)}}, .enterWhen = std::string(N::duelJumpParam)},
+        {.name = std::string(N::duckState), .length = 0.8f, .next = idle,
+         .enterWhen = std::string(N::courseCrouchParam)},
+        {.name = std::string(N::situpState), .length = 0.5f, .next = idle,
+         .enterWhen = std::string(N::situpParam)},
+        {.name = std::string(N::busyStateA), .length = 1.0f, .next = idle},
+        {.name = std::string(N::busyStateB), .length = 1.0f, .next = idle,
+         .events = {{0.9f, std::string(E::endjumper)}}},
+        {.name = std::string(N::busyStateC), .length = 1.0f, .next = idle,
+         .events = {{0.5f, std::string(E::waitsFjumpR)}}},
+        {.name = std::string(N::resetState), .length = 1.0f, .next = idle},
+    };
+}
+
+struct BodyFixture {
+    static constexpr double frame = 0.02;
+
+    engine::World world;
+    GameState* state = nullptr;
+    InputManager* input = nullptr;
+    engine::Object* hud = nullptr;
+    PlayerStatusHud* status = nullptr;
+    engine::Object* avatar = nullptr;
+    BodyMotionController* body = nullptr;
+    StandInAnimator* anim = nullptr;
+    StandInBody* rb = nullptr;
+    StandInCapsule* capsule = nullptr;
+    ExerciseRepCounter* reps = nullptr;
+    EventController* events = nullptr;
+    engine::Object* situpIdle = nullptr;
+    std::shared_ptr<GeneratedMotion> motion = std::make_shared<GeneratedMotion>();
+
+    /// The avatar starts in free roam, tuned as the world scene tunes it, unless `tune` is off.
+    explicit BodyFixture(bool tune = true) {
+        world.input().device().set_accel_source(motion);
+        world.build([&] {
+            engine::Object& gs = world.create("GameState");
+            gs.set_tag(std::string(SceneNames::gameStateTag));
+            state = &gs.add<GameState>([](GameState& g) { g.gameMode = GameMode::FreeRoam; });
+            input = &world.create("Options").add<InputManager>();
+
+            hud = &world.create("StatusRig");
+            hud->set_tag(std::string(SceneNames::hudTag));
+            world.create("CounterTurned", hud);
+            engine::Object& runnerAnchor = world.create("RunnerAnchor");
+            engine::Object& birdAnchor = world.create("BirdAnchor");
+            engine::Object& follower = world.create("YawFollower");
+            situpIdle = &world.create("SitupIdle");
+
+            avatar = &world.create(std::string(SceneNames::runnerAvatarName));
+            anim = &avatar->add<StandInAnimator>([](StandInAnimator& a) {
+                a.states = AvatarStates();
+                a.entry = std::string(AvatarAnimatorNames::idleState);
+            });
+            rb = &avatar->add<StandInBody>();
+            capsule = &avatar->add<StandInCapsule>();
+            events = &avatar->add<EventController>();
+            reps = &avatar->add<ExerciseRepCounter>();
+            body = &avatar->add<BodyMotionController>([&](BodyMotionController& b) {
+                if (tune) scenes::TuneRunnerAvatar(b);
+                else b.gameMode = GameMode::FreeRoam;
+                b.inputMap = input;
+                b.hudRig = hud;
+                b.situpIdleObject = situpIdle;
+            });
+            status = &hud->add<PlayerStatusHud>([&](PlayerStatusHud& s) {
+                s.runnerController = body;
+                s.birdController = body;
+                s.trackedController = body;
+                s.runnerAnchor = &runnerAnchor;
+                s.birdAnchor = &birdAnchor;
+                s.yawFollower = &follower;
+            });
+        });
+    }
+
+    /// Runs frames of one physics step each for `seconds`.
+    void Run(double seconds) {
+        const long frames = std::lround(seconds / frame);
+        for (long i = 0; i < frames; ++i) world.step(frame, 1);
+    }
+    /// Runs frames until the motion's time reaches `time`.
+    void RunUntil(double time) {
+        while (world.time().real_time + 1e-9 < time) world.step(frame, 1);
+    }
+    /// The start of an event as the event run and the event dialog make it.
+    void StartEvent(int mode) {
+        state->gameMode = mode;
+        body->gameMode = mode;
+        body->motionStyle = 1;
+        body->jumpLift = 320.0f;
+        body->leapSpeed = 3.2f;
+        body->leapDuration = 1.0f;
+        body->speed = 0.0f;
+        body->ResetMoves();
+        events->eventRunning = true;
+    }
+    void Hold(engine::KeyCode key) { world.input().device().hold(key); }
+    void Release(engine::KeyCode key) { world.input().device().release(key); }
+};

@@ -32,6 +32,8 @@ void TuneBirdAvatar(BodyMotionController& body, BirdFlight& flight) {
     // Below the flap level, so that each rise of the signal gives one flap.
     body.upResetLevel = 0.005f;
     body.moveResetDelay = 1.0f;
+    // The bird never leaps: its animator has no leap states.
+    body.leapTimer = body.leapDuration;
     flight.flapImpulse = 4.0f;
     flight.forwardDivisor = 10.0f;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "body_fixture.h"
+#include "engine/input/accel_trace.h"
 #include "engine/math/rotation.h"
 
 namespace {
@@ -80,6 +81,28 @@ TEST(BodyMotion, TheSpeedRisesWhileAHalfIsLatchedAndTheAnimatorGetsAHundredth) {
     f.Run(1.0);
     EXPECT_NEAR(f.body->speed, std::max(at14 + f.body->decelerationRate, 0.0f), 1e-3);
     EXPECT_FLOAT_EQ(f.body->decelerationRate, -f.body->maxSpeed / f.body->decelerationTime);
+}
+
+TEST(BodyMotion, ARecordedTraceOfAMotionCountsWhatTheMotionItselfCounts) {
+    GeneratedMotion session;
+    session.Rest(2).Jog(6, 2.5, 0.6).Jump(2).Jog(4, 2.0, 0.5).Rest(2);
+    auto trace = engine::AccelTrace::parse(session.ToCsv(18.0, 0.01), "session.csv");
+    ASSERT_TRUE(trace.ok()) << trace.error().message();
+
+    auto play = [](std::shared_ptr<engine::AccelSource> source) {
+        BodyFixture f;
+        f.world.input().device().set_accel_source(std::move(source));
+        f.RunUntil(18.0);
+        return std::pair{f.body->stepCount, f.body->repCount};
+    };
+    const auto generated = play(std::make_shared<GeneratedMotion>(session));
+    const auto recorded = play(std::make_shared<engine::AccelTrace>(std::move(trace.value())));
+    // Between its samples a trace is a straight line, so the sharp edges of the jumps come out a
+    // little softer: a half-step may come or go there, never a jump.
+    EXPECT_NEAR(recorded.first, generated.first, 3);
+    EXPECT_EQ(recorded.second, generated.second);
+    EXPECT_EQ(generated.second, 2);
+    EXPECT_GE(generated.first, 2 * (15 + 8) - 2);
 }
 
 // --- Calibration -------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/input/generated_motion.h"
 #include "game/input/input_manager.h"
 #include "game/player/avatar_links.h"
@@ -34,17 +36,6 @@ struct BenchAnimator : AvatarAnimator {
     void set_apply_root_motion(bool on) override { rootMotion = on; }
 };
 
-struct BenchBody : AvatarBody {
-    engine::Vec3 v{0.0f};
-    engine::Vec3 velocity() const override { return v; }
-    void set_velocity(const engine::Vec3& value) override { v = value; }
-    void add_force(const engine::Vec3& f) override { v += f * 0.02f; }
-    void add_velocity_change(const engine::Vec3& dv) override { v += dv; }
-    float drag() const override { return 0.0f; }
-    void set_drag(float) override {}
-    void freeze_rotation() override {}
-};
-
 struct Scene {
     engine::World world;
     BodyMotionController* body = nullptr;
@@ -58,7 +49,8 @@ struct Scene {
             auto& rig = world.create("StatusRig");
             auto& avatar = world.create("RunnerAvatar");
             avatar.add<BenchAnimator>();
-            avatar.add<BenchBody>();
+            avatar.add<engine::RigidBody>([](engine::RigidBody& r) { r.set_use_gravity(false); });
+            avatar.add<engine::CapsuleCollider>();
             body = &avatar.add<BodyMotionController>([&](BodyMotionController& b) {
                 scenes::TuneRunnerAvatar(b);
                 b.inputMap = &input;

@@ -1,7 +1,7 @@
 #pragma once
-// What the player-body components ask of an avatar's animator, rigid body, capsule collider and
-// wing mesh: each is a component on the avatar's object, found there by type. The engine's
-// animator and physics take their place as soon as they exist.
+// What the player-body components ask of an avatar's animator, wing mesh and sound source: each
+// is a component on the avatar's object, found there by type. The engine's animator, meshes and
+// audio take their place as soon as they exist.
 
 #include <string_view>
 
@@ -19,25 +19,6 @@ public:
     /// Whether the base layer's current state has this name.
     virtual bool is_state(std::string_view state) const = 0;
     virtual void set_apply_root_motion(bool on) = 0;
-};
-
-class AvatarBody : public engine::Component {
-public:
-    virtual engine::Vec3 velocity() const = 0;
-    virtual void set_velocity(const engine::Vec3& v) = 0;
-    /// A continuous force over the current physics step (world space).
-    virtual void add_force(const engine::Vec3& force) = 0;
-    /// A change of velocity at once, whatever the mass (world space).
-    virtual void add_velocity_change(const engine::Vec3& dv) = 0;
-    virtual float drag() const = 0;
-    virtual void set_drag(float drag) = 0;
-    virtual void freeze_rotation() = 0;
-};
-
-class AvatarCapsule : public engine::Component {
-public:
-    virtual void set_centre(const engine::Vec3& centre) = 0;
-    virtual void set_height(float height) = 0;
 };
 
 class AvatarWings : public engine::Component {

@@ -5,6 +5,8 @@
 
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigid_body.h"
 #include "game/input/input_manager.h"
 #include "game/player/body_motion_controller.h"
 #include "game/state/event_controller.h"
@@ -34,12 +36,12 @@ void BirdFlight::on_enable() {
 
 void BirdFlight::on_start() {
     animator = get_component<AvatarAnimator>();
-    body = get_component<AvatarBody>();
+    body = get_component<engine::RigidBody>();
     viewRig = world().find_with_tag(viewRigTag);
     gameMode = world().find_with_tag(gameStateTag)->get_component<GameState>()->gameMode;
     if (gameMode == GameMode::FreeFlight) {
         bodyMotion->set_enabled(true);
-        body->freeze_rotation();
+        body->set_constraints(body->constraints() | engine::Constraints::FreezeRotation);
     }
 }
 
@@ -58,7 +60,7 @@ void BirdFlight::Flap() {
     animator->set_trigger(flapTriggerParam);
     body->set_velocity(engine::Vec3(0.0f));
     flapPower += kFlapPowerStep;
-    body->add_velocity_change(engine::kUp * flapImpulse);
+    body->add_force(engine::kUp * flapImpulse, engine::ForceMode::VelocityChange);
     flapRequested = false;
     Flapdrag();
     animator->set_bool(perchViewParam, false);
@@ -97,6 +99,10 @@ void BirdFlight::physics_step() {
     if (forwardDivisor != 0.0f)
         transform().set_position(transform().position() + transform().forward() * (forwardSpeed / forwardDivisor));
 }
+
+void BirdFlight::on_collision_enter(const engine::Collision& c) { ContactBegan(engine::need(c.object)); }
+
+void BirdFlight::on_collision_exit(const engine::Collision& c) { ContactEnded(engine::need(c.object)); }
 
 void BirdFlight::ContactBegan(engine::Object& other) {
     if (std::find(std::begin(perchLayers), std::end(perchLayers), other.layer()) == std::end(perchLayers))

@@ -16,6 +16,10 @@
 #include "game/player/avatar_links.h"
 #include "game/state/scene_names.h"
 
+namespace engine {
+class RigidBody;
+}
+
 class BodyMotionController;
 class InputManager;
 
@@ -32,7 +36,7 @@ public:
     /// The bird moves `forwardSpeed` / `forwardDivisor` per physics step.
     float forwardDivisor = 0.0f;
     engine::Ref<AvatarAnimator> animator;
-    engine::Ref<AvatarBody> body;
+    engine::Ref<engine::RigidBody> body;
     engine::Ref<engine::Object> viewRig;
     /// Lift stored by flapping, 0..2.
     float flapPower = 0.0f;
@@ -69,7 +73,9 @@ public:
     void on_start() override;
     void physics_step() override;
 
-    /// A contact of the bird's object with `other` began / ended (also while disabled).
+    /// Landing and leaving: they run on every contact of the bird's object, enabled or not.
+    void on_collision_enter(const engine::Collision& c) override;
+    void on_collision_exit(const engine::Collision& c) override;
     void ContactBegan(engine::Object& other);
     void ContactEnded(engine::Object& other);
 

@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/math/functions.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/input/input_manager.h"
 #include "game/player/bird_flight.h"
 #include "game/player/player_status_hud.h"
@@ -58,7 +60,7 @@ void BodyMotionController::on_start() {
     decelerationRate = decelerationTime != 0.0f ? -maxSpeed / decelerationTime : 0.0f;
     speed = 0.0f;
     startTime = static_cast<float>(world().time().real_time);
-    rigidBody = get_component<AvatarBody>();
+    rigidBody = get_component<engine::RigidBody>();
     animator = get_component<AvatarAnimator>();
     inBusyStateA = InState(busyStateA);
     inBusyStateB = InState(busyStateB);
@@ -468,7 +470,7 @@ void BodyMotionController::ApplyJumpForce(engine::Vec3 v) {
 }
 
 void BodyMotionController::SetCapsule(const engine::Vec3& centre, float height) {
-    auto capsule = get_component<AvatarCapsule>();
+    auto capsule = get_component<engine::CapsuleCollider>();
     capsule->set_centre(centre);
     capsule->set_height(height);
 }

@@ -19,6 +19,10 @@
 #include "game/player/animator_names.h"
 #include "game/player/avatar_links.h"
 
+namespace engine {
+class RigidBody;
+}
+
 class InputManager;
 
 class BodyMotionController : public engine::Component {
@@ -30,7 +34,7 @@ public:
     /// Shown in the sit-up duel while no event runs.
     engine::Ref<engine::Object> situpIdleObject;
     engine::Ref<AvatarAnimator> animator;
-    engine::Ref<AvatarBody> rigidBody;
+    engine::Ref<engine::RigidBody> rigidBody;
     /// The controller's own copy of the game mode; every branch reads this copy.
     int gameMode = 0;
 

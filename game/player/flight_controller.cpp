@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
 #include "game/input/axis_names.h"
-#include "game/player/avatar_links.h"
+#include "engine/physics/rigid_body.h"
 
 void FlightController::physics_step() {
     const float dt = world().time().delta_time;
@@ -22,17 +22,17 @@ void FlightController::physics_step() {
     const float roll = -std::trunc(h * dt * turnRate);
     speed = std::max(minSpeed, std::min(-t * dt * throttleGain, maxSpeed));
 
-    auto body = get_component<AvatarBody>();
+    auto body = get_component<engine::RigidBody>();
     if (controllable) {
         stepRotation = engine::euler(pitch, yaw, roll);
-        transform().set_rotation(transform().rotation() * stepRotation);
-        body->set_velocity(transform().forward() * dt * speed);
+        body->set_rotation(body->rotation() * stepRotation);
+        body->set_velocity(body->rotation() * engine::kForward * dt * speed);
     }
     const float height = transform().position().y;
     if (height > ceiling) {
         controllable = false;
         stepRotation = engine::euler(-pitch, -yaw, -roll);
-        transform().set_rotation(transform().rotation() * stepRotation);
+        body->set_rotation(body->rotation() * stepRotation);
     } else if (height < controlHeight) {
         controllable = true;
     }

@@ -1,6 +1,5 @@
 #pragma once
-// Test stand-ins for an avatar's animator, rigid body, capsule, wings and sound source, and the
-// scene fixture that the player-body tests build on.
+// Test stand-ins for an avatar's animator, wings and sound source.
 
 #include <map>
 #include <set>
@@ -91,34 +90,6 @@ private:
         time = 0.0f;
         ++entered[current];
     }
-};
-
-class StandInBody : public AvatarBody {
-public:
-    engine::Vec3 v{0.0f};
-    std::vector<engine::Vec3> forces;
-    std::vector<engine::Vec3> velocityChanges;
-    float dragValue = 0.0f;
-    bool rotationFrozen = false;
-
-    engine::Vec3 velocity() const override { return v; }
-    void set_velocity(const engine::Vec3& value) override { v = value; }
-    void add_force(const engine::Vec3& force) override { forces.push_back(force); }
-    void add_velocity_change(const engine::Vec3& dv) override {
-        velocityChanges.push_back(dv);
-        v += dv;
-    }
-    float drag() const override { return dragValue; }
-    void set_drag(float d) override { dragValue = d; }
-    void freeze_rotation() override { rotationFrozen = true; }
-};
-
-class StandInCapsule : public AvatarCapsule {
-public:
-    engine::Vec3 centre{0.0f, 1.39f, 0.0f};
-    float height = 2.8f;
-    void set_centre(const engine::Vec3& c) override { centre = c; }
-    void set_height(float h) override { height = h; }
 };
 
 class StandInWings : public AvatarWings {

@@ -6,6 +6,9 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/input/generated_motion.h"
 #include "game/input/input_manager.h"
 #include "game/player/body_motion_controller.h"
@@ -35,7 +38,7 @@ struct BirdFixture {
     engine::Object* landing = nullptr;
     engine::Object* bird = nullptr;
     StandInAnimator* anim = nullptr;
-    StandInBody* rb = nullptr;
+    engine::RigidBody* rb = nullptr;
     StandInWings* wings = nullptr;
     StandInAudio* audio = nullptr;
     BodyMotionController* body = nullptr;
@@ -65,7 +68,9 @@ struct BirdFixture {
                 a.states = {{.name = std::string(B::glideState), .loop = true}};
                 a.entry = std::string(B::glideState);
             });
-            rb = &bird->add<StandInBody>();
+            // Weightless unless a test lets it fall: only the flight moves it.
+            rb = &bird->add<engine::RigidBody>([](engine::RigidBody& r) { r.set_use_gravity(false); });
+            bird->add<engine::SphereCollider>([](engine::SphereCollider& c) { c.set_radius(0.3f); });
             wings = &world.create("Wings", bird).add<StandInWings>();
             audio = &bird->add<StandInAudio>();
             events = &bird->add<EventController>();
@@ -131,15 +136,17 @@ TEST(BirdFlight, TheFlapButtonThrowsTheBirdUpAndRaisesItsDrag) {
     f.body->set_enabled(false);
     f.Run(BirdFixture::frame);
     EXPECT_FLOAT_EQ(f.flight->flapPower, 0.1f - 0.1f * 0.02f);
-    f.rb->v = {1.0f, -3.0f, 0.0f};
+    f.rb->set_velocity({1.0f, -3.0f, 0.0f});
     f.world.input().device().press(engine::KeyCode::Mouse0);
     f.flight->flapRequested = true;  // the same step: still one flap
     f.Run(BirdFixture::frame);
     EXPECT_EQ(f.Flaps(), 1);
-    EXPECT_EQ(f.rb->v, engine::Vec3(0.0f, 4.0f, 0.0f));
+    // Stopped, thrown up at 4, then slowed by the drag of this very step.
+    const float drag = f.rb->drag();
+    EXPECT_NEAR(glm::length(f.rb->velocity() - engine::Vec3(0.0f, 4.0f / (1.0f + drag * 0.02f), 0.0f)), 0.0f, 1e-4);
     EXPECT_FALSE(f.flight->flapRequested);
     EXPECT_NEAR(f.flight->flapPower, 0.098f + 0.18f - 0.002f, 1e-5);
-    EXPECT_NEAR(f.rb->dragValue, 20.0f - 2.6f * 0.02f, 1e-4);
+    EXPECT_NEAR(f.rb->drag(), 20.0f - 2.6f * 0.02f, 1e-4);
     EXPECT_FALSE(f.anim->get_bool(B::landedParam));
     // The lift tops out at 2.
     f.flight->flapPower = 2.0f;
@@ -179,20 +186,20 @@ TEST(BirdFlight, TheBirdGlidesForwardByItsPitchAndLift) {
     // With no lift left the glide share falls by 0.01 a second; the drag by 2.6 a second while
     // the bird still makes 0.1 a step, by 2.8 below that.
     f.flight->flapPower = 0.0f;
-    f.rb->dragValue = 5.0f;
+    f.rb->set_drag(5.0f);
     f.Run(BirdFixture::frame);
     const float glide = f.flight->glideSpeed;
     f.Run(1.0);
     EXPECT_NEAR(f.flight->glideSpeed, glide - 0.01f, 1e-5);
-    EXPECT_NEAR(f.rb->dragValue, 5.0f - 2.6f * 1.02f, 1e-3);
+    EXPECT_NEAR(f.rb->drag(), 5.0f - 2.6f * 1.02f, 1e-3);
     f.Run(6.0);
     ASSERT_LT(f.flight->forwardSpeed, 0.1f);
-    f.rb->dragValue = 5.0f;
+    f.rb->set_drag(5.0f);
     f.Run(1.0);
-    EXPECT_NEAR(f.rb->dragValue, 5.0f - 2.8f, 1e-3);
+    EXPECT_NEAR(f.rb->drag(), 5.0f - 2.8f, 1e-3);
     f.Run(20.0);
     EXPECT_FLOAT_EQ(f.flight->glideSpeed, 0.0f);
-    EXPECT_FLOAT_EQ(f.rb->dragValue, 0.0f);
+    EXPECT_FLOAT_EQ(f.rb->drag(), 0.0f);
 }
 
 TEST(BirdFlight, WhileFlyingTheBirdTakesTheViewsFullTurn) {
@@ -208,6 +215,7 @@ TEST(BirdFlight, WhileFlyingTheBirdTakesTheViewsFullTurn) {
 TEST(BirdFlight, ADivisorOfZeroLeavesTheBirdWhereItIs) {
     BirdFixture f;
     f.motion->Rest(-1);
+    f.body->set_enabled(false);
     f.flight->forwardDivisor = 0.0f;
     f.Run(1.0);
     EXPECT_EQ(f.bird->transform().position(), engine::Vec3(0.0f));
@@ -217,6 +225,7 @@ TEST(BirdFlight, ADivisorOfZeroLeavesTheBirdWhereItIs) {
 TEST(BirdFlight, TouchingAPerchLayerPerchesTheBird) {
     BirdFixture f;
     f.motion->Rest(-1);
+    f.body->set_enabled(false);
     f.Run(0.5);
     f.viewRig->transform().set_rotation(engine::euler(30.0f, 80.0f, 0.0f));
     engine::Object& branch = f.Perch(8);
@@ -252,6 +261,27 @@ TEST(BirdFlight, TouchingAPerchLayerPerchesTheBird) {
     EXPECT_EQ(f.wings->weights[1], 100.0f);
     EXPECT_TRUE(f.hiddenA->active_self());
     EXPECT_TRUE(f.body->enabled());
+}
+
+TEST(BirdFlight, FallingOntoABranchPerchesTheBirdAndLiftingOffLeavesIt) {
+    BirdFixture f;
+    f.motion->Rest(-1);
+    f.body->set_enabled(false);
+    f.flight->forwardDivisor = 1e9f;  // it drops straight down
+    f.rb->set_use_gravity(true);
+    f.bird->transform().set_position({0.0f, 1.0f, 0.0f});
+    engine::Object& branch = f.Perch(8);
+    branch.add<engine::BoxCollider>([](engine::BoxCollider& b) { b.set_size({4.0f, 0.2f, 4.0f}); });
+    for (int i = 0; i < 100 && !f.flight->perched; ++i) f.Run(BirdFixture::frame);
+    ASSERT_TRUE(f.flight->perched);
+    EXPECT_TRUE(f.anim->get_bool(B::landedParam));
+    EXPECT_NEAR(f.bird->transform().position().y, 0.1f + 0.3f, 0.05f);
+    // A flap throws it off the branch; the contact ends and the wings spread.
+    f.flight->flapImpulse = 6.0f;
+    f.flight->flapRequested = true;
+    for (int i = 0; i < 20 && f.flight->perched; ++i) f.Run(BirdFixture::frame);
+    EXPECT_FALSE(f.flight->perched);
+    EXPECT_EQ(f.wings->weights[1], 100.0f);
 }
 
 TEST(BirdFlight, OnlyThePerchLayersPerchButEveryContactEndDetaches) {
@@ -323,14 +353,14 @@ TEST(BirdFlight, FreeFlightStartsTheBodyMotionAndHoldsTheBodyUpright) {
     f.motion->Rest(-1);
     f.Run(BirdFixture::frame);
     EXPECT_TRUE(f.body->enabled());
-    EXPECT_TRUE(f.rb->rotationFrozen);
+    EXPECT_TRUE(engine::has(f.rb->constraints(), engine::Constraints::FreezeRotation));
     EXPECT_EQ(f.flight->gameMode, GameMode::FreeFlight);
 
     BirdFixture ring;
     ring.body->set_enabled(false);
     ring.Run(BirdFixture::frame);
     EXPECT_FALSE(ring.body->enabled());
-    EXPECT_FALSE(ring.rb->rotationFrozen);
+    EXPECT_FALSE(engine::has(ring.rb->constraints(), engine::Constraints::FreezeRotation));
 }
 
 TEST(BirdFlight, AnimationEventsSetTheDragAndPlayTheWingbeat) {
@@ -340,7 +370,7 @@ TEST(BirdFlight, AnimationEventsSetTheDragAndPlayTheWingbeat) {
     for (auto [handler, drag] : {std::pair{AnimationEventNames::flapdrag, 20.0f},
                                  std::pair{AnimationEventNames::flapdrag0, 0.0f}}) {
         EXPECT_TRUE(engine::call_handler(*f.flight, handler));
-        EXPECT_FLOAT_EQ(f.rb->dragValue, drag);
+        EXPECT_FLOAT_EQ(f.rb->drag(), drag);
     }
     EXPECT_TRUE(engine::call_handler(*f.flight, AnimationEventNames::flapSound));
     EXPECT_EQ(f.audio->oneShots, std::vector<std::string>{"wingbeat"});

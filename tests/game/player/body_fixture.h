@@ -1,7 +1,7 @@
 #pragma once
 // A world scene in miniature for the player-body tests: the game state, the input map, the
-// status display on its rig with its anchors, and the runner avatar with its animator, body,
-// capsule, body-motion controller, repetition counter and event run. The accelerometer plays a
+// status display on its rig with its anchors, and the runner avatar with its animator, rigid
+// body, capsule, body-motion controller, repetition counter and event run. The accelerometer plays a
 // generated motion; each frame has one physics step of 0.02 s.
 
 #include <memory>
@@ -9,6 +9,8 @@
 #include "avatar_stand_ins.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/input/generated_motion.h"
 #include "game/input/input_manager.h"
 #include "game/player/animator_names.h"
@@ -64,12 +66,13 @@ struct BodyFixture {
     engine::Object* avatar = nullptr;
     BodyMotionController* body = nullptr;
     StandInAnimator* anim = nullptr;
-    StandInBody* rb = nullptr;
-    StandInCapsule* capsule = nullptr;
+    engine::RigidBody* rb = nullptr;
+    engine::CapsuleCollider* capsule = nullptr;
     ExerciseRepCounter* reps = nullptr;
     EventController* events = nullptr;
     engine::Object* situpIdle = nullptr;
     std::shared_ptr<GeneratedMotion> motion = std::make_shared<GeneratedMotion>();
+    int jumps = 0;
 
     /// The avatar starts in free roam, tuned as the world scene tunes it, unless `tune` is off.
     explicit BodyFixture(bool tune = true) {
@@ -93,8 +96,13 @@ struct BodyFixture {
                 a.states = AvatarStates();
                 a.entry = std::string(AvatarAnimatorNames::idleState);
             });
-            rb = &avatar->add<StandInBody>();
-            capsule = &avatar->add<StandInCapsule>();
+            // Weightless and alone in the world: only the controller moves it.
+            rb = &avatar->add<engine::RigidBody>([](engine::RigidBody& r) { r.set_use_gravity(false); });
+            capsule = &avatar->add<engine::CapsuleCollider>([](engine::CapsuleCollider& c) {
+                c.set_centre(BodyMotionController::standingCapsuleCenter);
+                c.set_height(BodyMotionController::standingCapsuleHeight);
+                c.set_radius(0.4f);
+            });
             events = &avatar->add<EventController>();
             reps = &avatar->add<ExerciseRepCounter>();
             body = &avatar->add<BodyMotionController>([&](BodyMotionController& b) {
@@ -118,11 +126,16 @@ struct BodyFixture {
     /// Runs frames of one physics step each for `seconds`.
     void Run(double seconds) {
         const long frames = std::lround(seconds / frame);
-        for (long i = 0; i < frames; ++i) world.step(frame, 1);
+        for (long i = 0; i < frames; ++i) Frame(frame, 1);
+    }
+    void Frame(double dt, int steps) {
+        const float leapBefore = body->leapTimer;
+        world.step(dt, steps);
+        if (body->leapTimer < leapBefore) ++jumps;
     }
     /// Runs frames until the motion's time reaches `time`.
     void RunUntil(double time) {
-        while (world.time().real_time + 1e-9 < time) world.step(frame, 1);
+        while (world.time().real_time + 1e-9 < time) Frame(frame, 1);
     }
     /// The start of an event as the event run and the event dialog make it.
     void StartEvent(int mode) {
@@ -135,6 +148,12 @@ struct BodyFixture {
         body->speed = 0.0f;
         body->ResetMoves();
         events->eventRunning = true;
+    }
+    /// How many jumps have started since the last call (each restarts the leap).
+    int JumpsStarted() {
+        const int n = jumps;
+        jumps = 0;
+        return n;
     }
     void Hold(engine::KeyCode key) { world.input().device().hold(key); }
     void Release(engine::KeyCode key) { world.input().device().release(key); }

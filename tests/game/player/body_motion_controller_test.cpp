@@ -166,17 +166,22 @@ TEST(BodyMotion, AJumpInTheRunningModesCountsOneRepetitionAndPushesOnce) {
     BodyFixture f;
     f.motion->Rest(3).Jump(1).Rest(-1);
     f.RunUntil(3.0);
-    const std::size_t forcesBefore = f.rb->forces.size();
+    f.JumpsStarted();
     int stepsAboveJumpLevel = 0;
+    engine::Vec3 launch{0.0f};
     while (f.world.time().real_time < 5.0 - 1e-9) {
         f.Run(BodyFixture::frame);
         if (f.body->signal > f.body->jumpLevel) ++stepsAboveJumpLevel;
+        if (stepsAboveJumpLevel == 1 && launch == engine::Vec3(0.0f)) launch = f.rb->velocity();
     }
     EXPECT_GT(stepsAboveJumpLevel, 2);
     EXPECT_EQ(f.body->repCount, 1);
-    ASSERT_EQ(f.rb->forces.size(), forcesBefore + 1);
-    EXPECT_NEAR(f.rb->forces.back().y, 310.0f, 1e-3);  // the low lift: motion style 1
-    EXPECT_NEAR(f.rb->forces.back().z, 400.0f * 0.02f, 1e-3);
+    EXPECT_EQ(f.JumpsStarted(), 1);
+    // The low lift of motion style 1, and the leap's push capped at the force limit.
+    EXPECT_NEAR(f.body->jumpForce.y, 310.0f, 1e-3);
+    EXPECT_NEAR(f.body->jumpForce.z, 400.0f * 0.02f, 1e-3);
+    // A force for one step of a body of mass 1, from a standstill.
+    EXPECT_NEAR(glm::length(launch - f.body->jumpForce * 0.02f), 0.0f, 1e-3);
     EXPECT_EQ(f.anim->enteredCount(N::forwardLeapState), 2);  // the start's leap and this one
 }
 
@@ -184,12 +189,13 @@ TEST(BodyMotion, TheJumpButtonJumpsAndLengthensThatOneLeap) {
     BodyFixture f;
     f.motion->Rest(-1);
     f.Run(2.0);
-    const std::size_t forcesBefore = f.rb->forces.size();
+    f.rb->set_kinematic(true);  // only the leap moves it
+    f.JumpsStarted();
     f.world.input().device().press(KeyCode::Mouse1);
     f.Run(BodyFixture::frame);
     EXPECT_FLOAT_EQ(f.body->leapDuration, 1.5f);
     EXPECT_FLOAT_EQ(f.body->leapTimer, 0.0f);
-    EXPECT_EQ(f.rb->forces.size(), forcesBefore + 1);
+    EXPECT_EQ(f.JumpsStarted(), 1);
     f.Run(BodyFixture::frame);
     EXPECT_FLOAT_EQ(f.body->leapDuration, 1.0f);
     EXPECT_TRUE(f.anim->is_state(N::forwardLeapState));
@@ -206,11 +212,11 @@ TEST(BodyMotion, AJumpTriggersOnceInTheJumpDuels) {
         f.motion->Rest(3).Jump(3).Rest(-1);
         f.RunUntil(2.0);
         f.StartEvent(mode);
-        const std::size_t forcesBefore = f.rb->forces.size();
+        f.JumpsStarted();
         f.RunUntil(9.0);
         EXPECT_EQ(f.body->repCount, 3) << "mode " << mode;
         if (mode == GameMode::JumpDuel) {
-            EXPECT_EQ(f.rb->forces.size(), forcesBefore + 3);
+            EXPECT_EQ(f.JumpsStarted(), 3);
             EXPECT_NEAR(f.body->jumpForce.y, f.body->duelJumpLift + 3.2f / 400.0f * 400.0f * 0.02f, 1e-3);
             EXPECT_EQ(f.anim->enteredCount(N::upLeapState), 3);
             EXPECT_FALSE(f.anim->rootMotion);
@@ -277,14 +283,14 @@ TEST(BodyMotion, TheCourseCrouchShrinksTheCapsuleUntilItsDelayedStepRestoresIt) 
     f.StartEvent(GameMode::JumpDuckCourse);
     while (!f.body->crouchActive && f.world.time().real_time < 5.0) f.Run(BodyFixture::frame);
     ASSERT_TRUE(f.body->crouchActive);
-    EXPECT_EQ(f.capsule->centre, BodyMotionController::crouchingCapsuleCenter);
-    EXPECT_FLOAT_EQ(f.capsule->height, 1.0f);
+    EXPECT_EQ(f.capsule->centre(), BodyMotionController::crouchingCapsuleCenter);
+    EXPECT_FLOAT_EQ(f.capsule->height(), 1.0f);
     EXPECT_TRUE(f.anim->get_bool(N::courseCrouchParam));
     f.Run(BodyFixture::frame);
     EXPECT_FALSE(f.body->crouchActive);  // the latch lasts one step
     f.Run(f.body->crouchRecoverDelay + 0.5);
-    EXPECT_EQ(f.capsule->centre, BodyMotionController::standingCapsuleCenter);
-    EXPECT_FLOAT_EQ(f.capsule->height, 2.8f);
+    EXPECT_EQ(f.capsule->centre(), BodyMotionController::standingCapsuleCenter);
+    EXPECT_FLOAT_EQ(f.capsule->height(), 2.8f);
     EXPECT_FALSE(f.anim->get_bool(N::courseCrouchParam));
 }
 
@@ -387,10 +393,10 @@ TEST(BodyMotion, AJumpPressInAFrameWithTwoPhysicsStepsJumpsOnce) {
     BodyFixture f;
     f.motion->Rest(-1);
     f.Run(2.0);
-    const std::size_t forcesBefore = f.rb->forces.size();
+    f.JumpsStarted();
     f.world.input().device().press(KeyCode::Mouse1);
-    f.world.step(0.04, 2);
-    EXPECT_EQ(f.rb->forces.size(), forcesBefore + 1);
+    f.Frame(0.04, 2);
+    EXPECT_EQ(f.JumpsStarted(), 1);
     EXPECT_FLOAT_EQ(f.body->leapDuration, 1.0f);  // the second step saw no press
 }
 
@@ -428,14 +434,15 @@ TEST(BodyMotion, OnIceTheBodyIsPushedForwardWhileItIsSlowerThanTwelve) {
     f.body->forceDrive = true;
     f.body->speed = 100.0f;
     f.body->maxSpeed = 500.0f;
-    f.rb->forces.clear();
+    f.rb->set_velocity(engine::Vec3(0.0f));
     f.Run(BodyFixture::frame);
     EXPECT_FALSE(f.anim->rootMotion);
-    ASSERT_EQ(f.rb->forces.size(), 1u);
-    EXPECT_NEAR(f.rb->forces[0].z, f.body->speed * 0.02f, 0.05f);
-    f.rb->v = {0.0f, 0.0f, 12.0f};
+    // A force of speed × step time along the avatar's forward, for one step, on mass 1.
+    const float speed = f.body->speed;
+    EXPECT_NEAR(f.rb->velocity().z, speed * 0.02f * 0.02f, 1e-3);
+    f.rb->set_velocity({0.0f, 0.0f, 12.0f});
     f.Run(BodyFixture::frame);
-    EXPECT_EQ(f.rb->forces.size(), 1u);
+    EXPECT_NEAR(f.rb->velocity().z, 12.0f, 1e-4);
     f.body->forceDrive = false;
     f.Run(BodyFixture::frame);
     EXPECT_TRUE(f.anim->rootMotion);

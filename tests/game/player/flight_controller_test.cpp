@@ -5,6 +5,7 @@
 #include "avatar_stand_ins.h"
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/rigid_body.h"
 #include "game/input/axis_names.h"
 
 namespace {
@@ -13,12 +14,12 @@ struct FlightFixture {
     engine::World world;
     engine::Object* plane = nullptr;
     FlightController* flight = nullptr;
-    StandInBody* body = nullptr;
+    engine::RigidBody* body = nullptr;
 
     FlightFixture() {
         world.build([&] {
             plane = &world.create("Glider");
-            body = &plane->add<StandInBody>();
+            body = &plane->add<engine::RigidBody>([](engine::RigidBody& r) { r.set_use_gravity(false); });
             flight = &plane->add<FlightController>();
         });
     }
@@ -58,7 +59,7 @@ TEST(FlightController, TheThrottleSetsTheSpeedAndTheBodyFliesAlongItsNose) {
     f.Step();
     // With the construction gain the throttle term stays within ±20: the speed is the lowest.
     EXPECT_FLOAT_EQ(f.flight->speed, 100.0f);
-    EXPECT_NEAR(glm::length(f.body->v - engine::Vec3(0.0f, 0.0f, 2.0f)), 0.0f, 1e-5);
+    EXPECT_NEAR(glm::length(f.body->velocity() - engine::Vec3(0.0f, 0.0f, 2.0f)), 0.0f, 1e-5);
     f.flight->throttleGain = 40000.0f;
     f.Step();
     EXPECT_FLOAT_EQ(f.flight->speed, 800.0f);
@@ -82,11 +83,11 @@ TEST(FlightController, AboveTwoHundredControlIsLostUntilTheBodySinksBelowOneEigh
     EXPECT_FALSE(f.flight->controllable);
     // Out of control each step's steering is undone the other way round.
     const engine::Quat before = f.plane->transform().rotation();
-    f.body->v = {0.0f, -1.0f, 0.0f};
+    f.body->set_velocity({0.0f, -1.0f, 0.0f});
     f.Step();
     EXPECT_NEAR(std::fabs(glm::dot(f.plane->transform().rotation(), before * engine::euler(0.0f, -4.0f, 0.0f))),
                 1.0f, 1e-6);
-    EXPECT_EQ(f.body->v, engine::Vec3(0.0f, -1.0f, 0.0f));
+    EXPECT_NEAR(glm::length(f.body->velocity() - engine::Vec3(0.0f, -1.0f, 0.0f)), 0.0f, 1e-5);
     for (float height : {200.0f, 190.0f, 185.0f}) {
         f.plane->transform().set_position({0.0f, height, 0.0f});
         f.Step();

@@ -45,6 +45,19 @@ constexpr float kFlapWindowLow = 0.04f;
 constexpr float kRunningJumpLevel = 0.8f;
 constexpr double kFixedForwardJumpReset = 2.0;
 
+// One half of a step, judged on the latch as it stood before the step: a set latch is released
+// when `release` holds, a clear one set when `trigger` holds. True when it was set now.
+bool HalfStep(bool& latch, bool wasSet, bool release, bool trigger) {
+    if (wasSet) {
+        if (release) latch = false;
+        return false;
+    }
+    if (trigger) latch = true;
+    return trigger;
+}
+
+bool Inside(float low, float value, float high) { return low < value && value < high; }
+
 }  // namespace
 
 void BodyMotionController::on_create() {
@@ -167,16 +180,10 @@ void BodyMotionController::RunningBlock(float dt) {
         leapDuration = 1.0f;
     }
 
-    if (upWasSet) {
-        if (signal < upResetLevel) stepUpPhase = false;
-    } else if (upWindowLow < signal && signal < upWindowHigh) {
-        stepUpPhase = true;
+    if (HalfStep(stepUpPhase, upWasSet, signal < upResetLevel, Inside(upWindowLow, signal, upWindowHigh)))
         ++stepCount;
-    }
-    if (downWasSet) {
-        if (signal > downResetLevel) stepDownPhase = false;
-    } else if (downWindowLow < signal && signal < downWindowHigh) {
-        stepDownPhase = true;
+    if (HalfStep(stepDownPhase, downWasSet, signal > downResetLevel,
+                 Inside(downWindowLow, signal, downWindowHigh))) {
         ++stepCount;
         ++cadenceCount;
         stepTimer = 0.0f;
@@ -240,10 +247,8 @@ void BodyMotionController::BirdBranch(float dt) {
     if (stepTimer > kCadenceWindow) cadenceCount = 0;
     else cadence = 0.0f;
 
-    if (stepDownPhase) {
-        if (signal < upResetLevel) stepDownPhase = false;
-    } else if (signal > upWindowLow) {
-        stepDownPhase = true;
+    // One flap per rise of the signal.
+    if (HalfStep(stepDownPhase, stepDownPhase, signal < upResetLevel, signal > upWindowLow)) {
         ++cadenceCount;
         if (auto bird = get_component<BirdFlight>()) bird->flapRequested = true;
     }
@@ -265,22 +270,26 @@ void BodyMotionController::ButtonRunBranch(float dt) {
     BaselineRule();
     CalibrateIfDue();
 
-    if (upWasSet) {
-        if (signal < upResetLevel) stepUpPhase = false;
-    } else if (upWindowLow < signal && signal < upWindowHigh) {
-        stepUpPhase = true;
-        ++stepCount;
-        ++cadenceCount;
-    }
-    if (downWasSet) {
-        if (signal > downResetLevel) stepDownPhase = false;
-    } else if (downWindowLow < signal && signal < downWindowHigh) {
-        stepDownPhase = true;
-        ++stepCount;
-        ++cadenceCount;
-    }
+    // Here both halves count a step and a cadence beat.
+    if (HalfStep(stepUpPhase, upWasSet, signal < upResetLevel, Inside(upWindowLow, signal, upWindowHigh)))
+        ++stepCount, ++cadenceCount;
+    if (HalfStep(stepDownPhase, downWasSet, signal > downResetLevel,
+                 Inside(downWindowLow, signal, downWindowHigh)))
+        ++stepCount, ++cadenceCount;
     SpeedModel(dt);
     animator->set_float(speedParam, speed / 100.0f);
+}
+
+void BodyMotionController::DetectVerticalJump(bool moveUnderWay) {
+    if (moveUnderWay) {
+        if (signal < upResetLevel) {
+            verticalJumpActive = false;
+            animator->set_bool(jumpParam, false);
+        }
+    } else if (signal > jumpLevel) {
+        verticalJumpActive = true;
+        VerticalJump();
+    }
 }
 
 void BodyMotionController::JumpDuelBranch() {
@@ -293,19 +302,8 @@ void BodyMotionController::JumpDuelBranch() {
     inBusyStateB = InState(busyStateB);
     inForwardLeapState = InState(forwardLeapState);
 
-    if (forwardJumpActive || inForwardLeapState || inBusyStateA || inBusyStateB) {
-        if (signal < upResetLevel) {
-            verticalJumpActive = false;
-            animator->set_bool(jumpParam, false);
-        }
-    } else if (signal > jumpLevel) {
-        verticalJumpActive = true;
-        VerticalJump();
-    }
-    if (InState(jumpParam)) {
-        verticalJumpActive = false;
-        animator->set_bool(jumpParam, false);
-    }
+    DetectVerticalJump(forwardJumpActive || inForwardLeapState || inBusyStateA || inBusyStateB);
+    ClearInState(jumpParam, verticalJumpActive, jumpParam);
     animator->set_float(exerciseParam, 3.0f);
 }
 
@@ -313,41 +311,18 @@ void BodyMotionController::CrouchDuelBranch() {
     BaselineRule();
     upResetLevel = 0.15f;
     crouchLevel = -0.5f;
-    if (crouchActive) {
-        if (signal > upResetLevel) {
-            crouchActive = false;
-            animator->set_bool(crouchParam, false);
-        }
-    } else if (signal < crouchLevel) {
-        crouchActive = true;
-        animator->set_bool(crouchParam, true);
+    if (FlagLatch(crouchActive, crouchParam, signal > upResetLevel, signal < crouchLevel) == Latched::Set)
         start_routine(Waits());
-    }
-    if (InState(crouchEndState)) {
-        crouchActive = false;
-        animator->set_bool(crouchParam, false);
-        slowMean = 0.0f;
-    }
+    if (ClearInState(crouchEndState, crouchActive, crouchParam)) slowMean = 0.0f;
     animator->set_float(exerciseParam, 2.0f);
 }
 
 void BodyMotionController::CrouchDuelBBranch() {
     BaselineRule();
     crouchLevel = -0.4f;
-    if (crouchActive) {
-        if (signal > upResetLevel) {
-            crouchActive = false;
-            animator->set_bool(crouchParamB, false);
-        }
-    } else if (signal < crouchLevel) {
-        crouchActive = true;
-        animator->set_bool(crouchParamB, true);
+    if (FlagLatch(crouchActive, crouchParamB, signal > upResetLevel, signal < crouchLevel) == Latched::Set)
         start_routine(Waits());
-    }
-    if (InState(crouchParamB)) {
-        crouchActive = false;
-        animator->set_bool(crouchParamB, false);
-    }
+    ClearInState(crouchParamB, crouchActive, crouchParamB);
     animator->set_float(exerciseParam, 2.1f);
 }
 
@@ -355,20 +330,9 @@ void BodyMotionController::JumpDuelBBranch() {
     jumpLevel = 0.6f;
     BaselineRule();
     upResetLevel = 0.1f;
-    if (duelJumpActive) {
-        if (signal < upResetLevel) {
-            duelJumpActive = false;
-            animator->set_bool(duelJumpParam, false);
-            start_routine(Waits());
-        }
-    } else if (signal > jumpLevel) {
-        duelJumpActive = true;
-        animator->set_bool(duelJumpParam, true);
-    }
-    if (InState(duelJumpParam)) {
-        duelJumpActive = false;
-        animator->set_bool(duelJumpParam, false);
-    }
+    if (FlagLatch(duelJumpActive, duelJumpParam, signal < upResetLevel, signal > jumpLevel) == Latched::Released)
+        start_routine(Waits());
+    ClearInState(duelJumpParam, duelJumpActive, duelJumpParam);
     animator->set_float(exerciseParam, 1.4f);
 }
 
@@ -392,15 +356,7 @@ void BodyMotionController::SitupDuelBranch() {
 void BodyMotionController::JumpDuckCourseBranch() {
     animator->set_apply_root_motion(false);
     BaselineRule();
-    if (forwardJumpActive || startedInJumpState || inBusyStateA) {
-        if (signal < upResetLevel) {
-            verticalJumpActive = false;
-            animator->set_bool(jumpParam, false);
-        }
-    } else if (signal > jumpLevel) {
-        verticalJumpActive = true;
-        VerticalJump();
-    }
+    DetectVerticalJump(forwardJumpActive || startedInJumpState || inBusyStateA);
     if (crouchActive) {
         crouchActive = false;
     } else if (signal < crouchLevel) {
@@ -418,19 +374,11 @@ void BodyMotionController::PendulumBlock(float dt) {
     downWindowHigh = -0.25f;
     downResetLevel = -0.12f;
     BaselineRule();
-    if (stepUpPhase) {
-        if (signal < 0.12f) stepUpPhase = false;
-    } else if (0.25f < signal && signal < upWindowHigh) {
-        stepUpPhase = true;
-        ++stepCount;
+    // The lower half only beats the cadence here.
+    if (HalfStep(stepUpPhase, stepUpPhase, signal < 0.12f, Inside(0.25f, signal, upWindowHigh)))
+        ++stepCount, ++cadenceCount;
+    if (HalfStep(stepDownPhase, stepDownPhase, signal > -0.12f, Inside(downWindowLow, signal, -0.25f)))
         ++cadenceCount;
-    }
-    if (stepDownPhase) {
-        if (signal > -0.12f) stepDownPhase = false;
-    } else if (downWindowLow < signal && signal < -0.25f) {
-        stepDownPhase = true;
-        ++cadenceCount;
-    }
     SpeedModel(dt);
     animator->set_float(speedParam, speed / 500.0f);
 }
@@ -473,6 +421,27 @@ void BodyMotionController::SetCapsule(const engine::Vec3& centre, float height) 
     auto capsule = get_component<engine::CapsuleCollider>();
     capsule->set_centre(centre);
     capsule->set_height(height);
+}
+
+BodyMotionController::Latched BodyMotionController::FlagLatch(bool& latch, std::string_view flag, bool release,
+                                                              bool trigger) {
+    if (latch) {
+        if (!release) return Latched::Unchanged;
+        latch = false;
+        animator->set_bool(flag, false);
+        return Latched::Released;
+    }
+    if (!trigger) return Latched::Unchanged;
+    latch = true;
+    animator->set_bool(flag, true);
+    return Latched::Set;
+}
+
+bool BodyMotionController::ClearInState(std::string_view state, bool& latch, std::string_view flag) {
+    if (!InState(state)) return false;
+    latch = false;
+    animator->set_bool(flag, false);
+    return true;
 }
 
 bool BodyMotionController::InState(std::string_view state) const {

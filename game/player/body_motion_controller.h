@@ -182,6 +182,9 @@ private:
     void RunningBlock(float dt);
     void ButtonRunBranch(float dt);
     void BirdBranch(float dt);
+    /// While a move is under way a low signal ends the vertical jump; otherwise a high one
+    /// starts one.
+    void DetectVerticalJump(bool moveUnderWay);
     void JumpDuelBranch();
     void CrouchDuelBranch();
     void CrouchDuelBBranch();
@@ -194,6 +197,12 @@ private:
     void Leap(float dt);
     void ApplyJumpForce(engine::Vec3 v);
     void SetCapsule(const engine::Vec3& centre, float height);
+    enum class Latched { Unchanged, Set, Released };
+    /// A latch with its animator flag: while set it is released (flag and all) when `release`
+    /// holds; while clear it is set when `trigger` holds.
+    Latched FlagLatch(bool& latch, std::string_view flag, bool release, bool trigger);
+    /// In `state`, the latch and its flag are cleared; true when the avatar is in it.
+    bool ClearInState(std::string_view state, bool& latch, std::string_view flag);
     bool InState(std::string_view state) const;
     bool InAnyState(std::initializer_list<std::string_view> states) const;
 

@@ -18,6 +18,13 @@
 class StandInAnimator : public AvatarAnimator {
 public:
     struct State {
+        explicit State(std::string_view n) : name(n) {}
+        State& Length(float seconds) { return length = seconds, *this; }
+        State& Loop() { return loop = true, *this; }
+        State& Next(std::string_view state) { return next = state, *this; }
+        State& Event(float at, std::string_view handler) { return events.emplace_back(at, handler), *this; }
+        State& EnterWhen(std::string_view flag) { return enterWhen = flag, *this; }
+
         std::string name;
         float length = 1.0f;
         bool loop = false;

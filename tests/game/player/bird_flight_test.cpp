@@ -65,7 +65,7 @@ struct BirdFixture {
 
             bird = &world.create(std::string(SceneNames::birdAvatarName));
             anim = &bird->add<StandInAnimator>([](StandInAnimator& a) {
-                a.states = {{.name = std::string(B::glideState), .loop = true}};
+                a.states = {StandInAnimator::State(B::glideState).Loop()};
                 a.entry = std::string(B::glideState);
             });
             // Weightless unless a test lets it fall: only the flight moves it.

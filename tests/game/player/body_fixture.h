@@ -26,32 +26,22 @@
 inline std::vector<StandInAnimator::State> AvatarStates() {
     using N = AvatarAnimatorNames;
     using E = AnimationEventNames;
-    const std::string idle(N::idleState);
+    using S = StandInAnimator::State;
     return {
-        {.name = idle, .length = 1.0f, .loop = true},
-        {.name = std::string(N::forwardLeapState), .length = 1.0f, .next = idle,
-         .events = {{0.9f, std::string(E::waitsFjump)}}},
-        {.name = std::string(N::upLeapState), .length = 1.1f, .next = std::string(N::jumpParam),
-         .events = {{0.0f, std::string(E::jumpc)}, {0.5f, std::string(E::situp)}}},
-        {.name = std::string(N::jumpParam), .length = 0.3f, .next = idle,
-         .events = {{0.9f, std::string(E::waits3)}}},
-        {.name = std::string(N::crouchState), .length = 1.2f, .next = std::string(N::crouchEndState),
-         .events = {{0.5f, std::string(E::situp)}}, .enterWhen = std::string(N::crouchParam)},
-        {.name = std::string(N::crouchEndState), .length = 0.3f, .next = idle},
-        {.name = std::string(N::crouchParamB), .length = 1.2f, .next = idle,
-         .events = {{0.5f, std::string(E::situp)}}, .enterWhen = std::string(N::crouchParamB)},
-        {.name = std::string(N::duelJumpParam), .length = 1.0f, .next = idle,
-         .events = {{0.5f, std::string(E::situp)}}, .enterWhen = std::string(N::duelJumpParam)},
-        {.name = std::string(N::duckState), .length = 0.8f, .next = idle,
-         .enterWhen = std::string(N::courseCrouchParam)},
-        {.name = std::string(N::situpState), .length = 0.5f, .next = idle,
-         .enterWhen = std::string(N::situpParam)},
-        {.name = std::string(N::busyStateA), .length = 1.0f, .next = idle},
-        {.name = std::string(N::busyStateB), .length = 1.0f, .next = idle,
-         .events = {{0.9f, std::string(E::endjumper)}}},
-        {.name = std::string(N::busyStateC), .length = 1.0f, .next = idle,
-         .events = {{0.5f, std::string(E::waitsFjumpR)}}},
-        {.name = std::string(N::resetState), .length = 1.0f, .next = idle},
+        S(N::idleState).Loop(),
+        S(N::forwardLeapState).Next(N::idleState).Event(0.9f, E::waitsFjump),
+        S(N::upLeapState).Length(1.1f).Next(N::jumpParam).Event(0.0f, E::jumpc).Event(0.5f, E::situp),
+        S(N::jumpParam).Length(0.3f).Next(N::idleState).Event(0.9f, E::waits3),
+        S(N::crouchState).Length(1.2f).Next(N::crouchEndState).Event(0.5f, E::situp).EnterWhen(N::crouchParam),
+        S(N::crouchEndState).Length(0.3f).Next(N::idleState),
+        S(N::crouchParamB).Length(1.2f).Next(N::idleState).Event(0.5f, E::situp).EnterWhen(N::crouchParamB),
+        S(N::duelJumpParam).Next(N::idleState).Event(0.5f, E::situp).EnterWhen(N::duelJumpParam),
+        S(N::duckState).Length(0.8f).Next(N::idleState).EnterWhen(N::courseCrouchParam),
+        S(N::situpState).Length(0.5f).Next(N::idleState).EnterWhen(N::situpParam),
+        S(N::busyStateA).Next(N::idleState),
+        S(N::busyStateB).Next(N::idleState).Event(0.9f, E::endjumper),
+        S(N::busyStateC).Next(N::idleState).Event(0.5f, E::waitsFjumpR),
+        S(N::resetState).Next(N::idleState),
     };
 }
 

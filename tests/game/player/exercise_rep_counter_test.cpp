@@ -19,9 +19,9 @@ struct RivalFixture : BodyFixture {
         world.build([&] {
             rival = &world.create("Rival");
             rivalAnim = &rival->add<StandInAnimator>([](StandInAnimator& a) {
-                a.states = {{.name = std::string(R::idleState), .loop = true},
-                            {.name = std::string(R::jumpRepsState), .length = 0.8f, .loop = true,
-                             .events = {{0.5f, std::string(AnimationEventNames::situp)}}}};
+                using S = StandInAnimator::State;
+                a.states = {S(R::idleState).Loop(),
+                            S(R::jumpRepsState).Length(0.8f).Loop().Event(0.5f, AnimationEventNames::situp)};
                 a.entry = std::string(R::idleState);
             });
             counter = &rival->add<ExerciseRepCounter>();

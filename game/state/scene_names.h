@@ -19,4 +19,8 @@ struct SceneNames {
     static constexpr std::string_view risingPlatformTag = "RisingPlatform";
     /// Course ground whose contact the avatar keeps during an event.
     static constexpr std::string_view courseGroundTag = "CourseGround";
+    /// The head-turned view rig that the bird follows.
+    static constexpr std::string_view viewRigTag = "ViewRig";
+    /// Objects that carry a perched bird along.
+    static constexpr std::string_view carrierTag = "Carrier";
 };

@@ -31,6 +31,12 @@ struct StoreKeys {
     static constexpr std::string_view hairType = "lookHairType";
     static constexpr std::string_view eyeShape = "lookEyeShape";
     static constexpr std::string_view skinColorIndex = "lookSkinColor";
+    /// The logical buttons' bindings: each key is the button's own name, which the input map
+    /// also answers to, and holds the stored name of the bound key.
+    static constexpr std::string_view runButton = "Run";
+    static constexpr std::string_view jumpButton = "Jump";
+    static constexpr std::string_view turnLeftButton = "Left";
+    static constexpr std::string_view turnRightButton = "Right";
 
     // --- A fixed text followed by the difficulty --------------------------------------------
 

@@ -89,6 +89,8 @@ std::vector<FixedText> AllFixedTexts() {
         {S::colorGradingSetting, true}, {S::footstepsSetting, true}, {S::viewDistance, true},
         {S::collectiblesFoundCount, true}, {S::butterfliesCaughtCount, true}, {S::bodyType, true},
         {S::hairType, true}, {S::eyeShape, true}, {S::skinColorIndex, true},
+        {S::runButton, true}, {S::jumpButton, true}, {S::turnLeftButton, true},
+        {S::turnRightButton, true},
         {S::stepsTotal, false}, {S::repsTotal, false}, {S::eventKeyPrefix, false},
         {S::eventKeyModeSeparator, false}, {S::eventKeyAreaSeparator, false},
         {S::eventOpenSuffix, false}, {S::areaUnlockedSuffix, false},

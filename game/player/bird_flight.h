@@ -83,7 +83,7 @@ public:
     void Flapdrag0();
     void BridflapSound();
     /// The wings in the flight pose.
-    void Setbird();
+    virtual void Setbird();
 
     const engine::HandlerTable* handlers() const override;
 

@@ -158,7 +158,7 @@ public:
     void physics_step() override;
 
     /// Forgets the motion under way: the latches, and the baseline falls back to its floor.
-    void ResetMoves();
+    virtual void ResetMoves();
     void ForwardJump();
     void VerticalJump();
 

@@ -23,7 +23,7 @@ public:
     std::string repSpeedParam{RivalAnimatorNames::repSpeedParam};
 
     void Situp();
-    void SitupB();
+    virtual void SitupB();
 
     const engine::HandlerTable* handlers() const override;
 

@@ -45,8 +45,8 @@ public:
     void on_start() override;
     void frame_step() override;
 
-    void Setcpos();
-    void Resetcpos();
+    virtual void Setcpos();
+    virtual void Resetcpos();
     void SetEnergyhBar(float fill);
     /// The speed bar of each frame; the argument is not used.
     void SetHealthBar(float ignored);

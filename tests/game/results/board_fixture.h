@@ -39,6 +39,9 @@ namespace resultstest {
 struct HudDouble : PlayerStatusHud {
     int resets = 0;
     void Resetcpos() override { ++resets; }
+    // A neighbour that only counts: the real display does not follow the head here.
+    void on_start() override {}
+    void frame_step() override {}
 };
 
 struct BoardOptions {
@@ -256,7 +259,8 @@ private:
 
         runner = &Avatar(std::string(SceneNames::runnerAvatarName));
         bird = &Avatar(std::string(SceneNames::birdAvatarName));
-        bird->add<BirdFlight>();
+        engine::Object& landing = world.create("Landing", bird);
+        bird->add<BirdFlight>([&](BirdFlight& f) { f.landingObject = &landing; });
         bird->set_active(options.bird);
         judge->runnerAvatar = runner;
         judge->birdAvatar = bird;

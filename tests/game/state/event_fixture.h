@@ -58,6 +58,10 @@ using ObjectRef = engine::Ref<Object>;
 struct BodyDouble : BodyMotionController {
     int resetMoves = 0;
     void ResetMoves() override { ++resetMoves; }
+    // A neighbour that only counts: none of the real body motion runs.
+    void on_create() override {}
+    void on_start() override {}
+    void physics_step() override {}
 };
 struct CourseDouble : EventCourse {
     int resetpoint = 0, resetchecks = 0, resetppoints = 0, resetppointsb = 0, resetppointsc = 0, setupPuds = 0;
@@ -123,6 +127,8 @@ struct HudDouble : PlayerStatusHud {
     int flightPlaces = 0, walkPlaces = 0;
     void Setcpos() override { ++flightPlaces; }
     void Resetcpos() override { ++walkPlaces; }
+    void on_start() override {}
+    void frame_step() override {}
 };
 struct CombinerDouble : CharacterCombiner {
     int closedEyes = 0, rebuilds = 0;
@@ -149,6 +155,12 @@ struct RisingPlatformDouble : RisingPlatform {
 struct BirdFlightDouble : BirdFlight {
     int rests = 0;
     void Setbird() override { ++rests; }
+    void on_create() override {}
+    void on_enable() override {}
+    void on_start() override {}
+    void physics_step() override {}
+    void on_collision_enter(const engine::Collision&) override {}
+    void on_collision_exit(const engine::Collision&) override {}
 };
 
 struct Options {

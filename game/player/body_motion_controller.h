@@ -4,4 +4,18 @@
 
 #include "engine/core/component.h"
 
-class BodyMotionController : public engine::Component {};
+class BodyMotionController : public engine::Component {
+public:
+    float speed = 0.0f;
+    int stepCount = 0;
+    int repCount = 0;
+    int gameMode = 0;
+    bool verticalJumpActive = false;
+    bool stepUpPhase = false;
+    bool stepDownPhase = false;
+    float cadence = 0.0f;
+    int cadenceCount = 0;
+
+    /// Clears the motion under way (jumps, crouches, leaps) and the avatar's movement.
+    virtual void ResetMoves() {}
+};

@@ -112,6 +112,7 @@ public:
     engine::Ref<RaceRanking> raceRanking;
     engine::Ref<DuelRanking> duelRanking;
     engine::Ref<BodyMotionController> bodyMotion;
+    /// The avatar's own runner; the bird avatar has none.
     engine::Ref<RaceRunner> ownRunner;
     std::string birdAvatarName{SceneNames::birdAvatarName};
     std::string runnerAvatarName{SceneNames::runnerAvatarName};
@@ -141,6 +142,26 @@ public:
     int nextMode = 0;
     /// Animator state played on the fader's child 0 when a fade is restarted.
     std::string faderState{"FadeIn"};
+    /// The countdown digit (3, 2 or 1) last shown and beeped in this countdown; 0 before the
+    /// first, so that each digit beeps once however many frames fall into its mark.
+    int countdownDigitShown = 0;
+
+    // --- Display words -----------------------------------------------------------------------
+    static constexpr std::string_view lapWord = "LAP";
+    static constexpr std::string_view roundWord = "ROUND";
+    static constexpr std::string_view bannerSeparator = " ";
+    static constexpr std::string_view finishText = "FINISH";
+    static constexpr std::string_view placeCaption = "PLACE";
+    static constexpr std::string_view ownRepsCaption = "YOU";
+    static constexpr std::string_view otherRepsCaption = "RIVAL";
+    static constexpr std::string_view bestCaptionText = "BEST";
+    /// Best-time texts of minutes {0}, seconds {1} and hundredths {2}, padded to two digits;
+    /// which one is used depends on which parts are below 10.
+    static constexpr std::array<std::string_view, 8> bestTimeFormats = {
+        "{0}:0{1}.0{2}", "0{0}:0{1}.0{2}", "0{0}:0{1}.{2}", "{0}:0{1}.{2}",
+        "0{0}:{1}.{2}",  "{0}:{1}.{2}",    "0{0}:{1}.0{2}", "{0}:{1}.0{2}"};
+    /// The best-time text of `seconds` as the best-record label shows it.
+    static std::string BestTimeText(float seconds);
 
     // --- Lifecycle ---------------------------------------------------------------------------
     void on_create() override;
@@ -190,4 +211,23 @@ public:
     engine::Routine Nextlv();
 
     const engine::HandlerTable* handlers() const override;
+
+private:
+    bool IsBirdAvatar() const;
+    bool IsRunnerAvatar() const;
+    EventCourse& TaggedCourse() const;
+    void CountdownFrame();
+    void StartFrame();
+    void ShowTime(float seconds);
+    void ShowBestTime(float seconds);
+    void ShowBanner(std::string_view text);
+    void PlaySound(const SoundClip& clip);
+    void ReturnToStartAfterLap();
+    void CameraForwardIfBlurred();
+    void HideResultBoard();
+    void RestartFader();
+    void ClearEventLines();
+    void BankSteps();
+    void ShowStageAfterStages();
+    void TakeCourseCharacters(EventCourse& course);
 };

@@ -12,4 +12,11 @@ struct SceneNames {
     static constexpr std::string_view hudTag = "StatusDisplay";
     static constexpr std::string_view eventCourseTag = "EventCourse";
     static constexpr std::string_view playerTag = "Player";
+    static constexpr std::string_view hostTag = "EventHost";
+    static constexpr std::string_view pendulumTag = "Pendulum";
+    static constexpr std::string_view stagePlatformTag = "StagePlatform";
+    static constexpr std::string_view challengePlatformTag = "ChallengePlatform";
+    static constexpr std::string_view risingPlatformTag = "RisingPlatform";
+    /// Course ground whose contact the avatar keeps during an event.
+    static constexpr std::string_view courseGroundTag = "CourseGround";
 };

@@ -1,0 +1,6 @@
+#pragma once
+// Turns its object about an axis every frame.
+
+#include "engine/core/component.h"
+
+class AxisRotator : public engine::Component {};

@@ -1,0 +1,94 @@
+#pragma once
+// A collider: the shape of an object for contacts, triggers and queries.
+//
+// A collider belongs to the rigid body on its own object or its nearest ancestor (a compound
+// body); without one it is static. It follows its object's transform, scale included. While it
+// is enabled and its object active it takes part in the physics world.
+//
+// Messages. A pair of touching colliders needs a rigid body (dynamic or kinematic) on at least
+// one side, and layers that collide. A pair where either collider is a trigger gives
+// on_trigger_enter / stay / exit, otherwise on_collision_enter / stay / exit with a Collision.
+// Enter comes in the physics step where the pair first touches, stay in each later step while it
+// touches, exit in the first step it no longer does; within a step every exit comes before every
+// enter, and every enter before every stay. Both sides hear each message: every component of
+// the collider's object, and for a collider of a compound body the components of the body's
+// object too, enabled or not, while the object is active. A body moved by setting its transform
+// gives exits and enters as its overlaps change.
+//
+// Disabling a collider, hiding its object or destroying it ends its pairs without exit
+// messages: the game turns colliders off and on again to have what is inside detected anew (the
+// lift), and a trigger that turns itself off on entry must not hear the avatar leave (the rising
+// platforms). Components that must undo something when their collider goes away do it in their
+// own disable call. Enabling the collider again gives enter messages, at the next physics step,
+// for everything it then touches.
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/math/types.h"
+#include "engine/physics/bounds.h"
+#include "engine/physics/physics_handle.h"
+#include "engine/physics/shape_spec.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class RigidBody;
+class ContactTracker;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool is_trigger() const { return trigger_; }
+    /// Switchable at run time; the collider's pairs change kind (exit of the old, enter of the new).
+    void set_trigger(bool on);
+
+    /// The rigid body this collider belongs to (its object's or the nearest ancestor's active
+    /// and enabled one), or null when it is static.
+    RigidBody* attached_rigid_body() const;
+    /// The world-space box around the collider at its object's current pose.
+    Bounds bounds() const;
+    /// The point of the collider nearest to `position`; `position` itself when it is inside.
+    Vec3 closest_point(const Vec3& position) const;
+
+    /// The shape this collider has when its object's world scale is `scale`.
+    virtual ShapeSpec shape_spec(const Vec3& scale) const = 0;
+
+    void on_enable() final;
+    void on_disable() final;
+
+protected:
+    Collider() = default;
+    /// Copies the settings (for object copies); the physics state is fresh.
+    Collider(const Collider& other) : Component(other), trigger_(other.trigger_) {}
+    /// Subclasses call this after changing a setting of the shape.
+    void shape_changed();
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactTracker;
+
+    bool trigger_ = false;
+
+    // Kept by the physics world while the collider is registered.
+    PhysicsWorld* physics_ = nullptr;
+    std::uint32_t id_ = 0;   // new at each registration: a re-enabled collider starts fresh pairs
+    std::size_t slot_ = 0;   // index in the world's list
+    int pairs_ = 0;          // pairs the contact tracker holds for it
+    detail::Placement placement_ = detail::Placement::None;
+    detail::PhysicsHandle handle_;
+    RigidBody* owner_ = nullptr;
+    bool built_trigger_ = false;
+    int layer_ = 0;
+    ShapeSpec spec_;
+    BuiltShape shape_;
+    std::unique_ptr<btCollisionObject> own_;
+    Vec3 synced_position_{0.0f};
+    Quat synced_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Remembers which collider pairs touched in the last physics step and turns this step's
+// touching pairs into enter, stay and exit events.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+
+class ContactTracker {
+public:
+    enum class Phase { Exit = 0, Enter = 1, Stay = 2 };  // the order events come out in
+
+    /// A pair touching in this step; `a` is the collider registered first.
+    struct Touch {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool trigger = false;
+        std::uint32_t first_point = 0;  // the pair's contact points, in the caller's list
+        std::uint32_t point_count = 0;
+    };
+
+    struct Event {
+        Phase phase = Phase::Enter;
+        bool trigger = false;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        int touch = -1;     // index into this step's touches (-1 for an exit)
+        bool dead = false;  // a collider of the pair went away while the events were delivered
+        std::uint64_t key = 0;
+    };
+
+    /// Compares this step's touches with the last step's pairs. The events come exits first,
+    /// then enters, then stays, each in the order of the pairs' registration numbers. A pair that
+    /// changed kind (a collider became a trigger or stopped being one) exits as the old kind and
+    /// enters as the new.
+    void update(const std::vector<Touch>& touches, std::vector<Event>& events);
+    /// Drops every pair of `c` without an event (the collider left the physics world).
+    void forget(Collider& c);
+    std::size_t pair_count() const { return pairs_.size(); }
+
+private:
+    struct Pair {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        std::uint64_t seen;
+    };
+    std::unordered_map<std::uint64_t, Pair> pairs_;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// What a Bullet collision object stands for (its user pointer; used only inside engine/physics).
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+
+namespace engine {
+class Collider;
+class RigidBody;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct PhysicsHandle {
+    RigidBody* body = nullptr;         ///< the body the object belongs to; null for a static collider
+    Collider* collider = nullptr;      ///< the collider, when the object holds one collider of its own
+    std::uint32_t layers = 0;          ///< mask of the layers of its colliders
+    std::uint32_t collides = 0;        ///< mask of the layers those collide with
+    bool trigger = false;
+};
+
+inline const PhysicsHandle* handle_of(const btCollisionObject* o) {
+    return o ? static_cast<const PhysicsHandle*>(o->getUserPointer()) : nullptr;
+}
+
+/// Where a registered collider sits in the Bullet world.
+enum class Placement {
+    None,    ///< not in the Bullet world (yet)
+    Own,     ///< its own collision object: static, a trigger, or a mesh
+    InBody,  ///< part of its rigid body's shape
+};
+
+}  // namespace engine::detail

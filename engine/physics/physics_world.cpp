@@ -1,0 +1,713 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/core/object.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+namespace engine {
+
+using detail::PhysicsHandle;
+using detail::Placement;
+
+namespace {
+
+// Message names, used as the sites of guarded deliveries.
+constexpr const char* kTriggerSites[] = {"on_trigger_exit", "on_trigger_enter", "on_trigger_stay"};
+constexpr const char* kCollisionSites[] = {"on_collision_exit", "on_collision_enter", "on_collision_stay"};
+
+/// Hits this close to a ray's start are the ray starting inside the shape.
+constexpr btScalar kStartFraction = 1e-6f;
+
+/// A child collider moved against its body by less than this is left where it is.
+constexpr btScalar kOffsetTolerance2 = 1e-8f;
+
+/// Pairs need a rigid body on one side, two different bodies, and layers that collide.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const PhysicsHandle* h0 = detail::handle_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const PhysicsHandle* h1 = detail::handle_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!h0 || !h1 || h0->body == h1->body) return false;
+        return (h0->layers & h1->collides) != 0;
+    }
+};
+
+btTransform shifted(const btTransform& t, const Vec3& offset) {
+    return t * btTransform(btQuaternion::getIdentity(), bullet::to_bt(offset));
+}
+
+bool near(const btTransform& a, const btTransform& b) {
+    if (a.getOrigin().distance2(b.getOrigin()) > kOffsetTolerance2) return false;
+    btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    return std::min((qa - qb).length2(), (qa + qb).length2()) <= kOffsetTolerance2;
+}
+
+btCollisionShape* no_shape() {
+    static btEmptyShape empty;
+    return &empty;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    PairFilter filter;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    Bullet() {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        // One contact distance for every pair (Bullet's base one, kContactOffset), whatever the
+        // size of the shapes.
+        dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
+                                      ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+        // Static objects are refreshed when they move; the rest every step.
+        world.setForceUpdateAllAabbs(false);
+    }
+};
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), bt_(std::make_unique<Bullet>()) {
+    bt_->world.setGravity(bullet::to_bt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    while (!colliders_.empty()) remove(*colliders_.back());
+    while (!bodies_.empty()) remove(*bodies_.back());
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet_world() { return bt_->world; }
+
+void PhysicsWorld::set_gravity(const Vec3& g) {
+    gravity_ = g;
+    bt_->world.setGravity(bullet::to_bt(g));
+}
+
+void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
+    if (matrix_.collide(a, b) == collide) return;
+    matrix_.set_collide(a, b, collide);
+    matrix_changed_ = true;
+    structure_pending_ = true;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::add(Collider& c) {
+    if (c.physics_) return;
+    c.physics_ = this;
+    c.id_ = next_id_++;
+    c.slot_ = colliders_.size();
+    c.placement_ = Placement::None;
+    c.owner_ = nullptr;
+    colliders_.push_back(&c);
+    structure_pending_ = true;
+}
+
+void PhysicsWorld::remove(Collider& c) {
+    if (c.physics_ != this) return;
+    detach(c);
+    if (c.pairs_ > 0) tracker_.forget(c);
+    if (delivering_) drop_events_of(c, false);
+    Collider* last = colliders_.back();
+    colliders_[c.slot_] = last;
+    last->slot_ = c.slot_;
+    colliders_.pop_back();
+    c.physics_ = nullptr;
+    c.id_ = 0;
+    c.owner_ = nullptr;
+}
+
+void PhysicsWorld::add(RigidBody& b) {
+    if (b.physics_) return;
+    b.physics_ = this;
+    b.slot_ = bodies_.size();
+    b.dirty_ = true;
+    bodies_.push_back(&b);
+    body_of_object_.try_emplace(&b.object(), &b);
+    structure_pending_ = true;
+}
+
+void PhysicsWorld::remove(RigidBody& b) {
+    if (b.physics_ != this) return;
+    take_out(b);
+    for (Collider* c : colliders_)
+        if (c->owner_ == &b) {
+            detach(*c);
+            c->owner_ = nullptr;
+        }
+    b.solids_.clear();
+    b.body_->setCollisionShape(no_shape());
+    b.compound_.reset();
+    RigidBody* last = bodies_.back();
+    bodies_[b.slot_] = last;
+    last->slot_ = b.slot_;
+    bodies_.pop_back();
+    b.physics_ = nullptr;
+    auto it = body_of_object_.find(&b.object());
+    if (it != body_of_object_.end() && it->second == &b) {
+        body_of_object_.erase(it);
+        for (RigidBody* other : bodies_)
+            if (&other->object() == &b.object()) {
+                body_of_object_.emplace(&other->object(), other);
+                break;
+            }
+    }
+    structure_pending_ = true;
+}
+
+void PhysicsWorld::body_changed(RigidBody& b) {
+    b.dirty_ = true;
+    structure_pending_ = true;
+}
+
+void PhysicsWorld::component_destroyed(Component& comp) {
+    if (delivering_) drop_events_of(comp, true);
+    if (auto* c = dynamic_cast<Collider*>(&comp); c && c->physics_ == this) remove(*c);
+    if (auto* b = dynamic_cast<RigidBody*>(&comp); b && b->physics_ == this) remove(*b);
+}
+
+void PhysicsWorld::drop_events_of(const Component& c, bool from_current) {
+    for (std::size_t i = from_current ? current_event_ : current_event_ + 1; i < events_.size(); ++i)
+        if (events_[i].a == &c || events_[i].b == &c) events_[i].dead = true;
+}
+
+// ---------------------------------------------------------------- placing colliders and bodies
+
+Collider* PhysicsWorld::collider_at(const PhysicsHandle& h, int child) {
+    if (h.collider) return h.collider;
+    if (!h.body) return nullptr;
+    const auto& solids = h.body->solids_;
+    if (solids.size() == 1) return solids.front();
+    if (child >= 0 && static_cast<std::size_t>(child) < solids.size()) return solids[static_cast<std::size_t>(child)];
+    return nullptr;
+}
+
+RigidBody* PhysicsWorld::find_owner(const Collider& c) const {
+    if (body_of_object_.empty()) return nullptr;
+    for (const Object* o = &c.object(); o; o = o->parent()) {
+        auto it = body_of_object_.find(o);
+        if (it != body_of_object_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::update_structure() {
+    if (matrix_changed_) {
+        matrix_changed_ = false;
+        for (Collider* c : colliders_)
+            if (c->placement_ == Placement::Own) {
+                c->handle_.collides = matrix_.collides_with(c->handle_.layers);
+                bt_->world.refreshBroadphaseProxy(c->own_.get());
+            }
+        for (RigidBody* b : bodies_)
+            if (b->in_world_) refresh_body_layers(*b);
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i) place(*colliders_[i]);
+    for (RigidBody* b : bodies_)
+        if (b->dirty_) rebuild(*b);
+    structure_pending_ = false;
+}
+
+void PhysicsWorld::place(Collider& c) {
+    RigidBody* owner = find_owner(c);
+    ShapeSpec spec = c.shape_spec(c.transform().lossy_scale());
+    const bool trigger = c.trigger_;
+    const Placement want = owner && !trigger && spec.kind != ShapeKind::Mesh ? Placement::InBody : Placement::Own;
+    const int layer = c.object().layer();
+    const bool same_shape = c.shape_.shape && spec == c.spec_;
+    if (c.placement_ == want && c.owner_ == owner && same_shape && c.built_trigger_ == trigger) {
+        if (layer != c.layer_) change_layer(c, layer);
+        return;
+    }
+    detach(c);
+    if (!same_shape) {
+        c.shape_ = build_shape(spec);
+        c.spec_ = std::move(spec);
+    }
+    c.owner_ = owner;
+    c.built_trigger_ = trigger;
+    c.layer_ = layer;
+    if (want == Placement::InBody) {
+        take_out(*owner);
+        owner->solids_.push_back(&c);
+        c.placement_ = Placement::InBody;
+    } else {
+        add_own(c);
+    }
+}
+
+void PhysicsWorld::change_layer(Collider& c, int layer) {
+    c.layer_ = layer;
+    if (c.placement_ == Placement::Own) {
+        c.handle_.layers = Layers::bit(layer);
+        c.handle_.collides = matrix_.collides_with(c.handle_.layers);
+        bt_->world.refreshBroadphaseProxy(c.own_.get());
+    } else if (c.placement_ == Placement::InBody && c.owner_->in_world_) {
+        refresh_body_layers(*c.owner_);
+    }
+}
+
+void PhysicsWorld::refresh_body_layers(RigidBody& b) {
+    std::uint32_t layers = 0;
+    for (const Collider* s : b.solids_) layers |= Layers::bit(s->layer_);
+    b.handle_.layers = layers;
+    b.handle_.collides = matrix_.collides_with(layers);
+    bt_->world.refreshBroadphaseProxy(b.body_.get());
+}
+
+void PhysicsWorld::add_own(Collider& c) {
+    if (!c.own_) c.own_ = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *c.own_;
+    o.setCollisionShape(c.shape_.shape.get());
+    int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    flags |= c.owner_ ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c.built_trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    c.handle_ = PhysicsHandle{c.owner_, &c, Layers::bit(c.layer_), matrix_.collides_with(Layers::bit(c.layer_)),
+                              c.built_trigger_};
+    o.setUserPointer(&c.handle_);
+    const Transform& t = c.transform();
+    c.synced_position_ = t.position();
+    c.synced_rotation_ = t.rotation();
+    const btTransform pose = shifted(bullet::pose(c.synced_position_, c.synced_rotation_), c.spec_.offset);
+    o.setWorldTransform(pose);
+    o.setInterpolationWorldTransform(pose);
+    bt_->world.addCollisionObject(&o);
+    // Objects of a body move every step; static ones only when their transform does.
+    o.forceActivationState(c.owner_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    c.placement_ = Placement::Own;
+}
+
+void PhysicsWorld::detach(Collider& c) {
+    if (c.placement_ == Placement::Own) {
+        bt_->world.removeCollisionObject(c.own_.get());
+    } else if (c.placement_ == Placement::InBody) {
+        RigidBody& b = *c.owner_;
+        take_out(b);
+        std::erase(b.solids_, &c);
+    }
+    c.placement_ = Placement::None;
+}
+
+void PhysicsWorld::take_out(RigidBody& b) {
+    if (b.in_world_) {
+        bt_->world.removeRigidBody(b.body_.get());
+        b.in_world_ = false;
+    }
+    b.dirty_ = true;
+}
+
+btTransform PhysicsWorld::relative_pose(const RigidBody& b, const Collider& c) const {
+    if (&c.object() == &b.object()) return btTransform(btQuaternion::getIdentity(), bullet::to_bt(c.spec_.offset));
+    const Transform& bt = b.transform();
+    const Transform& ct = c.transform();
+    const Quat inv = glm::inverse(bt.rotation());
+    const Quat cq = ct.rotation();
+    const Vec3 p = inv * (ct.position() + cq * c.spec_.offset - bt.position());
+    return bullet::pose(p, glm::normalize(inv * cq));
+}
+
+void PhysicsWorld::rebuild(RigidBody& b) {
+    take_out(b);
+    std::sort(b.solids_.begin(), b.solids_.end(), [](const Collider* x, const Collider* y) { return x->id_ < y->id_; });
+    btRigidBody& body = *b.body_;
+    b.compound_.reset();
+    btCollisionShape* shape = no_shape();
+    b.offset_ = btTransform::getIdentity();
+    if (b.solids_.size() == 1) {
+        shape = b.solids_.front()->shape_.shape.get();
+        b.offset_ = relative_pose(b, *b.solids_.front());
+    } else if (b.solids_.size() > 1) {
+        b.compound_ = std::make_unique<btCompoundShape>(b.solids_.size() > 8);
+        for (const Collider* s : b.solids_) b.compound_->addChildShape(relative_pose(b, *s), s->shape_.shape.get());
+        shape = b.compound_.get();
+    }
+    body.setCollisionShape(shape);
+
+    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (b.kinematic_) {
+        body.setMassProps(0.0f, btVector3(0, 0, 0));
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        btVector3 inertia(0, 0, 0);
+        if (!b.solids_.empty()) shape->calculateLocalInertia(b.mass_, inertia);
+        body.setMassProps(b.mass_, inertia);
+    }
+    body.setCollisionFlags(flags);
+
+    std::uint32_t layers = 0;
+    for (const Collider* s : b.solids_) layers |= Layers::bit(s->layer_);
+    b.handle_ = PhysicsHandle{&b, nullptr, layers, matrix_.collides_with(layers), false};
+    body.setUserPointer(&b.handle_);
+
+    const Transform& t = b.transform();
+    b.synced_position_ = t.position();
+    b.synced_rotation_ = t.rotation();
+    const btTransform pose = bullet::pose(b.synced_position_, b.synced_rotation_) * b.offset_;
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.updateInertiaTensor();
+    bt_->world.addRigidBody(&body);
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    b.apply_motion_settings();
+    b.in_world_ = true;
+    b.dirty_ = false;
+}
+
+// ---------------------------------------------------------------- the step
+
+bool PhysicsWorld::sync_offsets(RigidBody& b) {
+    if (b.compound_) {
+        for (std::size_t i = 0; i < b.solids_.size(); ++i) {
+            const Collider& s = *b.solids_[i];
+            if (&s.object() == &b.object()) continue;
+            const btTransform rel = relative_pose(b, s);
+            const int child = static_cast<int>(i);
+            if (!near(rel, b.compound_->getChildTransform(child))) b.compound_->updateChildTransform(child, rel, true);
+        }
+        return false;
+    }
+    if (b.solids_.size() != 1 || &b.solids_.front()->object() == &b.object()) return false;
+    const btTransform rel = relative_pose(b, *b.solids_.front());
+    if (near(rel, b.offset_)) return false;
+    b.offset_ = rel;
+    return true;
+}
+
+void PhysicsWorld::sync_poses() {
+    for (RigidBody* b : bodies_) {
+        if (!b->in_world_) continue;
+        const Transform& t = b->transform();
+        const Vec3 p = t.position();
+        const Quat q = t.rotation();
+        const bool offset_moved = sync_offsets(*b);
+        if (!offset_moved && p == b->synced_position_ && q == b->synced_rotation_) continue;
+        b->synced_position_ = p;
+        b->synced_rotation_ = q;
+        const btTransform pose = bullet::pose(p, q) * b->offset_;
+        btRigidBody& body = *b->body_;
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        body.updateInertiaTensor();
+    }
+    for (Collider* c : colliders_) {
+        if (c->placement_ != Placement::Own) continue;
+        const Transform& t = c->transform();
+        const Vec3 p = t.position();
+        const Quat q = t.rotation();
+        if (p == c->synced_position_ && q == c->synced_rotation_) continue;
+        c->synced_position_ = p;
+        c->synced_rotation_ = q;
+        const btTransform pose = shifted(bullet::pose(p, q), c->spec_.offset);
+        c->own_->setWorldTransform(pose);
+        c->own_->setInterpolationWorldTransform(pose);
+        if (!c->owner_) bt_->world.updateSingleAabb(c->own_.get());
+    }
+}
+
+void PhysicsWorld::apply_forces(RigidBody& b, float h) {
+    auto& f = b.pending_force_;
+    auto& t = b.pending_torque_;
+    if (b.kinematic_) {
+        f = {};
+        t = {};
+        b.velocity_before_step_ = Vec3(0.0f);
+        return;
+    }
+    using enum ForceMode;
+    auto at = [](auto& a, ForceMode m) -> Vec3& { return a[static_cast<std::size_t>(m)]; };
+    btRigidBody& body = *b.body_;
+    const Vec3 dv = (at(f, Force) * h + at(f, Impulse)) / b.mass_ + at(f, Acceleration) * h + at(f, VelocityChange);
+    const btVector3 dw = body.getInvInertiaTensorWorld() * bullet::to_bt(at(t, Force) * h + at(t, Impulse)) +
+                         bullet::to_bt(at(t, Acceleration) * h + at(t, VelocityChange));
+    const btVector3 v = (body.getLinearVelocity() + bullet::to_bt(dv)) / (1.0f + b.drag_ * h) * body.getLinearFactor();
+    const btVector3 w = (body.getAngularVelocity() + dw) / (1.0f + b.angular_drag_ * h) * body.getAngularFactor();
+    body.setLinearVelocity(v);
+    body.setAngularVelocity(w);
+    f = {};
+    t = {};
+    b.velocity_before_step_ = bullet::to_vec3(v);
+}
+
+void PhysicsWorld::write_back() {
+    for (RigidBody* b : bodies_) {
+        if (!b->in_world_ || b->kinematic_) continue;
+        const btTransform pose = b->body_->getWorldTransform() * b->offset_.inverse();
+        Transform& t = b->transform();
+        t.set_position(bullet::to_vec3(pose.getOrigin()));
+        t.set_rotation(bullet::to_quat(pose.getRotation()));
+        b->synced_position_ = t.position();
+        b->synced_rotation_ = t.rotation();
+    }
+}
+
+void PhysicsWorld::simulate(float step) {
+    update_structure();
+    sync_poses();
+    for (RigidBody* b : bodies_) apply_forces(*b, step);
+    if (step > 0) bt_->world.stepSimulation(step, 0, step);
+    write_back();
+    aabbs_stale_ = true;
+    gather_touches();
+    tracker_.update(touches_, events_);
+    deliver_events();
+}
+
+void PhysicsWorld::sync_transforms() {
+    update_structure();
+    sync_poses();
+    bt_->world.updateAabbs();
+    aabbs_stale_ = false;
+}
+
+// ---------------------------------------------------------------- messages
+
+void PhysicsWorld::gather_touches() {
+    touches_.clear();
+    points_.clear();
+    raw_points_.clear();
+    touch_of_key_.clear();
+    btCollisionDispatcher& d = bt_->dispatcher;
+    const int manifolds = d.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        const PhysicsHandle* h0 = detail::handle_of(m->getBody0());
+        const PhysicsHandle* h1 = detail::handle_of(m->getBody1());
+        if (!h0 || !h1) continue;
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            if (pt.getDistance() > kContactOffset) continue;
+            Collider* c0 = collider_at(*h0, pt.m_index0);
+            Collider* c1 = collider_at(*h1, pt.m_index1);
+            if (!c0 || !c1 || c0->owner_ == c1->owner_ || !matrix_.collide(c0->layer_, c1->layer_)) continue;
+            const bool swap = c1->id_ < c0->id_;
+            Collider* a = swap ? c1 : c0;
+            Collider* b = swap ? c0 : c1;
+            const std::uint64_t key = (static_cast<std::uint64_t>(a->id_) << 32) | b->id_;
+            auto [it, made] = touch_of_key_.try_emplace(key, static_cast<std::uint32_t>(touches_.size()));
+            if (made) touches_.push_back({a, b, a->built_trigger_ || b->built_trigger_, 0, 0});
+            if (touches_[it->second].trigger) continue;
+            TouchPoint tp = swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB, pt.getDistance()}
+                                 : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB, pt.getDistance()};
+            raw_points_.emplace_back(it->second, tp);
+            ++touches_[it->second].point_count;
+        }
+    }
+    // Each pair's points side by side.
+    std::uint32_t next = 0;
+    for (auto& t : touches_) {
+        t.first_point = next;
+        next += t.point_count;
+        t.point_count = 0;
+    }
+    points_.resize(next);
+    for (const auto& [touch, tp] : raw_points_) {
+        auto& t = touches_[touch];
+        points_[t.first_point + t.point_count++] = tp;
+    }
+}
+
+void PhysicsWorld::deliver_events() {
+    delivering_ = true;
+    for (current_event_ = 0; current_event_ < events_.size(); ++current_event_) {
+        const ContactTracker::Event& ev = events_[current_event_];
+        if (ev.dead) continue;
+        deliver_side(ev, *ev.a, *ev.b, true);
+        if (ev.dead) continue;
+        deliver_side(ev, *ev.b, *ev.a, false);
+    }
+    delivering_ = false;
+    events_.clear();
+}
+
+void PhysicsWorld::deliver_side(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
+    if (!ev.trigger) fill_collision(ev, receiver, other, receiver_is_a);
+    Object& own = receiver.object();
+    send(own, ev, other);
+    if (ev.dead) return;
+    // A collider of a compound body speaks for the body too.
+    if (RigidBody* body = receiver.owner_; body && &body->object() != &own) send(body->object(), ev, other);
+}
+
+void PhysicsWorld::fill_collision(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
+    Collision& c = scratch_;
+    c.collider = &other;
+    c.object = &other.object();
+    c.body = other.owner_;
+    c.contacts.clear();
+    if (ev.touch >= 0) {
+        const auto& t = touches_[static_cast<std::size_t>(ev.touch)];
+        const btScalar sign = receiver_is_a ? 1.0f : -1.0f;
+        for (std::uint32_t i = 0; i < t.point_count; ++i) {
+            const TouchPoint& p = points_[t.first_point + i];
+            c.contacts.push_back({bullet::to_vec3((p.on_a + p.on_b) * 0.5f), bullet::to_vec3(p.normal * sign),
+                                  static_cast<float>(p.distance), &receiver, &other});
+        }
+    }
+    auto velocity = [](const Collider& x) { return x.owner_ ? x.owner_->velocity_before_step_ : Vec3(0.0f); };
+    c.relative_velocity = velocity(other) - velocity(receiver);
+}
+
+void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& other) {
+    if (!to.active_in_hierarchy() || to.pending_destroy()) return;
+    const std::shared_ptr<LifeToken> life = to.life();
+    const std::size_t phase = static_cast<std::size_t>(ev.phase);
+    const char* site = ev.trigger ? kTriggerSites[phase] : kCollisionSites[phase];
+    for (Component* comp : to.get_components<Component>()) {
+        if (!life->alive || ev.dead || !to.active_in_hierarchy()) return;
+        world_.guarded(site, [&] {
+            if (ev.trigger) {
+                switch (ev.phase) {
+                    case ContactTracker::Phase::Enter: comp->on_trigger_enter(other); break;
+                    case ContactTracker::Phase::Stay: comp->on_trigger_stay(other); break;
+                    case ContactTracker::Phase::Exit: comp->on_trigger_exit(other); break;
+                }
+                return;
+            }
+            scratch_.body = other.owner_;
+            switch (ev.phase) {
+                case ContactTracker::Phase::Enter: comp->on_collision_enter(scratch_); break;
+                case ContactTracker::Phase::Stay: comp->on_collision_stay(scratch_); break;
+                case ContactTracker::Phase::Exit: comp->on_collision_exit(scratch_); break;
+            }
+        });
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::hit_triggers(QueryTriggers t) const {
+    return t == QueryTriggers::UseGlobal ? queries_hit_triggers_ : t == QueryTriggers::Collide;
+}
+
+void PhysicsWorld::prepare_queries() {
+    if (structure_pending_) update_structure();
+    if (aabbs_stale_) {
+        bt_->world.updateAabbs();
+        aabbs_stale_ = false;
+    }
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction, float max_distance,
+                                                  std::uint32_t layer_mask, QueryTriggers triggers) {
+    std::vector<RaycastHit> hits;
+    const float len = glm::length(direction);
+    if (!(len > 0.0f) || !std::isfinite(len) || !(max_distance > 0.0f)) return hits;
+    prepare_queries();
+    const float reach = std::min(max_distance, kMaxRayLength);
+    const btVector3 from = bullet::to_bt(origin);
+    const btVector3 to = bullet::to_bt(origin + direction / len * reach);
+
+    struct Found {
+        Collider* collider;
+        btScalar fraction;
+        btVector3 normal;
+    };
+    struct Collector : btCollisionWorld::RayResultCallback {
+        std::uint32_t mask;
+        bool triggers;
+        std::vector<Found> found;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const PhysicsHandle* h = detail::handle_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return h && (h->layers & mask) && (triggers || !h->trigger);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
+            const PhysicsHandle* h = detail::handle_of(r.m_collisionObject);
+            Collider* c = h ? collider_at(*h, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1) : nullptr;
+            if (!c || !(Layers::bit(c->layer_) & mask) || (c->built_trigger_ && !triggers)) return m_closestHitFraction;
+            // A ray that starts inside a solid shape meets it at once; the caster's own capsule
+            // must not stop its rays.
+            if (r.m_hitFraction <= kStartFraction && c->spec_.kind != ShapeKind::Mesh) return m_closestHitFraction;
+            const btVector3 n = normal_in_world ? r.m_hitNormalLocal
+                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            found.push_back({c, r.m_hitFraction, n});
+            return m_closestHitFraction;
+        }
+    } collector;
+    collector.mask = layer_mask;
+    // GJK casts put hits on rounded shapes to within a fraction of a millimetre.
+    collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    collector.triggers = hit_triggers(triggers);
+    bt_->world.rayTest(from, to, collector);
+
+    auto& found = collector.found;
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
+    });
+    for (const Found& f : found) {
+        if (std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == f.collider; })) continue;
+        RaycastHit h;
+        h.distance = static_cast<float>(f.fraction) * reach;
+        h.point = origin + direction / len * h.distance;
+        h.normal = f.normal.fuzzyZero() ? Vec3(0.0f) : bullet::to_vec3(f.normal.normalized());
+        h.collider = f.collider;
+        h.object = &f.collider->object();
+        h.body = f.collider->owner_;
+        hits.push_back(h);
+    }
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance,
+                                                std::uint32_t layer_mask, QueryTriggers triggers) {
+    std::vector<RaycastHit> hits = raycast_all(origin, direction, max_distance, layer_mask, triggers);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float max_distance, std::uint32_t layer_mask,
+                                                QueryTriggers triggers) {
+    return raycast(ray.origin, ray.direction, max_distance, layer_mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycast_all(const Ray& ray, float max_distance, std::uint32_t layer_mask,
+                                                  QueryTriggers triggers) {
+    return raycast_all(ray.origin, ray.direction, max_distance, layer_mask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_sphere(const Vec3& centre, float radius, std::uint32_t layer_mask,
+                                                    QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    if (!(radius >= 0.0f) || !std::isfinite(radius)) return out;
+    prepare_queries();
+    struct Candidates : btBroadphaseAabbCallback {
+        std::vector<const btCollisionObject*> objects;
+        bool process(const btBroadphaseProxy* proxy) override {
+            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } candidates;
+    const btVector3 r(radius, radius, radius);
+    const btVector3 c = bullet::to_bt(centre);
+    bt_->broadphase.aabbTest(c - r, c + r, candidates);
+    const bool with_triggers = hit_triggers(triggers);
+    auto consider = [&](Collider& col, const btTransform& pose) {
+        if (!(Layers::bit(col.layer_) & layer_mask) || (col.built_trigger_ && !with_triggers)) return;
+        if (nearest_point(*col.shape_.shape, pose, centre, radius).distance <= radius) out.push_back(&col);
+    };
+    for (const btCollisionObject* o : candidates.objects) {
+        const PhysicsHandle* h = detail::handle_of(o);
+        if (!h) continue;
+        if (h->collider) {
+            consider(*h->collider, o->getWorldTransform());
+        } else if (h->body && h->body->compound_) {
+            for (std::size_t i = 0; i < h->body->solids_.size(); ++i)
+                consider(*h->body->solids_[i], o->getWorldTransform() * h->body->compound_->getChildTransform(static_cast<int>(i)));
+        } else if (h->body && h->body->solids_.size() == 1) {
+            consider(*h->body->solids_.front(), o->getWorldTransform());
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->id_ < y->id_; });
+    return out;
+}
+
+}  // namespace engine

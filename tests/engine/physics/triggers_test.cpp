@@ -1,0 +1,209 @@
+#include <algorithm>
+#include <functional>
+
+#include "physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Object;
+using Lines = std::vector<std::string>;
+
+/// The lines sorted: a re-enabled collider is registered anew, so its side of a pair comes first.
+Lines sorted(Lines l) {
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
+/// Two-sided messages, in the order they are delivered.
+Lines both(const std::string& what, const std::string& a = "zone", const std::string& b = "ball") {
+    return {a + " " + what + " " + b, b + " " + what + " " + a};
+}
+
+struct ZoneScene : Scene {
+    /// A trigger zone at the origin and a ball on a body, both listening.
+    void zone_and_ball(const Vec3& ball_at) {
+        world.build([&] {
+            zone = &box("zone", Vec3(0.0f), Vec3(2.0f), true);
+            listen(*zone, "zone");
+            ball = &sphere("ball", ball_at, 0.25f);
+            ball_body = &body(*ball);
+            listen(*ball, "ball");
+        });
+    }
+    Object* zone = nullptr;
+    Object* ball = nullptr;
+    engine::RigidBody* ball_body = nullptr;
+};
+
+class Triggers : public ::testing::Test, public ZoneScene {};
+
+TEST_F(Triggers, EnterThenAStayEachStepThenExitAsABodyPassesThrough) {
+    zone_and_ball(Vec3(-3.0f, 0.0f, 0.0f));
+    ball_body->set_velocity(Vec3(5.0f, 0.0f, 0.0f));  // 0.1 per step
+    std::vector<Lines> per_step;
+    for (int i = 0; i < 80; ++i) {
+        steps(1);
+        if (Lines l = take(); !l.empty()) per_step.push_back(l);
+    }
+    ASSERT_GE(per_step.size(), 3u);
+    EXPECT_EQ(per_step.front(), both("trigger_enter"));
+    EXPECT_EQ(per_step.back(), both("trigger_exit"));
+    for (std::size_t i = 1; i + 1 < per_step.size(); ++i) EXPECT_EQ(per_step[i], both("trigger_stay")) << i;
+    // Touching from x = -1.25 to 1.25 at 0.1 per step: 25 steps, give or take the contact offset.
+    EXPECT_NEAR(static_cast<double>(per_step.size()), 26.0, 2.0);
+}
+
+TEST_F(Triggers, ATeleportedBodyLeavesOneZoneAndEntersTheOtherInTheSameStep) {
+    world.build([&] {
+        listen(box("A", Vec3(0.0f), Vec3(2.0f), true), "A");
+        listen(box("B", Vec3(10.0f, 0.0f, 0.0f), Vec3(2.0f), true), "B");
+        ball = &sphere("ball", Vec3(0.0f), 0.25f);
+        body(*ball);
+        listen(*ball, "ball");
+    });
+    steps(1);
+    EXPECT_EQ(take(), both("trigger_enter", "A"));
+    steps(1);
+    EXPECT_EQ(take(), both("trigger_stay", "A"));
+    ball->transform().set_position(Vec3(10.0f, 0.0f, 0.0f));
+    steps(1);
+    Lines expected = both("trigger_exit", "A");
+    for (const auto& l : both("trigger_enter", "B")) expected.push_back(l);
+    EXPECT_EQ(take(), expected);
+}
+
+// Disabling or hiding ends the pair silently; turning it back on is a fresh entry.
+TEST_F(Triggers, SwitchingAColliderOffGivesNoExitAndOnAgainGivesEnter) {
+    struct Case {
+        const char* name;
+        std::function<void(ZoneScene&)> off, on;
+    };
+    auto zone_collider = [](ZoneScene& t) -> engine::Collider& { return *t.zone->get_component<engine::Collider>(); };
+    const Case cases[] = {
+        {"zone collider disabled", [&](ZoneScene& t) { zone_collider(t).set_enabled(false); },
+         [&](ZoneScene& t) { zone_collider(t).set_enabled(true); }},
+        {"ball hidden", [](ZoneScene& t) { t.ball->set_active(false); }, [](ZoneScene& t) { t.ball->set_active(true); }},
+        {"zone hidden", [](ZoneScene& t) { t.zone->set_active(false); }, [](ZoneScene& t) { t.zone->set_active(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoneScene t;
+        t.zone_and_ball(Vec3(0.0f));
+        t.steps(2);
+        t.take();
+        c.off(t);
+        t.steps(3);
+        EXPECT_EQ(t.take(), Lines{});
+        c.on(t);
+        t.steps(1);
+        EXPECT_EQ(sorted(t.take()), sorted(both("trigger_enter")));
+        t.steps(1);
+        EXPECT_EQ(sorted(t.take()), sorted(both("trigger_stay")));
+        // Off and on again before the next step: what is inside is detected anew.
+        c.off(t);
+        c.on(t);
+        t.steps(1);
+        EXPECT_EQ(sorted(t.take()), sorted(both("trigger_enter")));
+    }
+}
+
+TEST_F(Triggers, AColliderDisabledInsideHearsNothingMoreWhileTheOtherMovesAway) {
+    zone_and_ball(Vec3(0.0f));
+    steps(1);
+    take();
+    zone->get_component<engine::Collider>()->set_enabled(false);
+    ball_body->set_velocity(Vec3(0.0f, 50.0f, 0.0f));
+    steps(5);
+    EXPECT_EQ(take(), Lines{});
+    zone->get_component<engine::Collider>()->set_enabled(true);
+    steps(1);
+    EXPECT_EQ(take(), Lines{});  // the ball is far away by now
+}
+
+TEST_F(Triggers, MessagesReachDisabledComponentsOfActiveObjects) {
+    zone_and_ball(Vec3(0.0f));
+    zone->get_component<Listener>()->set_enabled(false);
+    ball->get_component<Listener>()->set_enabled(false);
+    steps(1);
+    EXPECT_EQ(take(), both("trigger_enter"));
+}
+
+TEST_F(Triggers, AChildColliderOfACompoundBodySpeaksForTheBodyToo) {
+    world.build([&] {
+        Object& bird = object("bird", Vec3(0.0f));
+        body(bird);
+        listen(bird, "bird");
+        Object& sensor = object("sensor", Vec3(0.0f, 0.0f, 1.0f), &bird);
+        sensor.add<engine::SphereCollider>([](engine::SphereCollider& s) {
+            s.set_radius(1.0f);
+            s.set_trigger(true);
+        });
+        listen(sensor, "sensor");
+        listen(box("flower", Vec3(0.0f, 0.0f, 1.5f), Vec3(0.2f)), "flower");
+    });
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"sensor trigger_enter flower", "bird trigger_enter flower", "flower trigger_enter sensor"}));
+    ASSERT_TRUE(world.find("sensor"));
+    EXPECT_EQ(world.find("sensor")->get_component<engine::Collider>()->attached_rigid_body(),
+              world.find("bird")->get_component<engine::RigidBody>().get());
+}
+
+TEST_F(Triggers, APairNeedsABodyOnOneSideAndKinematicCounts) {
+    world.build([&] {
+        zone = &box("zone", Vec3(0.0f), Vec3(2.0f), true);
+        listen(*zone, "zone");
+        ball = &sphere("ball", Vec3(0.0f), 0.25f);
+        listen(*ball, "ball");
+    });
+    steps(3);
+    EXPECT_EQ(take(), Lines{});
+    body(*ball, false, true);
+    steps(1);
+    EXPECT_EQ(take(), both("trigger_enter"));
+}
+
+TEST_F(Triggers, LayersThatDoNotCollideMakeNoPairs) {
+    zone_and_ball(Vec3(0.0f));
+    zone->set_layer(8);
+    ball->set_layer(9);
+    physics().set_layers_collide(8, 9, false);
+    steps(2);
+    EXPECT_EQ(take(), Lines{});
+    physics().set_layers_collide(9, 8, true);
+    steps(1);
+    EXPECT_EQ(take(), both("trigger_enter"));
+    ball->set_layer(10);
+    physics().set_layers_collide(8, 10, false);
+    steps(1);
+    EXPECT_EQ(take(), both("trigger_exit"));
+}
+
+TEST_F(Triggers, ASolidColliderMadeATriggerEndsTheCollisionAndEntersAsATrigger) {
+    zone_and_ball(Vec3(0.0f));
+    auto zone_box = zone->get_component<engine::Collider>();
+    zone_box->set_trigger(false);
+    ball_body->set_kinematic(true);
+    steps(1);
+    EXPECT_EQ(take(), both("collision_enter"));
+    zone_box->set_trigger(true);
+    steps(1);
+    Lines expected = both("collision_exit");
+    for (const auto& l : both("trigger_enter")) expected.push_back(l);
+    EXPECT_EQ(take(), expected);
+}
+
+TEST_F(Triggers, AMissingObjectInAHandlerEndsOnlyThatDelivery) {
+    struct Broken : engine::Component {
+        engine::Ref<Object> gone;
+        void on_trigger_enter(engine::Collider&) override { gone->set_name("x"); }
+    };
+    zone_and_ball(Vec3(0.0f));
+    zone->add<Broken>();
+    steps(1);
+    EXPECT_EQ(take(), both("trigger_enter"));
+    EXPECT_TRUE(world.log().contains("on_trigger_enter"));
+}
+
+}  // namespace
+}  // namespace physics_test

@@ -10,6 +10,8 @@ public:
     int stepCount = 0;
     int repCount = 0;
     int gameMode = 0;
+    /// How hard the player is moving; the rising platforms stand this high above their start.
+    float activity = 0.0f;
     bool verticalJumpActive = false;
     bool stepUpPhase = false;
     bool stepDownPhase = false;

@@ -162,6 +162,41 @@ struct CourseScene {
             b.set_trigger(trigger);
         });
     }
+    /// A route tagged as a path: one trigger sphere per node. As rings, the nodes are also
+    /// checkpoint rings (tagged, with a renderer).
+    Object& Route(const std::string& name, const std::vector<Vec3>& nodes, bool asRings = false) {
+        Object& path = Make(name);
+        path.set_tag(std::string(SceneNames::pathTag));
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            Object& node = Make(name + "Node" + std::to_string(i), &path, nodes[i]);
+            Sphere(node, 0.5f, true);
+            if (!asRings) continue;
+            node.set_tag(std::string(SceneNames::checkpointTag));
+            node.add<engine::MeshRenderer>();
+        }
+        path.add<WaypointPath>();
+        return path;
+    }
+    /// The route gates, in course order: trigger boxes 3 m wide.
+    Object& Gates(const std::vector<Vec3>& places) {
+        Object& parent = Make("Gates");
+        parent.set_tag(std::string(SceneNames::gateParentTag));
+        for (std::size_t i = 0; i < places.size(); ++i)
+            Box(Make("Gate" + std::to_string(i), &parent, places[i]), Vec3(3.0f), true);
+        return parent;
+    }
+    /// The runner avatar's own runner.
+    RaceRunner& AvatarRunner() {
+        return runner->add<RaceRunner>([](RaceRunner& r) { r.reachDistance = 1.0f; });
+    }
+    /// Moves the runner avatar to `at` and lets a physics step see it there.
+    void MoveAvatar(const Vec3& at) {
+        runner->transform().set_position(at);
+        Frames(2);
+    }
+    engine::Renderer& RendererOf(const ObjectRef& o) { return *o->get_component<engine::Renderer>(); }
+    engine::Collider& ColliderOf(const ObjectRef& o) { return *o->get_component<engine::Collider>(); }
+
     static engine::AudioClipPtr Clip(const std::string& name) { return std::make_shared<engine::AudioClip>(name, 0.5f); }
 
 private:

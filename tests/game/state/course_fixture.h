@@ -37,6 +37,7 @@
 #include "game/state/event_controller.h"
 #include "game/state/event_course.h"
 #include "game/state/game_mode_copy.h"
+#include "game/state/anim_names.h"
 #include "game/state/game_state.h"
 #include "game/state/race_runner.h"
 #include "game/state/scene_names.h"
@@ -68,6 +69,10 @@ struct QuietController : EventController {
 constexpr double kFrame = 0.02;
 constexpr int kLayouts = 21;
 constexpr int kMarkers = 22;
+
+/// Where the avatars stand before any placement: away from the routes of the race tests.
+inline const Vec3 kRunnerHome{-40.0f, 0.0f, -40.0f};
+inline const Vec3 kBirdHome{-60.0f, 0.0f, -40.0f};
 
 inline Vec3 StartPlace(int i) { return {100.0f, 0.0f, static_cast<float>(i)}; }
 inline Vec3 IntroPlace(int i) { return {200.0f, 0.0f, static_cast<float>(i)}; }
@@ -185,6 +190,31 @@ struct CourseScene {
             Box(Make("Gate" + std::to_string(i), &parent, places[i]), Vec3(3.0f), true);
         return parent;
     }
+    /// A racer on its run animation: moved by root motion only, turned by its runner. Its
+    /// runner is made disabled; Start() sets it going as the event start does.
+    Object& Racer(const std::string& name, Vec3 at, int eventIndex = 0) {
+        Object& r = Make(name, nullptr, at);
+        r.set_tag(std::string(SceneNames::racerTag));
+        r.add<engine::Animator>([](engine::Animator& a) {
+            a.set_controller(scenes::RacerAnimator());
+            a.set_apply_root_motion(true);
+        });
+        Body(r, false).set_constraints(engine::Constraints::FreezeRotation);
+        Sphere(r, 0.4f, false);
+        r.add<EventHost>([&](EventHost& h) { h.eventIndex = eventIndex; });
+        r.add<RaceRunner>([](RaceRunner& runner) {
+            runner.reachDistance = 1.0f;
+            runner.set_enabled(false);
+        });
+        return r;
+    }
+    static RaceRunner& RunnerOf(Object& o) { return *o.get_component<RaceRunner>(); }
+    static engine::Animator& AnimatorOf(Object& o) { return *o.get_component<engine::Animator>(); }
+    static void Start(Object& racer) {
+        RunnerOf(racer).set_enabled(true);
+        RunnerOf(racer).Resetpoints();
+        AnimatorOf(racer).set_integer(AnimNames::runnerIntA, 1);
+    }
     /// The runner avatar's own runner.
     RaceRunner& AvatarRunner() {
         return runner->add<RaceRunner>([](RaceRunner& r) { r.reachDistance = 1.0f; });
@@ -223,8 +253,8 @@ private:
         group = &Make("ModeObjects");
         group->add<GroupDouble>();
 
-        runner = &Avatar(SceneNames::runnerAvatarName, mode);
-        bird = &Avatar(SceneNames::birdAvatarName, mode);
+        runner = &Avatar(SceneNames::runnerAvatarName, mode, kRunnerHome);
+        bird = &Avatar(SceneNames::birdAvatarName, mode, kBirdHome);
         bird->child(1).transform().set_local_position(Vec3(0, 1, 3));
 
         for (int slot = 1; slot <= 9; ++slot) {
@@ -278,8 +308,9 @@ private:
 
     /// An avatar with what its event controller's end reads. Child 1 is its board anchor, child
     /// 4 its player collider (tagged `playerTag`) in one kinematic body with the avatar.
-    Object& Avatar(std::string_view name, int mode) {
+    Object& Avatar(std::string_view name, int mode, Vec3 home) {
         Object& a = WithChildren(std::string(name), 5);
+        a.transform().set_position(home);
         a.set_tag(std::string(SceneNames::avatarTag));
         a.add<BodyMotionController>([&](BodyMotionController& b) { b.gameMode = mode; });
         a.add<GameModeCopy>();

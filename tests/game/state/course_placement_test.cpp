@@ -88,7 +88,7 @@ TEST(EventPlacementFlight, PutsTheBirdOnItsStartAndTheIntroAtTheBird) {
     s.course->GetPos(0);
     ExpectNear(s.bird->transform().position(), StartPlace(9));
     ExpectTurn(s.bird->transform().rotation(), MarkerTurn(9));
-    ExpectNear(s.runner->transform().position(), Vec3(0.0f));
+    ExpectNear(s.runner->transform().position(), kRunnerHome);
     EXPECT_TRUE(s.layout(1).active_self());
     ExpectNear(s.characters[0]->transform().position(), CharacterPlace(1, 0));
     s.Seconds(3.1);

@@ -44,6 +44,13 @@ struct HudDouble : PlayerStatusHud {
     void frame_step() override {}
 };
 
+/// The avatar's body motion, with none of its own steps: the tests set its counts.
+struct QuietBody : BodyMotionController {
+    void on_create() override {}
+    void on_start() override {}
+    void physics_step() override {}
+};
+
 struct BoardOptions {
     int mode = 4;
     int area = 3;
@@ -170,7 +177,7 @@ private:
 
     Object& Avatar(const std::string& name) {
         Object& a = Make(name);
-        a.add<BodyMotionController>();
+        a.add<QuietBody>();
         AddAnimator(a);
         a.add<engine::RigidBody>();
         a.add<EventController>([this](EventController& ec) {
@@ -211,7 +218,7 @@ private:
             characters.push_back(&c);
         }
         course.add<EventCourse>([this](EventCourse& ec) {
-            for (Object* c : characters) ec.characters.emplace_back(c);
+            ec.characters.assign(characters.begin(), characters.end());
         });
 
         Object& hudObject = Make("Hud");

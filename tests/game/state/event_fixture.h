@@ -151,6 +151,8 @@ struct ResultBoardDouble : EventResultBoard {
 struct RisingPlatformDouble : RisingPlatform {
     int resets = 0;
     void ResetPyr() override { ++resets; }
+    void on_create() override {}
+    void frame_step() override {}
 };
 struct BirdFlightDouble : BirdFlight {
     int rests = 0;

@@ -35,10 +35,16 @@ void TimeBonusGate::SwitchOff(engine::Object& part) {
     part.get_component<engine::Collider>()->set_enabled(false);
 }
 
+// The avatar whose collider `c` is: the object of the event controller above it (or its own).
+engine::Object& TimeBonusGate::AvatarOf(engine::Collider& c) {
+    auto controller = c.object().get_component_in_parent<EventController>();
+    return controller ? controller->object() : c.object();
+}
+
 void TimeBonusGate::on_trigger_enter(engine::Collider& other) {
     if (!other.object().compare_tag(playerTag)) return;
-    EventController& controller = *other.object().get_component_in_parent<EventController>();
-    engine::Object& avatar = controller.object();
+    engine::Object& avatar = AvatarOf(other);
+    EventController& controller = *avatar.get_component<EventController>();
 
     if (object().name() == endGateNameA || object().name() == endGateNameB) {
         controller.Eventended();
@@ -70,9 +76,11 @@ void TimeBonusGate::on_trigger_enter(engine::Collider& other) {
         world().find_with_tag(eventCourseTag)->get_component<EventCourse>()->Nextpoint();
 }
 
+// The avatar itself rides along, not only its collider, and keeps the parent it had. A gate
+// switched off carries nobody.
 void TimeBonusGate::on_trigger_stay(engine::Collider& other) {
-    if (!other.object().compare_tag(playerTag)) return;
-    engine::Object& rider = other.object();
+    if (!other.object().compare_tag(playerTag) || !enabled()) return;
+    engine::Object& rider = AvatarOf(other);
     if (rider.parent() == &object()) return;
     if (carried_.get() != &rider) {
         Release();
@@ -83,7 +91,7 @@ void TimeBonusGate::on_trigger_stay(engine::Collider& other) {
 }
 
 void TimeBonusGate::on_trigger_exit(engine::Collider& other) {
-    if (other.object().compare_tag(playerTag) && carried_.get() == &other.object()) Release();
+    if (other.object().compare_tag(playerTag) && carried_.get() == &AvatarOf(other)) Release();
 }
 
 // A gate whose collider went off hears no exit: the rider gets its parent back here.

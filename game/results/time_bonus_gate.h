@@ -39,6 +39,7 @@ public:
     void on_disable() override;
 
 private:
+    static engine::Object& AvatarOf(engine::Collider& c);
     void SwitchOff(engine::Object& part);
     void Release();
 

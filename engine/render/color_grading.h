@@ -1,0 +1,26 @@
+#pragma once
+// Shifts the picture's colours by eight parameters (the area tables set them as a row).
+
+#include <array>
+#include <vector>
+
+#include "engine/render/post_effect.h"
+
+namespace engine {
+
+class ColorGrading : public PostEffect {
+public:
+    static constexpr int kParameterCount = 8;
+
+    /// A parameter by index; an index outside 0..7 ends the call (engine::Missing).
+    float parameter(int index) const;
+    void set_parameter(int index, float value);
+    const std::array<float, kParameterCount>& parameters() const { return parameters_; }
+    /// Sets all eight; a row of another length ends the call (engine::Missing).
+    void set_parameters(const std::vector<float>& row);
+
+private:
+    std::array<float, kParameterCount> parameters_{};
+};
+
+}  // namespace engine

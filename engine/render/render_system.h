@@ -1,0 +1,43 @@
+#pragma once
+// The render turn of the frame, headless: it advances the particle systems, tells renderers'
+// objects when they start or stop being seen, and lets every enabled camera on an active object
+// render once, in order of depth (equal depths in creation order).
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+class Renderer;
+class Camera;
+class ParticleSystem;
+
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(World& world) : world_(world) {}
+
+    void track(Renderer& r);
+    void track(Camera& c);
+    void track(ParticleSystem& p);
+
+    /// Advances each enabled particle system on an active object by `dt`.
+    void animate(float dt) override;
+    /// Visibility notices, then the cameras' renders.
+    void render() override;
+    void component_destroyed(Component& c) override;
+
+    /// The frames rendered so far.
+    std::uint64_t frames() const { return frames_; }
+
+private:
+    void update_visibility();
+    World& world_;
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<ParticleSystem>> particles_;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -216,7 +216,9 @@ TEST(AdvertScheduler, AClosedNoticeFromAnotherThreadIsAppliedOnTheMainThread) {
     ASSERT_TRUE(service->wait_until_idle(std::chrono::seconds(5)));
     ASSERT_TRUE(w.scheduler->interstitial.is_loaded());
 
-    RunUntil(w.world, 10.7, 0.1);  // the countdown ran out: the advert is shown, then closed
+    // Up to the frame in which the countdown runs out and the advert is shown; the player closes
+    // it at once, on the service's thread.
+    while (service->counts().shows == 0 && w.world.time().time < 12.0) w.world.step(0.1);
     ASSERT_TRUE(service->wait_until_idle(std::chrono::seconds(5)));
     EXPECT_EQ(service->counts().shows, 1);
     EXPECT_EQ(service->counts().closes, 1);

@@ -63,6 +63,33 @@ const std::array<M::ScreenRow, 21> kRows = {{
     {D::bl.title, D::bl.labels, "ConfBl", "", "", &LabelsOf<&M::bl>},
 }};
 
+// The options chosen by label index (and the view distance), with their handlers.
+struct Choice {
+    M::Option M::*slot;
+    const IntOption* option;
+    void (M::*handler)(int);
+};
+
+const std::array<Choice, 17> kChoices = {{
+    {&M::music, &D::music, &M::ConfMusic},
+    {&M::ambientSound, &D::ambientSound, &M::ConfSound},
+    {&M::footsteps, &D::footsteps, &M::ConfFoot},
+    {&M::difficulty, &D::difficulty, &M::ConfDiff},
+    {&M::shadows, &D::shadows, &M::ConfShadow},
+    {&M::effects, &D::effects, &M::ConfEffects},
+    {&M::camera, &D::camera, &M::ConfCam},
+    {&M::lensFix, &D::lensFix, &M::ConfLfix},
+    {&M::viewDistance, &D::viewDistance, &M::ConfGfxplane},
+    {&M::birds, &D::birds, &M::ConfBird},
+    {&M::weatherEffects, &D::weatherEffects, &M::ConfWeath},
+    {&M::fog, &D::fog, &M::ConfFog},
+    {&M::sunRays, &D::sunRays, &M::ConfSunr},
+    {&M::vignette, &D::vignette, &M::ConfVin},
+    {&M::colorGrading, &D::colorGrading, &M::ConfLut},
+    {&M::mirrors, &D::mirrors, &M::ConfMir},
+    {&M::bl, &D::bl, &M::ConfBl},
+}};
+
 }  // namespace
 
 std::span<const SettingsMenu::ScreenRow> SettingsMenu::ScreenRows() { return kRows; }
@@ -72,37 +99,13 @@ std::span<const SettingsMenu::ScreenRow> SettingsMenu::ScreenRows() { return kRo
 void SettingsMenu::on_create() {
     world().time().time_scale = 1.0f;
     engine::Store& store = world().store();
-    const std::array<std::pair<Option*, const IntOption*>, 18> held = {{
-        {&music, &D::music}, {&ambientSound, &D::ambientSound}, {&footsteps, &D::footsteps},
-        {&difficulty, &D::difficulty}, {&shadows, &D::shadows}, {&effects, &D::effects},
-        {&camera, &D::camera}, {&lensFix, &D::lensFix}, {&lensSpacing, &D::lensSpacing},
-        {&viewDistance, &D::viewDistance}, {&birds, &D::birds}, {&weatherEffects, &D::weatherEffects},
-        {&fog, &D::fog}, {&sunRays, &D::sunRays}, {&vignette, &D::vignette},
-        {&colorGrading, &D::colorGrading}, {&mirrors, &D::mirrors}, {&bl, &D::bl},
-    }};
-    for (auto [slot, option] : held) slot->heldValue = store.get_int(option->key, slot->heldValue);
+    for (const Choice& c : kChoices) (this->*c.slot).heldValue = store.get_int(c.option->key, (this->*c.slot).heldValue);
     moveSensitivity.heldValue = store.get_float(D::moveSensitivity.key, moveSensitivity.heldValue);
 
     // Every choice and the view distance go back into the store, so the store holds what the
     // screen shows.
-    ConfMusic(music.heldValue);
-    ConfSound(ambientSound.heldValue);
-    ConfFoot(footsteps.heldValue);
-    ConfDiff(difficulty.heldValue);
-    ConfShadow(shadows.heldValue);
-    ConfEffects(effects.heldValue);
-    ConfCam(camera.heldValue);
+    for (const Choice& c : kChoices) (this->*c.handler)((this->*c.slot).heldValue);
     ConfCgap();
-    ConfLfix(lensFix.heldValue);
-    ConfGfxplane(viewDistance.heldValue);
-    ConfBird(birds.heldValue);
-    ConfWeath(weatherEffects.heldValue);
-    ConfFog(fog.heldValue);
-    ConfSunr(sunRays.heldValue);
-    ConfVin(vignette.heldValue);
-    ConfLut(colorGrading.heldValue);
-    ConfMir(mirrors.heldValue);
-    ConfBl(bl.heldValue);
     SetSens();
     Setrn();
     SetBattery();
@@ -241,25 +244,9 @@ void SettingsMenu::DefaultSets() {
     weather.heldValue = D::Read(store, D::weather);
     daytime.heldValue = D::Read(store, D::daytime);
 
-    ConfMusic(D::music.resetValue);
-    ConfSound(D::ambientSound.resetValue);
-    ConfFoot(D::footsteps.resetValue);
-    ConfDiff(D::difficulty.resetValue);
-    ConfShadow(D::shadows.resetValue);
-    ConfEffects(D::effects.resetValue);
-    ConfCam(D::camera.resetValue);
+    for (const Choice& c : kChoices) (this->*c.handler)(c.option->resetValue);
     ConfCgap();
-    ConfLfix(D::lensFix.resetValue);
-    ConfGfxplane(D::viewDistance.resetValue);
-    ConfBird(D::birds.resetValue);
-    ConfWeath(D::weatherEffects.resetValue);
-    ConfFog(D::fog.resetValue);
-    ConfSunr(D::sunRays.resetValue);
-    ConfVin(D::vignette.resetValue);
-    ConfLut(D::colorGrading.resetValue);
-    ConfMir(D::mirrors.resetValue);
     Setrn();
-    ConfBl(D::bl.resetValue);
     SetSens();
 
     TellOwnObject("Setupaxis");

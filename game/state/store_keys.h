@@ -25,6 +25,21 @@ struct StoreKeys {
     static constexpr std::string_view colorGradingSetting = "optionColorGrading";
     static constexpr std::string_view footstepsSetting = "optionFootsteps";
     static constexpr std::string_view viewDistance = "optionViewDistance";
+    static constexpr std::string_view musicSetting = "optionMusic";
+    static constexpr std::string_view ambientSoundSetting = "optionAmbience";
+    static constexpr std::string_view effectsSetting = "optionEffects";
+    static constexpr std::string_view cameraSetting = "optionCamera";
+    static constexpr std::string_view lensFixSetting = "optionLensOverlay";
+    static constexpr std::string_view lensSpacing = "optionLensSpacing";
+    static constexpr std::string_view fogSetting = "optionFog";
+    static constexpr std::string_view sunRaysSetting = "optionSunRays";
+    static constexpr std::string_view vignetteSetting = "optionVignette";
+    static constexpr std::string_view mirrorsSetting = "optionMirrors";
+    static constexpr std::string_view blSetting = "optionBl";
+    static constexpr std::string_view daytimeSetting = "optionDaytime";
+    static constexpr std::string_view weatherPreset = "optionWeatherPreset";
+    /// Seconds played over every run of the game, added at each quit from the menu.
+    static constexpr std::string_view playTimeTotal = "playTimeTotal";
     static constexpr std::string_view collectiblesFoundCount = "gemsFound";
     static constexpr std::string_view butterfliesCaughtCount = "butterfliesCaught";
     static constexpr std::string_view bodyType = "lookBodyType";

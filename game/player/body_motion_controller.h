@@ -15,6 +15,11 @@ public:
     bool stepDownPhase = false;
     float cadence = 0.0f;
     int cadenceCount = 0;
+    /// How the avatar jumps and leaps; the event dialog sets them when an event starts.
+    int motionStyle = 0;
+    float jumpLift = 0.0f;
+    float leapSpeed = 0.0f;
+    float leapDuration = 3.0f;
 
     /// Clears the motion under way (jumps, crouches, leaps) and the avatar's movement.
     virtual void ResetMoves() {}

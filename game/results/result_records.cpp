@@ -36,11 +36,14 @@ void ResultRecords::Set(const std::string& key, int value) {
     store_.set_int(key, value);
 }
 
+// Counts are 32-bit in the store; they stop at the largest one instead of wrapping.
+int ResultRecords::Clamped(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 void ResultRecords::Add(const std::string& key, long long amount) {
-    // Counts are 32-bit in the store; they stop at the largest one instead of wrapping.
-    const long long sum = static_cast<long long>(Get(key)) + amount;
-    Set(key, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max())));
+    Set(key, Clamped(static_cast<long long>(Get(key)) + amount));
 }
 
 int ResultRecords::EventOpen(int mode, int area) const {
@@ -72,7 +75,8 @@ void ResultRecords::AwardTier(int tier, int mode, int areaOrStage, const TrophyS
     // Tier k counts once more; each lower tier counts once more unless it was owned already.
     for (int k = tier; k <= 3; ++k) {
         const bool gained = k == tier || !before.owned[k - 1];
-        Set(K::TrophyTotalKey(k, difficulty_), before.totals[k - 1] + (gained ? 1 : 0));
+        Set(K::TrophyTotalKey(k, difficulty_),
+            Clamped(static_cast<long long>(before.totals[k - 1]) + (gained ? 1 : 0)));
     }
     for (int k = tier; k <= 3; ++k) Set(K::TrophyTierKey(k, mode, areaOrStage, difficulty_), 1);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board_fixture.h"
 #include "game/results/result_rules.h"
 #include "game/state/time_text.h"
@@ -545,6 +547,21 @@ TEST(EventResultBoard, TheRunnerRestsOnTheBoard) {
     EXPECT_EQ(animator.state_name(), ResultTexts::restStateName);
     for (int i : {3, 5}) EXPECT_TRUE(s.board->child(i).active_self());
     EXPECT_EQ(s.sounds(), (std::vector<std::string>{"clap", "win", "newLevel", "newTime"}));
+}
+
+// Totals and counters at the largest stored number stay there.
+TEST(EventResultBoard, FullCountersStopInsteadOfWrapping) {
+    BoardScene s({.mode = 4, .area = 3});
+    StandardThresholds(s);
+    const int most = std::numeric_limits<int>::max();
+    s.store().set_int(K::DifficultyKey(K::stepsTotal, 0), most - 5);
+    s.store().set_int(K::TrophyTotalKey(1, 0), most);
+    s.store().set_int(K::ModeCounterKey(K::playCountKeyTexts, 4, 0), most);
+    s.body().stepCount = 100;
+    WinRace(s, 30);
+    EXPECT_EQ(s.Int(K::DifficultyKey(K::stepsTotal, 0)), most);
+    EXPECT_EQ(s.Total(1), most);
+    EXPECT_EQ(s.Counter(K::playCountKeyTexts, 4), most);
 }
 
 }  // namespace

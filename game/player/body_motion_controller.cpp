@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/functions.h"
@@ -61,7 +62,7 @@ bool Inside(float low, float value, float high) { return low < value && value < 
 }  // namespace
 
 void BodyMotionController::on_create() {
-    animator = get_component<AvatarAnimator>();
+    animator = get_component<engine::Animator>();
     stepUpPhase = stepDownPhase = forwardJumpActive = verticalJumpActive = false;
     crouchActive = duelJumpActive = situpCounted = false;
 }
@@ -74,7 +75,7 @@ void BodyMotionController::on_start() {
     speed = 0.0f;
     startTime = static_cast<float>(world().time().real_time);
     rigidBody = get_component<engine::RigidBody>();
-    animator = get_component<AvatarAnimator>();
+    animator = get_component<engine::Animator>();
     inBusyStateA = InState(busyStateA);
     inBusyStateB = InState(busyStateB);
     inForwardLeapState = InState(forwardLeapState);

@@ -206,6 +206,31 @@ TEST(BodyMotion, TheJumpButtonJumpsAndLengthensThatOneLeap) {
     EXPECT_FALSE(f.anim->get_bool(N::leapParam));
 }
 
+TEST(BodyMotion, RightAfterTheStartTheAvatarLeapsForwardForASecond) {
+    BodyFixture f;
+    f.motion->Rest(-1);
+    f.Run(0.5);
+    EXPECT_TRUE(f.anim->get_bool(N::leapParam));
+    EXPECT_TRUE(f.anim->is_state(N::forwardLeapState));
+    f.Run(1.5);
+    EXPECT_FALSE(f.anim->get_bool(N::leapParam));
+    EXPECT_NEAR(f.avatar->transform().position().z, 3.2f, 3.2f * 0.02f + 1e-3);
+}
+
+TEST(BodyMotion, AHeldCourseCrouchTriggersOnEverySecondStep) {
+    BodyFixture f;
+    f.motion->Rest(2).Jog(-1, 1.0, 0.0, 0.3);  // sinking down and staying low
+    f.RunUntil(1.5);
+    f.StartEvent(GameMode::JumpDuckCourse);
+    f.RunUntil(2.3);  // the signal is now held below the crouch level
+    int triggers = 0;
+    for (int i = 0; i < 10; ++i) {
+        f.Run(BodyFixture::frame);
+        if (f.body->crouchActive) ++triggers;
+    }
+    EXPECT_EQ(triggers, 5);
+}
+
 TEST(BodyMotion, AJumpTriggersOnceInTheJumpDuels) {
     for (int mode : {GameMode::JumpDuel, GameMode::JumpDuelB}) {
         BodyFixture f;

@@ -27,7 +27,6 @@ constexpr unsigned Modes(std::initializer_list<int> modes) {
 constexpr unsigned kRunningModes =
     Modes({GameMode::FreeRoam, GameMode::Race, GameMode::CheckpointRace, GameMode::PlatformStages,
            GameMode::PlatformChallenge, GameMode::RaceReversed, GameMode::CheckpointRaceReversed});
-constexpr unsigned kBirdModes = Modes({GameMode::RingFlight, GameMode::RingFlightB, GameMode::FreeFlight});
 constexpr unsigned kButtonRunModes =
     Modes({GameMode::ObstacleRace, GameMode::PyramidCourse, GameMode::ObstacleRaceReversed});
 
@@ -88,7 +87,7 @@ void BodyMotionController::physics_step() {
     animator->set_float(styleParam, static_cast<float>(motionStyle));
     Leap(dt);
 
-    if (!GameMode::InMask(gameMode, kBirdModes))
+    if (!GameMode::IsBirdMode(gameMode))
         transform().set_rotation(engine::yaw_only(hudRig->transform().rotation(), transform().rotation()));
 
     const float m = glm::length(world().input().acceleration());
@@ -227,7 +226,7 @@ void BodyMotionController::SpeedModel(float dt) {
 }
 
 void BodyMotionController::ModeBranch(float dt) {
-    if (GameMode::InMask(gameMode, kBirdModes)) return BirdBranch(dt);
+    if (GameMode::IsBirdMode(gameMode)) return BirdBranch(dt);
     if (GameMode::InMask(gameMode, kButtonRunModes)) return ButtonRunBranch(dt);
     switch (gameMode) {
         case GameMode::JumpDuel: return JumpDuelBranch();

@@ -2,39 +2,20 @@
 // the same step inside a whole frame of the avatar's small scene for comparison.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
-#include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/input/generated_motion.h"
 #include "game/input/input_manager.h"
-#include "game/player/avatar_links.h"
 #include "game/player/body_motion_controller.h"
+#include "scenes/animators/player_animators.h"
 #include "scenes/avatars/avatar_tuning.h"
 
 namespace {
-
-// An animator that keeps its parameters by name, as a real one does, and never changes state.
-struct BenchAnimator : AvatarAnimator {
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, bool, std::less<>> bools;
-    std::string state = "Idle";
-    bool rootMotion = false;
-    void set_float(std::string_view n, float v) override { floats[std::string(n)] = v; }
-    void set_bool(std::string_view n, bool v) override { bools[std::string(n)] = v; }
-    bool get_bool(std::string_view n) const override {
-        auto it = bools.find(n);
-        return it != bools.end() && it->second;
-    }
-    void set_trigger(std::string_view) override {}
-    void play(std::string_view s) override { state = std::string(s); }
-    bool is_state(std::string_view s) const override { return state == s; }
-    void set_apply_root_motion(bool on) override { rootMotion = on; }
-};
 
 struct Scene {
     engine::World world;
@@ -48,7 +29,8 @@ struct Scene {
             auto& input = world.create("Options").add<InputManager>();
             auto& rig = world.create("StatusRig");
             auto& avatar = world.create("RunnerAvatar");
-            avatar.add<BenchAnimator>();
+            avatar.add<engine::Animator>(
+                [](engine::Animator& a) { a.set_controller(scenes::AvatarAnimatorController()); });
             avatar.add<engine::RigidBody>([](engine::RigidBody& r) { r.set_use_gravity(false); });
             avatar.add<engine::CapsuleCollider>();
             body = &avatar.add<BodyMotionController>([&](BodyMotionController& b) {

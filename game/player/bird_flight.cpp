@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collision.h"
@@ -35,7 +37,7 @@ void BirdFlight::on_enable() {
 }
 
 void BirdFlight::on_start() {
-    animator = get_component<AvatarAnimator>();
+    animator = get_component<engine::Animator>();
     body = get_component<engine::RigidBody>();
     viewRig = world().find_with_tag(viewRigTag);
     gameMode = world().find_with_tag(gameStateTag)->get_component<GameState>()->gameMode;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -17,8 +18,10 @@
 #include "game/state/scene_names.h"
 
 namespace engine {
+class Animator;
+class AudioSource;
 class RigidBody;
-}
+}  // namespace engine
 
 class BodyMotionController;
 class InputManager;
@@ -26,7 +29,7 @@ class InputManager;
 class BirdFlight : public engine::Component {
 public:
     engine::Ref<InputManager> inputManager;
-    std::string flapClip;
+    engine::AudioClipPtr flapClip;
     /// Upward change of velocity of one flap.
     float flapImpulse = 0.0f;
     /// While set the flight step only follows the view.
@@ -35,7 +38,7 @@ public:
     bool flapRequested = false;
     /// The bird moves `forwardSpeed` / `forwardDivisor` per physics step.
     float forwardDivisor = 0.0f;
-    engine::Ref<AvatarAnimator> animator;
+    engine::Ref<engine::Animator> animator;
     engine::Ref<engine::RigidBody> body;
     engine::Ref<engine::Object> viewRig;
     /// Lift stored by flapping, 0..2.
@@ -51,7 +54,7 @@ public:
     engine::Ref<AvatarWings> wingRenderer;
     engine::Ref<engine::Object> landingObject;
     engine::Quat yawRotation = engine::identity_rotation();
-    engine::Ref<AvatarAudio> audioSource;
+    engine::Ref<engine::AudioSource> audioSource;
     std::string landedParam{BirdAnimatorNames::landedParam};
     std::string perchViewParam{BirdAnimatorNames::perchViewParam};
     std::string viewRigTag{SceneNames::viewRigTag};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/functions.h"
@@ -26,7 +27,6 @@ constexpr unsigned Modes(std::initializer_list<int> modes) {
 constexpr unsigned kRunningModes =
     Modes({GameMode::FreeRoam, GameMode::Race, GameMode::CheckpointRace, GameMode::PlatformStages,
            GameMode::PlatformChallenge, GameMode::RaceReversed, GameMode::CheckpointRaceReversed});
-constexpr unsigned kBirdModes = Modes({GameMode::RingFlight, GameMode::RingFlightB, GameMode::FreeFlight});
 constexpr unsigned kButtonRunModes =
     Modes({GameMode::ObstacleRace, GameMode::PyramidCourse, GameMode::ObstacleRaceReversed});
 
@@ -61,7 +61,7 @@ bool Inside(float low, float value, float high) { return low < value && value < 
 }  // namespace
 
 void BodyMotionController::on_create() {
-    animator = get_component<AvatarAnimator>();
+    animator = get_component<engine::Animator>();
     stepUpPhase = stepDownPhase = forwardJumpActive = verticalJumpActive = false;
     crouchActive = duelJumpActive = situpCounted = false;
 }
@@ -74,7 +74,7 @@ void BodyMotionController::on_start() {
     speed = 0.0f;
     startTime = static_cast<float>(world().time().real_time);
     rigidBody = get_component<engine::RigidBody>();
-    animator = get_component<AvatarAnimator>();
+    animator = get_component<engine::Animator>();
     inBusyStateA = InState(busyStateA);
     inBusyStateB = InState(busyStateB);
     inForwardLeapState = InState(forwardLeapState);
@@ -87,7 +87,7 @@ void BodyMotionController::physics_step() {
     animator->set_float(styleParam, static_cast<float>(motionStyle));
     Leap(dt);
 
-    if (!GameMode::InMask(gameMode, kBirdModes))
+    if (!GameMode::IsBirdMode(gameMode))
         transform().set_rotation(engine::yaw_only(hudRig->transform().rotation(), transform().rotation()));
 
     const float m = glm::length(world().input().acceleration());
@@ -226,7 +226,7 @@ void BodyMotionController::SpeedModel(float dt) {
 }
 
 void BodyMotionController::ModeBranch(float dt) {
-    if (GameMode::InMask(gameMode, kBirdModes)) return BirdBranch(dt);
+    if (GameMode::IsBirdMode(gameMode)) return BirdBranch(dt);
     if (GameMode::InMask(gameMode, kButtonRunModes)) return ButtonRunBranch(dt);
     switch (gameMode) {
         case GameMode::JumpDuel: return JumpDuelBranch();

@@ -17,11 +17,11 @@
 #include "engine/math/types.h"
 #include "engine/time/routine.h"
 #include "game/player/animator_names.h"
-#include "game/player/avatar_links.h"
 
 namespace engine {
+class Animator;
 class RigidBody;
-}
+}  // namespace engine
 
 class InputManager;
 
@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::Object> hudRig;
     /// Shown in the sit-up duel while no event runs.
     engine::Ref<engine::Object> situpIdleObject;
-    engine::Ref<AvatarAnimator> animator;
+    engine::Ref<engine::Animator> animator;
     engine::Ref<engine::RigidBody> rigidBody;
     /// The controller's own copy of the game mode; every branch reads this copy.
     int gameMode = 0;

@@ -1,5 +1,6 @@
 #include "game/player/exercise_rep_counter.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "game/player/body_motion_controller.h"
 #include "game/state/game_mode.h"
@@ -7,7 +8,7 @@
 
 
 bool ExerciseRepCounter::CountOnPlayer() {
-    animator = get_component<AvatarAnimator>();
+    animator = get_component<engine::Animator>();
     if (auto player = get_component<BodyMotionController>()) {
         ++player->repCount;
         return true;

@@ -10,14 +10,17 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/player/animator_names.h"
-#include "game/player/avatar_links.h"
 #include "game/state/scene_names.h"
+
+namespace engine {
+class Animator;
+}
 
 class ExerciseRepCounter : public engine::Component {
 public:
     /// The rival's repetitions in the running duel.
     int repCount = 0;
-    engine::Ref<AvatarAnimator> animator;
+    engine::Ref<engine::Animator> animator;
     std::string gameStateTag{SceneNames::gameStateTag};
     int gameMode = 0;
     std::string repSpeedParam{RivalAnimatorNames::repSpeedParam};

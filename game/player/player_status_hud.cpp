@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr unsigned kBirdModes = (1u << GameMode::RingFlight) | (1u << GameMode::RingFlightB) |
-                                (1u << GameMode::FreeFlight);
 constexpr float kFullSpeed = 215.0f;
 
 struct OpenEvent {
@@ -62,7 +60,7 @@ void PlayerStatusHud::frame_step() {
     if (trackedController) energyBar = Bar(trackedController->signal);
     Repositioning();
     gameMode = gameState->gameMode;
-    if (GameMode::InMask(gameMode, kBirdModes)) {
+    if (GameMode::IsBirdMode(gameMode)) {
         transform().set_position(birdAnchor->transform().position());
         trackedController = birdController;
     } else {
@@ -72,7 +70,7 @@ void PlayerStatusHud::frame_step() {
 }
 
 void PlayerStatusHud::SetHealthBar(float) {
-    if (!GameMode::InMask(modeNow, kBirdModes)) {
+    if (!GameMode::IsBirdMode(modeNow)) {
         speedBar = Bar(runnerController->speed / kFullSpeed);
         return;
     }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "avatar_stand_ins.h"
+#include "state_watch.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_log.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
@@ -16,6 +20,7 @@
 #include "game/state/event_controller.h"
 #include "game/state/game_mode.h"
 #include "game/state/game_state.h"
+#include "scenes/animators/player_animators.h"
 #include "scenes/avatars/avatar_tuning.h"
 
 namespace {
@@ -37,10 +42,12 @@ struct BirdFixture {
     engine::Object* hiddenB = nullptr;
     engine::Object* landing = nullptr;
     engine::Object* bird = nullptr;
-    StandInAnimator* anim = nullptr;
+    engine::Animator* anim = nullptr;
     engine::RigidBody* rb = nullptr;
     StandInWings* wings = nullptr;
-    StandInAudio* audio = nullptr;
+    engine::AudioSource* audio = nullptr;
+    engine::AudioClipPtr wingbeat = std::make_shared<engine::AudioClip>("wingbeat", 0.3f);
+    StateWatch states;
     BodyMotionController* body = nullptr;
     BirdFlight* flight = nullptr;
     EventController* events = nullptr;
@@ -64,15 +71,13 @@ struct BirdFixture {
             landing->set_active(false);
 
             bird = &world.create(std::string(SceneNames::birdAvatarName));
-            anim = &bird->add<StandInAnimator>([](StandInAnimator& a) {
-                a.states = {StandInAnimator::State(B::glideState).Loop()};
-                a.entry = std::string(B::glideState);
-            });
+            anim = &bird->add<engine::Animator>(
+                [](engine::Animator& a) { a.set_controller(scenes::BirdAnimatorController()); });
             // Weightless unless a test lets it fall: only the flight moves it.
             rb = &bird->add<engine::RigidBody>([](engine::RigidBody& r) { r.set_use_gravity(false); });
             bird->add<engine::SphereCollider>([](engine::SphereCollider& c) { c.set_radius(0.3f); });
             wings = &world.create("Wings", bird).add<StandInWings>();
-            audio = &bird->add<StandInAudio>();
+            audio = &bird->add<engine::AudioSource>();
             events = &bird->add<EventController>();
             body = &bird->add<BodyMotionController>([&](BodyMotionController& b) {
                 b.inputMap = input;
@@ -86,7 +91,7 @@ struct BirdFixture {
                 f.landingObject = landing;
                 f.audioSource = audio;
                 f.bodyMotion = body;
-                f.flapClip = "wingbeat";
+                f.flapClip = wingbeat;
             });
             scenes::TuneBirdAvatar(*body, *flight);
             body->gameMode = mode;
@@ -95,9 +100,17 @@ struct BirdFixture {
 
     void Run(double seconds) {
         const long frames = std::lround(seconds / frame);
-        for (long i = 0; i < frames; ++i) world.step(frame, 1);
+        for (long i = 0; i < frames; ++i) {
+            world.step(frame, 1);
+            states.Look(*anim);
+        }
     }
-    int Flaps() const { return anim->triggerCount[std::string(B::flapTriggerParam)]; }
+    int Flaps() const { return states.Entered(B::flapState); }
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> clips;
+        for (const auto& play : world.service<engine::AudioLog>().plays()) clips.push_back(play.clip);
+        return clips;
+    }
     engine::Object& Perch(int layer, std::string tag = "Untagged") {
         engine::Object& o = world.create("Perch");
         o.set_layer(layer);
@@ -117,6 +130,9 @@ TEST(BirdFlight, EachRiseOfTheBodySignalFlapsOnceInTheBirdModes) {
         EXPECT_EQ(f.Flaps() - before, 25) << "mode " << mode;
         EXPECT_FALSE(f.flight->flapRequested);
         EXPECT_FLOAT_EQ(f.body->upWindowLow, 0.04f);
+        // The bird's animator knows every name the flight and the body motion use.
+        for (const auto& line : f.world.log().lines())
+            EXPECT_EQ(line.text.find("Animator"), std::string::npos) << "mode " << mode << ": " << line.text;
     }
 }
 
@@ -372,8 +388,10 @@ TEST(BirdFlight, AnimationEventsSetTheDragAndPlayTheWingbeat) {
         EXPECT_TRUE(engine::call_handler(*f.flight, handler));
         EXPECT_FLOAT_EQ(f.rb->drag(), drag);
     }
+    const std::size_t sounds = f.Sounds().size();
     EXPECT_TRUE(engine::call_handler(*f.flight, AnimationEventNames::flapSound));
-    EXPECT_EQ(f.audio->oneShots, std::vector<std::string>{"wingbeat"});
+    ASSERT_EQ(f.Sounds().size(), sounds + 1);
+    EXPECT_EQ(f.Sounds().back(), "wingbeat");
     f.wings->weights[0] = 100.0f;
     EXPECT_TRUE(engine::call_handler(*f.flight, "Setbird"));
     EXPECT_EQ(f.wings->weights[0], 0.0f);

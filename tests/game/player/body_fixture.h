@@ -1,12 +1,14 @@
 #pragma once
 // A world scene in miniature for the player-body tests: the game state, the input map, the
-// status display on its rig with its anchors, and the runner avatar with its animator, rigid
-// body, capsule, body-motion controller, repetition counter and event run. The accelerometer plays a
+// status display on its rig with its anchors, and the runner avatar with the world scene's
+// animator controller, a rigid body, capsule, body-motion controller, repetition counter and
+// event run. The accelerometer plays a
 // generated motion; each frame has one physics step of 0.02 s.
 
 #include <memory>
 
-#include "avatar_stand_ins.h"
+#include "state_watch.h"
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/capsule_collider.h"
@@ -21,29 +23,8 @@
 #include "game/state/game_mode.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
+#include "scenes/animators/player_animators.h"
 #include "scenes/avatars/avatar_tuning.h"
-
-inline std::vector<StandInAnimator::State> AvatarStates() {
-    using N = AvatarAnimatorNames;
-    using E = AnimationEventNames;
-    using S = StandInAnimator::State;
-    return {
-        S(N::idleState).Loop(),
-        S(N::forwardLeapState).Next(N::idleState).Event(0.9f, E::waitsFjump),
-        S(N::upLeapState).Length(1.1f).Next(N::jumpParam).Event(0.0f, E::jumpc).Event(0.5f, E::situp),
-        S(N::jumpParam).Length(0.3f).Next(N::idleState).Event(0.9f, E::waits3),
-        S(N::crouchState).Length(1.2f).Next(N::crouchEndState).Event(0.5f, E::situp).EnterWhen(N::crouchParam),
-        S(N::crouchEndState).Length(0.3f).Next(N::idleState),
-        S(N::crouchParamB).Length(1.2f).Next(N::idleState).Event(0.5f, E::situp).EnterWhen(N::crouchParamB),
-        S(N::duelJumpParam).Next(N::idleState).Event(0.5f, E::situp).EnterWhen(N::duelJumpParam),
-        S(N::duckState).Length(0.8f).Next(N::idleState).EnterWhen(N::courseCrouchParam),
-        S(N::situpState).Length(0.5f).Next(N::idleState).EnterWhen(N::situpParam),
-        S(N::busyStateA).Next(N::idleState),
-        S(N::busyStateB).Next(N::idleState).Event(0.9f, E::endjumper),
-        S(N::busyStateC).Next(N::idleState).Event(0.5f, E::waitsFjumpR),
-        S(N::resetState).Next(N::idleState),
-    };
-}
 
 struct BodyFixture {
     static constexpr double frame = 0.02;
@@ -55,7 +36,7 @@ struct BodyFixture {
     PlayerStatusHud* status = nullptr;
     engine::Object* avatar = nullptr;
     BodyMotionController* body = nullptr;
-    StandInAnimator* anim = nullptr;
+    engine::Animator* anim = nullptr;
     engine::RigidBody* rb = nullptr;
     engine::CapsuleCollider* capsule = nullptr;
     ExerciseRepCounter* reps = nullptr;
@@ -63,6 +44,7 @@ struct BodyFixture {
     engine::Object* situpIdle = nullptr;
     std::shared_ptr<GeneratedMotion> motion = std::make_shared<GeneratedMotion>();
     int jumps = 0;
+    StateWatch states;
 
     /// The avatar starts in free roam, tuned as the world scene tunes it, unless `tune` is off.
     explicit BodyFixture(bool tune = true) {
@@ -82,10 +64,8 @@ struct BodyFixture {
             situpIdle = &world.create("SitupIdle");
 
             avatar = &world.create(std::string(SceneNames::runnerAvatarName));
-            anim = &avatar->add<StandInAnimator>([](StandInAnimator& a) {
-                a.states = AvatarStates();
-                a.entry = std::string(AvatarAnimatorNames::idleState);
-            });
+            anim = &avatar->add<engine::Animator>(
+                [](engine::Animator& a) { a.set_controller(scenes::AvatarAnimatorController()); });
             // Weightless and alone in the world: only the controller moves it.
             rb = &avatar->add<engine::RigidBody>([](engine::RigidBody& r) { r.set_use_gravity(false); });
             capsule = &avatar->add<engine::CapsuleCollider>([](engine::CapsuleCollider& c) {
@@ -122,6 +102,7 @@ struct BodyFixture {
         const float leapBefore = body->leapTimer;
         world.step(dt, steps);
         if (body->leapTimer < leapBefore) ++jumps;
+        states.Look(*anim);
     }
     /// Runs frames until the motion's time reaches `time`.
     void RunUntil(double time) {

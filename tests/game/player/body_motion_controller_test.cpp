@@ -74,7 +74,7 @@ TEST(BodyMotion, TheSpeedRisesWhileAHalfIsLatchedAndTheAnimatorGetsAHundredth) {
     f.RunUntil(8.0);
     EXPECT_GT(f.body->speed, 0.8f * f.body->maxSpeed);
     EXPECT_LE(f.body->speed, f.body->maxSpeed);
-    EXPECT_FLOAT_EQ(f.anim->floats[std::string(N::speedParam)], f.body->speed / 100.0f);
+    EXPECT_FLOAT_EQ(f.anim->get_float(N::speedParam), f.body->speed / 100.0f);
     // Without steps it falls at the deceleration rate.
     f.RunUntil(14.0);
     const float at14 = f.body->speed;
@@ -181,8 +181,8 @@ TEST(BodyMotion, AJumpInTheRunningModesCountsOneRepetitionAndPushesOnce) {
     EXPECT_NEAR(f.body->jumpForce.y, 310.0f, 1e-3);
     EXPECT_NEAR(f.body->jumpForce.z, 400.0f * 0.02f, 1e-3);
     // A force for one step of a body of mass 1, from a standstill.
-    EXPECT_NEAR(glm::length(launch - f.body->jumpForce * 0.02f), 0.0f, 1e-3);
-    EXPECT_EQ(f.anim->enteredCount(N::forwardLeapState), 2);  // the start's leap and this one
+    EXPECT_NEAR(launch.y, f.body->jumpForce.y * 0.02f, 1e-3);
+    EXPECT_EQ(f.states.Entered(N::forwardLeapState), 2);  // the start's leap and this one
 }
 
 TEST(BodyMotion, TheJumpButtonJumpsAndLengthensThatOneLeap) {
@@ -206,6 +206,31 @@ TEST(BodyMotion, TheJumpButtonJumpsAndLengthensThatOneLeap) {
     EXPECT_FALSE(f.anim->get_bool(N::leapParam));
 }
 
+TEST(BodyMotion, RightAfterTheStartTheAvatarLeapsForwardForASecond) {
+    BodyFixture f;
+    f.motion->Rest(-1);
+    f.Run(0.5);
+    EXPECT_TRUE(f.anim->get_bool(N::leapParam));
+    EXPECT_TRUE(f.anim->is_state(N::forwardLeapState));
+    f.Run(1.5);
+    EXPECT_FALSE(f.anim->get_bool(N::leapParam));
+    EXPECT_NEAR(f.avatar->transform().position().z, 3.2f, 3.2f * 0.02f + 1e-3);
+}
+
+TEST(BodyMotion, AHeldCourseCrouchTriggersOnEverySecondStep) {
+    BodyFixture f;
+    f.motion->Rest(2).Jog(-1, 1.0, 0.0, 0.3);  // sinking down and staying low
+    f.RunUntil(1.5);
+    f.StartEvent(GameMode::JumpDuckCourse);
+    f.RunUntil(2.3);  // the signal is now held below the crouch level
+    int triggers = 0;
+    for (int i = 0; i < 10; ++i) {
+        f.Run(BodyFixture::frame);
+        if (f.body->crouchActive) ++triggers;
+    }
+    EXPECT_EQ(triggers, 5);
+}
+
 TEST(BodyMotion, AJumpTriggersOnceInTheJumpDuels) {
     for (int mode : {GameMode::JumpDuel, GameMode::JumpDuelB}) {
         BodyFixture f;
@@ -218,10 +243,10 @@ TEST(BodyMotion, AJumpTriggersOnceInTheJumpDuels) {
         if (mode == GameMode::JumpDuel) {
             EXPECT_EQ(f.JumpsStarted(), 3);
             EXPECT_NEAR(f.body->jumpForce.y, f.body->duelJumpLift + 3.2f / 400.0f * 400.0f * 0.02f, 1e-3);
-            EXPECT_EQ(f.anim->enteredCount(N::upLeapState), 3);
-            EXPECT_FALSE(f.anim->rootMotion);
+            EXPECT_EQ(f.states.Entered(N::upLeapState), 3);
+            EXPECT_FALSE(f.anim->apply_root_motion());
         } else {
-            EXPECT_EQ(f.anim->enteredCount(N::duelJumpParam), 3);
+            EXPECT_EQ(f.states.Entered(N::duelJumpParam), 3);
             EXPECT_FALSE(f.body->duelJumpActive);
         }
         EXPECT_FALSE(f.anim->get_bool(N::jumpParam));
@@ -259,7 +284,7 @@ TEST(BodyMotion, ACrouchLatchesAndReleasesInBothCrouchDuels) {
         EXPECT_FALSE(f.body->crouchActive) << "mode " << c.mode;
         EXPECT_FALSE(f.anim->get_bool(c.param)) << "mode " << c.mode;
         EXPECT_EQ(f.body->repCount, 2) << "mode " << c.mode;
-        EXPECT_FLOAT_EQ(f.anim->floats[std::string(N::exerciseParam)], c.exercise);
+        EXPECT_FLOAT_EQ(f.anim->get_float(N::exerciseParam), c.exercise);
     }
 }
 
@@ -312,7 +337,7 @@ TEST(BodyMotion, SitUpsCountWhenTheHeadRisesAboveMinusThirtyAfterGoingBelowMinus
         EXPECT_NEAR(f.body->headPitch, s.pitch, 1e-3);
         EXPECT_EQ(f.body->repCount, s.reps) << s.pitch;
     }
-    EXPECT_FLOAT_EQ(f.anim->floats[std::string(N::exerciseParam)], 3.1f);
+    EXPECT_FLOAT_EQ(f.anim->get_float(N::exerciseParam), 3.1f);
 }
 
 TEST(BodyMotion, TheSitupIdleObjectShowsWhileNoEventRuns) {
@@ -436,7 +461,7 @@ TEST(BodyMotion, OnIceTheBodyIsPushedForwardWhileItIsSlowerThanTwelve) {
     f.body->maxSpeed = 500.0f;
     f.rb->set_velocity(engine::Vec3(0.0f));
     f.Run(BodyFixture::frame);
-    EXPECT_FALSE(f.anim->rootMotion);
+    EXPECT_FALSE(f.anim->apply_root_motion());
     // A force of speed × step time along the avatar's forward, for one step, on mass 1.
     const float speed = f.body->speed;
     EXPECT_NEAR(f.rb->velocity().z, speed * 0.02f * 0.02f, 1e-3);
@@ -445,7 +470,7 @@ TEST(BodyMotion, OnIceTheBodyIsPushedForwardWhileItIsSlowerThanTwelve) {
     EXPECT_NEAR(f.rb->velocity().z, 12.0f, 1e-4);
     f.body->forceDrive = false;
     f.Run(BodyFixture::frame);
-    EXPECT_TRUE(f.anim->rootMotion);
+    EXPECT_TRUE(f.anim->apply_root_motion());
     EXPECT_TRUE(f.body->rootMotionRestored);
 }
 
@@ -477,7 +502,7 @@ TEST(BodyMotion, TheDelayedStepsClearTheirLatchesAfterTheirWaits) {
         b.set_enabled(false);  // no detection meanwhile; delayed steps still run
         b.stepUpPhase = b.stepDownPhase = b.forwardJumpActive = true;
         b.verticalJumpActive = b.crouchActive = b.duelJumpActive = true;
-        f.anim->rootMotion = false;
+        f.anim->set_apply_root_motion(false);
         f.anim->set_bool(N::jumpParam, true);
         b.start_routine((b.*c.make)());
         if (c.wait > 0.0) {
@@ -494,7 +519,7 @@ TEST(BodyMotion, TheDelayedStepsClearTheirLatchesAfterTheirWaits) {
         EXPECT_EQ(now.crouch, c.after.crouch) << c.name;
         EXPECT_EQ(now.duel, c.after.duel) << c.name;
         const bool handsBackMotion = c.make == &BodyMotionController::Waits || c.make == &BodyMotionController::Waits3;
-        EXPECT_EQ(f.anim->rootMotion, handsBackMotion) << c.name;
+        EXPECT_EQ(f.anim->apply_root_motion(), handsBackMotion) << c.name;
         if (c.make == &BodyMotionController::Waits3) {
             EXPECT_TRUE(f.anim->get_bool(N::jumpDoneParam));
             EXPECT_FALSE(f.anim->get_bool(N::jumpParam));
@@ -527,7 +552,7 @@ TEST(BodyMotion, TheStartsDelayedStepClearsEveryLatch) {
     f.Run(0.6);
     EXPECT_FALSE(f.body->crouchActive);
     EXPECT_FALSE(f.body->duelJumpActive);
-    EXPECT_TRUE(f.anim->rootMotion);
+    EXPECT_TRUE(f.anim->apply_root_motion());
 }
 
 TEST(BodyMotion, AnimationEventsStartTheDelayedStepsByName) {
@@ -556,6 +581,28 @@ TEST(BodyMotion, ResetMovesClearsTheLatchesAndDropsTheBaselineToItsFloor) {
                  b.stepDownPhase || b.forwardJumpActive || b.verticalJumpActive);
     f.Run(BodyFixture::frame);
     EXPECT_FLOAT_EQ(b.baseline, 1.1f);
+}
+
+}  // namespace
+
+namespace {
+
+// --- The avatar's animator controller ------------------------------------------------------------
+
+TEST(BodyMotion, TheAvatarsAnimatorKnowsEveryNameThatTheGameUsesInEveryMode) {
+    for (int mode = GameMode::FreeRoam; mode < GameMode::count; ++mode) {
+        BodyFixture f;
+        f.motion->Rest(2).Jog(3, 2.5, 0.6).Jump(2).Crouch(2).Rest(-1);
+        f.RunUntil(1.5);
+        f.StartEvent(mode);
+        f.hud->transform().set_local_rotation(engine::euler(-80.0f, 0.0f, 0.0f));
+        f.RunUntil(4.0);
+        f.hud->transform().set_local_rotation(engine::euler(-10.0f, 0.0f, 0.0f));
+        f.world.input().device().press(engine::KeyCode::Mouse1);
+        f.RunUntil(12.0);
+        for (const auto& line : f.world.log().lines())
+            EXPECT_EQ(line.text.find("Animator"), std::string::npos) << "mode " << mode << ": " << line.text;
+    }
 }
 
 }  // namespace

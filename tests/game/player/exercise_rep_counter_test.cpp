@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "body_fixture.h"
+#include "scenes/animators/player_animators.h"
 
 namespace {
 
@@ -11,33 +12,50 @@ using R = RivalAnimatorNames;
 // A duel rival: an animator whose exercise loops with one repetition event per pass.
 struct RivalFixture : BodyFixture {
     engine::Object* rival = nullptr;
-    StandInAnimator* rivalAnim = nullptr;
+    engine::Animator* rivalAnim = nullptr;
     ExerciseRepCounter* counter = nullptr;
 
     RivalFixture() {
         motion->Rest(-1);
         world.build([&] {
             rival = &world.create("Rival");
-            rivalAnim = &rival->add<StandInAnimator>([](StandInAnimator& a) {
-                using S = StandInAnimator::State;
-                a.states = {S(R::idleState).Loop(),
-                            S(R::jumpRepsState).Length(0.8f).Loop().Event(0.5f, AnimationEventNames::situp)};
-                a.entry = std::string(R::idleState);
-            });
+            rivalAnim = &rival->add<engine::Animator>(
+                [](engine::Animator& a) { a.set_controller(scenes::RivalAnimatorController()); });
             counter = &rival->add<ExerciseRepCounter>();
         });
     }
-    float Pace() { return rivalAnim->floats[std::string(R::repSpeedParam)]; }
+    float Pace() { return rivalAnim->get_float(R::repSpeedParam); }
 };
 
 TEST(ExerciseRepCounter, ARivalCountsEachRepetitionOfItsExerciseAnimation) {
-    RivalFixture f;
-    f.state->gameMode = GameMode::JumpDuel;
-    f.rivalAnim->play(R::jumpRepsState);
-    f.Run(0.8 * 3);
-    EXPECT_EQ(f.counter->repCount, 3);
-    EXPECT_EQ(f.counter->gameMode, GameMode::JumpDuel);
-    EXPECT_EQ(f.body->repCount, 0);
+    // The event run picks the duel's exercise and draws the first pace; each pass of the
+    // exercise clip is one repetition, at the pace drawn after the one before.
+    for (int mode = GameMode::JumpDuel; mode <= GameMode::SitupDuel; ++mode) {
+        RivalFixture f;
+        f.state->gameMode = mode;
+        f.rivalAnim->set_integer(R::exerciseIntParam, mode - 2);
+        f.counter->SitupB();
+        double passes = 0.0;
+        double last = 0.0;
+        for (int i = 0; i < 1000; ++i) {
+            f.Run(BodyFixture::frame);
+            const double t = f.rivalAnim->normalised_time();
+            if (f.rivalAnim->has_tag("EXERCISE")) passes += t >= last ? t - last : t + (1.0 - last);
+            last = t;
+        }
+        EXPECT_TRUE(f.rivalAnim->has_tag("EXERCISE")) << mode;
+        EXPECT_NEAR(f.counter->repCount, passes, 1.0) << mode;
+        EXPECT_GT(f.counter->repCount, 5) << mode;
+        EXPECT_EQ(f.counter->gameMode, mode);
+        EXPECT_EQ(f.body->repCount, 0);
+        // Back to idle when the event run clears the exercise: the count stands.
+        f.rivalAnim->set_integer(R::exerciseIntParam, 0);
+        const int reps = f.counter->repCount;
+        f.Run(3.0);
+        EXPECT_EQ(f.counter->repCount, reps) << mode;
+        EXPECT_TRUE(f.rivalAnim->is_state(R::idleState)) << mode;
+        EXPECT_FALSE(f.world.log().contains(engine::LogLevel::Warning, "Animator on 'Rival'")) << mode;
+    }
 }
 
 TEST(ExerciseRepCounter, EachRepetitionDrawsThePaceWithinTheBandOfTheDuel) {
@@ -82,7 +100,7 @@ TEST(ExerciseRepCounter, OutsideTheDuelsARepetitionCountsButThePaceStays) {
     f.counter->Situp();
     f.counter->SitupB();
     EXPECT_EQ(f.counter->repCount, 1);
-    EXPECT_FALSE(f.rivalAnim->floats.contains(std::string(R::repSpeedParam)));
+    EXPECT_FLOAT_EQ(f.Pace(), 1.0f);
 }
 
 TEST(ExerciseRepCounter, OnThePlayerBothCallsAddToTheBodyMotionCount) {
@@ -93,7 +111,7 @@ TEST(ExerciseRepCounter, OnThePlayerBothCallsAddToTheBodyMotionCount) {
     f.reps->SitupB();
     EXPECT_EQ(f.body->repCount, 6);
     EXPECT_EQ(f.reps->repCount, 0);
-    EXPECT_FALSE(f.anim->floats.contains(std::string(R::repSpeedParam)));
+    EXPECT_FALSE(f.anim->has_parameter(R::repSpeedParam));
 }
 
 TEST(ExerciseRepCounter, WithoutAGameStateNothingIsCounted) {

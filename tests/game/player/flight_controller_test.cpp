@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "avatar_stand_ins.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/rigid_body.h"

@@ -3,7 +3,9 @@
 #include "game/state/event_controller.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/store/store.h"
+#include "engine/render/renderer.h"
 #include "game/data/level_data_tables.h"
 #include "game/menus/game_manager.h"
 #include "game/player/bird_flight.h"
@@ -59,7 +61,7 @@ void EventController::on_create() {
     bodyMotion = get_component<BodyMotionController>();
     if (rotatingPropA) rotatingPropARotation = rotatingPropA->transform().rotation();
     if (rotatingPropB) rotatingPropBRotation = rotatingPropB->transform().rotation();
-    get_component<Animator>()->set_enabled(true);
+    get_component<engine::Animator>()->set_enabled(true);
     if (IsRunnerAvatar()) start_routine(EnableCombinerLater());
 
     gameMode = CurrentGameState(world()).gameMode;
@@ -68,7 +70,7 @@ void EventController::on_create() {
     if (gameMode == 1 || gameMode == 17) {
         for (LabelRef* label : {&playerScoreCaption, &otherScoreCaption, &extraHudText,
                                 &playerScoreText, &otherScoreText})
-            (*label)->text = emptyText;
+            (*label)->set_text(emptyText);
         if (gameMode == 17) bodyMotion->gameMode = 17;
     } else {
         // In free roam the count-up flag keeps the scene's value: it runs the stopwatch.
@@ -78,14 +80,14 @@ void EventController::on_create() {
 
     dataTables = world().find_object_of_type<LevelDataTables>();
     countdownStart = countdown;
-    minutesText->text = emptyText;
+    minutesText->set_text(emptyText);
     for (LabelRef* label : {&minutesText, &secondsText, &hundredthsText}) (*label)->set_enabled(true);
     round = 0;
     eventCourse = world().find_object_of_type<EventCourse>();
     characters = eventCourse->characters;
     for (engine::Object* host : world().find_all_with_tag(SceneNames::hostTag)) {
         host->child(2).set_active(true);
-        host->get_component<Animator>()->set_enabled(true);
+        host->get_component<engine::Animator>()->set_enabled(true);
     }
 }
 
@@ -107,7 +109,7 @@ void EventController::Starttimer() {
 }
 
 void EventController::Setmovement() {
-    get_component<Animator>()->set_enabled(false);
+    get_component<engine::Animator>()->set_enabled(false);
     bodyMotion->set_enabled(false);
     bodyMotion->verticalJumpActive = false;
     bodyMotion->stepUpPhase = false;
@@ -119,7 +121,7 @@ void EventController::TalkOn() {
         if (!c) continue;
         engine::Object& marker = c->child(3);
         marker.set_active(true);
-        if (auto r = marker.get_component<RendererSwitch>()) r->set_enabled(false);
+        if (auto r = marker.get_component<engine::Renderer>()) r->set_enabled(false);
     }
 }
 
@@ -150,8 +152,8 @@ void EventController::TakeCourseCharacters(EventCourse& course) {
     characters = course.characters;
 }
 
-void EventController::PlaySound(const SoundClip& clip) {
-    soundSourceObject->get_component<AudioSource>()->PlayOneShot(clip);
+void EventController::PlaySound(const engine::AudioClipPtr& clip) {
+    soundSourceObject->get_component<engine::AudioSource>()->play_one_shot(clip);
 }
 
 void EventController::ShowTime(float seconds) {
@@ -159,9 +161,9 @@ void EventController::ShowTime(float seconds) {
     shownMinutes = parts.minutes;
     shownSeconds = parts.seconds;
     shownHundredths = parts.hundredths;
-    minutesText->text = twoDigitTexts[shownMinutes];
-    secondsText->text = twoDigitTexts[shownSeconds];
-    hundredthsText->text = hundredthsTexts[shownHundredths];
+    minutesText->set_text(twoDigitTexts[shownMinutes]);
+    secondsText->set_text(twoDigitTexts[shownSeconds]);
+    hundredthsText->set_text(hundredthsTexts[shownHundredths]);
 }
 
 std::string EventController::BestTimeText(float seconds) {
@@ -174,12 +176,12 @@ std::string EventController::BestTimeText(float seconds) {
 }
 
 void EventController::ShowBestTime(float seconds) {
-    bestRecordCaption->text = std::string(bestCaptionText);
-    bestRecordText->text = BestTimeText(seconds);
+    bestRecordCaption->set_text(std::string(bestCaptionText));
+    bestRecordText->set_text(BestTimeText(seconds));
 }
 
 void EventController::ShowBanner(std::string_view text) {
-    bannerText->text = std::string(text);
+    bannerText->set_text(std::string(text));
     bannerText->set_enabled(true);
     bannerText->object().set_active(true);
 }
@@ -203,30 +205,30 @@ void EventController::CountdownFrame() {
     gameMode = CurrentGameState(world()).gameMode;
 
     auto character = [this](int i) -> engine::Object& { return *engine::at(characters, i); };
-    auto ownAnimator = [this]() -> Animator& { return *get_component<Animator>(); };
+    auto ownAnimator = [this]() -> engine::Animator& { return *get_component<engine::Animator>(); };
     switch (gameMode) {
         case 3: case 4: case 19: case 20:
-            character(0).get_component_in_children<Animator>()->Play(AnimNames::idleState);
-            for (int i = 1; i <= 3; ++i) character(i).get_component<Animator>()->Play(AnimNames::idleState);
+            character(0).get_component_in_children<engine::Animator>()->play(AnimNames::idleState);
+            for (int i = 1; i <= 3; ++i) character(i).get_component<engine::Animator>()->play(AnimNames::idleState);
             break;
         case 5: case 21:
-            character(2).get_component<Animator>()->Play(AnimNames::idleState);
-            ownAnimator().Play(AnimNames::idleState);
-            ownAnimator().SetFloat(AnimNames::avatarFloatA, 0.0f);
+            character(2).get_component<engine::Animator>()->play(AnimNames::idleState);
+            ownAnimator().play(AnimNames::idleState);
+            ownAnimator().set_float(AnimNames::avatarFloatA, 0.0f);
             freeRoamObject->set_active(false);
             break;
         case 6: case 7:
-            character(gameMode - 3).get_component<Animator>()->Play(AnimNames::idleState);
-            ownAnimator().Play(AnimNames::idleState);
+            character(gameMode - 3).get_component<engine::Animator>()->play(AnimNames::idleState);
+            ownAnimator().play(AnimNames::idleState);
             break;
         case 8: case 9: case 10: {
             static constexpr std::string_view readyPoses[] = {
                 AnimNames::crouchReadyState, AnimNames::jumpReadyState, AnimNames::situpReadyState};
             if (round == 0) {
                 ownAnimator().set_enabled(true);
-                ownAnimator().Play(readyPoses[gameMode - 8]);
+                ownAnimator().play(readyPoses[gameMode - 8]);
             }
-            character(gameMode - 3).get_component<Animator>()->SetInteger(AnimNames::runnerIntB,
+            character(gameMode - 3).get_component<engine::Animator>()->set_integer(AnimNames::runnerIntB,
                                                                           gameMode - 2);
             break;
         }
@@ -252,9 +254,9 @@ void EventController::StartFrame() {
     UnpauseTime();
     Startevent();
     bodyMotion->set_enabled(true);
-    auto animator = get_component<Animator>();
+    auto animator = get_component<engine::Animator>();
     animator->set_enabled(true);
-    animator->applyRootMotion = true;
+    animator->set_apply_root_motion(true);
 }
 
 // --- Event start -----------------------------------------------------------------------------
@@ -276,17 +278,17 @@ void EventController::AnimSet() {
     for (std::size_t i = 0; i < course.characters.size(); ++i) {
         if (!course.characters[i]) continue;
         engine::Object& c = *course.characters[i];
-        auto animator = c.get_component<Animator>();
-        if (animator) animator->SetBool(AnimNames::cheerFlag, true);
+        auto animator = c.get_component<engine::Animator>();
+        if (animator) animator->set_bool(AnimNames::cheerFlag, true);
         eventIndex = ownHost ? c.get_component<EventHost>()->eventIndex
                              : c.get_component_in_children<EventHost>()->eventIndex;
         const int m = gameMode;
         if (eventRunning && IsRace(m)) {
             if (i <= 3) {
                 startRunner(c);
-                Animator& a = animator ? *animator : *c.get_component_in_children<Animator>();
-                a.SetInteger(AnimNames::runnerIntA, 1);
-                a.SetBool(AnimNames::cheerFlag, false);
+                engine::Animator& a = animator ? *animator : *c.get_component_in_children<engine::Animator>();
+                a.set_integer(AnimNames::runnerIntA, 1);
+                a.set_bool(AnimNames::cheerFlag, false);
             }
             raceRanking->Startrace();
             startOwnRunner();
@@ -294,16 +296,16 @@ void EventController::AnimSet() {
             duelRanking->Startrace();
             engine::Object& rival = *engine::at(course.characters, 2);
             startRunner(rival);
-            Animator& a = *rival.get_component<Animator>();
-            a.SetBool(AnimNames::cheerFlag, false);
-            a.SetInteger(AnimNames::runnerIntA, 1);
+            engine::Animator& a = *rival.get_component<engine::Animator>();
+            a.set_bool(AnimNames::cheerFlag, false);
+            a.set_integer(AnimNames::runnerIntA, 1);
             startOwnRunner();
         } else if (eventRunning && IsDuel(m)) {
             if (eventIndex == m - 3) {
                 engine::Object& rival = *engine::at(course.characters, m - 3);
-                Animator& a = *rival.get_component<Animator>();
-                a.SetBool(AnimNames::cheerFlag, false);
-                a.SetInteger(AnimNames::runnerIntA, m - 2);
+                engine::Animator& a = *rival.get_component<engine::Animator>();
+                a.set_bool(AnimNames::cheerFlag, false);
+                a.set_integer(AnimNames::runnerIntA, m - 2);
                 rival.get_component<ExerciseRepCounter>()->SitupB();
             }
         } else {
@@ -333,11 +335,11 @@ void EventController::Startevent() {
     fader->set_active(false);
     countUpRunning = false;
     countDownRunning = false;
-    get_component<Animator>()->applyRootMotion = true;
+    get_component<engine::Animator>()->set_apply_root_motion(true);
     ambienceObject->get_component<ZoneAmbience>()->SetMusicR();
     eventObject->set_active(true);
 
-    for (LabelRef* label : {&extraHudText, &playerScoreText, &otherScoreText}) (*label)->text = emptyText;
+    for (LabelRef* label : {&extraHudText, &playerScoreText, &otherScoreText}) (*label)->set_text(emptyText);
     lapCounter = 0;
     lapNumber = 0.0f;
     for (LabelRef* label : {&minutesText, &secondsText, &hundredthsText}) {
@@ -390,29 +392,29 @@ void EventController::Startevent() {
             }
         }
     } else if (IsDuel(gameMode)) {
-        playerScoreCaption->text = std::string(ownRepsCaption);
-        otherScoreCaption->text = std::string(otherRepsCaption);
-        bestRecordCaption->text = std::string(bestCaptionText);
-        bestRecordText->text = TimeText::Integer(bestCount);
+        playerScoreCaption->set_text(std::string(ownRepsCaption));
+        otherScoreCaption->set_text(std::string(otherRepsCaption));
+        bestRecordCaption->set_text(std::string(bestCaptionText));
+        bestRecordText->set_text(TimeText::Integer(bestCount));
     } else if (IsRace(gameMode) || IsCheckpointRace(gameMode)) {
-        playerScoreCaption->text = std::string(placeCaption);
-        otherScoreCaption->text = std::string(lapWord);
+        playerScoreCaption->set_text(std::string(placeCaption));
+        otherScoreCaption->set_text(std::string(lapWord));
         bestTime = bestRecordTime;
         ShowBestTime(bestTime);
         if (gameMode == 3 || gameMode == 19) TaggedCourse().SetupPuds();
     } else if (gameMode == 13 || gameMode == 15 || gameMode == 17) {
         for (LabelRef* label : {&playerScoreText, &otherScoreText, &extraHudText,
                                 &playerScoreCaption, &otherScoreCaption})
-            (*label)->text = emptyText;
+            (*label)->set_text(emptyText);
         bestTime = bestRecordTime;
         ShowBestTime(bestTime);
     }
 
     if (engine::Object* bird = manager->birdAvatar.get()) {
-        bird->get_component<Animator>()->set_enabled(true);
+        bird->get_component<engine::Animator>()->set_enabled(true);
         bird->get_component<BodyMotionController>()->set_enabled(true);
         bird->get_component<BirdFlight>()->set_enabled(true);
-        bird->get_component<RigidBody>()->isKinematic = false;
+        bird->get_component<engine::RigidBody>()->set_kinematic(false);
     }
 
     timeLeft = timeLimit = static_cast<float>(dataTables->TimeLimit(areaIndex));
@@ -420,8 +422,8 @@ void EventController::Startevent() {
     bodyMotion->ResetMoves();
 
     if (IsBirdAvatar()) {
-        get_component<RigidBody>()->constraints = BodyConstraints::FreezeRotation;
-        object().child(4).get_component<ColliderSwitch>()->set_enabled(true);
+        get_component<engine::RigidBody>()->set_constraints(engine::Constraints::FreezeRotation);
+        object().child(4).get_component<engine::Collider>()->set_enabled(true);
     }
 }
 

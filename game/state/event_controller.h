@@ -12,12 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/blur_effect.h"
 #include "engine/time/routine.h"
-#include "game/state/engine_stand_ins.h"
+#include "engine/ui/text.h"
 #include "game/state/scene_names.h"
 
 class BodyMotionController;
@@ -30,7 +35,7 @@ class RaceRunner;
 class EventController : public engine::Component {
 public:
     using ObjectRef = engine::Ref<engine::Object>;
-    using LabelRef = engine::Ref<TextLabel>;
+    using LabelRef = engine::Ref<engine::Text>;
 
     // --- Run state and timers ----------------------------------------------------------------
     float timeLeft = 0.0f;
@@ -88,7 +93,7 @@ public:
     engine::Quat rotatingPropARotation{1, 0, 0, 0}, rotatingPropBRotation{1, 0, 0, 0};
     ObjectRef rotatingPropA, rotatingPropB;
     ObjectRef ambienceObject;
-    SoundClip countdownBeep, startSound, lastSecondsBeep;
+    engine::AudioClipPtr countdownBeep, startSound, lastSecondsBeep;
     int startPlaceIndex = 0;
     int modeIndex = 0;
     int areaIndex = 0;
@@ -101,7 +106,7 @@ public:
     ObjectRef menuPanel;
     int eventIndex = 0;
     int lastEventMode = 0;
-    engine::Ref<BlurEffect> cameraBlur;
+    engine::Ref<engine::BlurEffect> cameraBlur;
     ObjectRef cameraObject;
     ObjectRef ambientBirds;
     /// Forward shift of the camera object on leaving and on entering pause.
@@ -140,7 +145,7 @@ public:
     int birdsOption = 0;
     /// The game mode that the next-event step found in the game state.
     int nextMode = 0;
-    /// Animator state played on the fader's child 0 when a fade is restarted.
+    /// engine::Animator state played on the fader's child 0 when a fade is restarted.
     std::string faderState{"FadeIn"};
     /// The countdown digit (3, 2 or 1) last shown and beeped in this countdown; 0 before the
     /// first, so that each digit beeps once however many frames fall into its mark.
@@ -160,6 +165,10 @@ public:
     static constexpr std::array<std::string_view, 8> bestTimeFormats = {
         "{0}:0{1}.0{2}", "0{0}:0{1}.0{2}", "0{0}:0{1}.{2}", "{0}:0{1}.{2}",
         "0{0}:{1}.{2}",  "{0}:{1}.{2}",    "0{0}:{1}.0{2}", "{0}:{1}.0{2}"};
+    /// An avatar's body at the end of an event: it may still fall, but neither slide nor turn.
+    static constexpr engine::Constraints heldUpright = engine::Constraints::FreezePositionX |
+                                                       engine::Constraints::FreezePositionZ |
+                                                       engine::Constraints::FreezeRotation;
     /// The best-time text of `seconds` as the best-record label shows it.
     static std::string BestTimeText(float seconds);
 
@@ -217,11 +226,14 @@ private:
     bool IsRunnerAvatar() const;
     EventCourse& TaggedCourse() const;
     void CountdownFrame();
+    /// Clears the body motion's jump and step phases and cadence; the runner avatar's animator
+    /// drops its motion flags and stands idle.
+    void StopAvatarMotion();
     void StartFrame();
     void ShowTime(float seconds);
     void ShowBestTime(float seconds);
     void ShowBanner(std::string_view text);
-    void PlaySound(const SoundClip& clip);
+    void PlaySound(const engine::AudioClipPtr& clip);
     void ReturnToStartAfterLap();
     void CameraForwardIfBlurred();
     void HideResultBoard();

@@ -1,6 +1,7 @@
 // The event controller's pause and resume, the end of an event and its small delayed steps.
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/math/rotation.h"
 #include "game/player/bird_flight.h"
 #include "game/player/body_motion_controller.h"
@@ -39,10 +40,10 @@ void EventController::Pausedt() {
     pauseMenuOpen = true;
 
     bodyMotion->set_enabled(false);
-    get_component<Animator>()->set_enabled(false);
-    auto body = get_component<RigidBody>();
-    body->useGravity = false;
-    body->constraints = BodyConstraints::FreezeAll;
+    get_component<engine::Animator>()->set_enabled(false);
+    auto body = get_component<engine::RigidBody>();
+    body->set_use_gravity(false);
+    body->set_constraints(engine::Constraints::FreezeAll);
 
     // A view already blurred (as after the end of an event) has already been moved.
     if (!cameraBlur->enabled()) cameraObject->transform().translate(engine::Vec3(0, 0, pauseCameraShift));
@@ -81,7 +82,7 @@ void EventController::Pausedt() {
     if (mode == 17) eventIntro->set_active(false);
 
     for (const ObjectRef& c : characters)
-        if (c) c->get_component<Animator>()->set_enabled(false);
+        if (c) c->get_component<engine::Animator>()->set_enabled(false);
 }
 
 void EventController::UnpauseTime() {
@@ -90,32 +91,32 @@ void EventController::UnpauseTime() {
 
     if (!eventIntro->active_in_hierarchy()) {
         bodyMotion->set_enabled(true);
-        get_component<Animator>()->set_enabled(true);
-        auto body = get_component<RigidBody>();
-        body->useGravity = true;
-        body->constraints = BodyConstraints::FreezeRotation;
+        get_component<engine::Animator>()->set_enabled(true);
+        auto body = get_component<engine::RigidBody>();
+        body->set_use_gravity(true);
+        body->set_constraints(engine::Constraints::FreezeRotation);
 
         TakeCourseCharacters(TaggedCourse());
         if (IsRunnerAvatar()) get_component<CharacterCombiner>()->SECL();
         for (const ObjectRef& c : characters) {
             if (!c) continue;
-            if (auto a = c->get_component<Animator>()) {
+            if (auto a = c->get_component<engine::Animator>()) {
                 a->set_enabled(true);
                 c->get_component<CharacterCombiner>()->SECL();
             } else {
-                c->get_component_in_children<Animator>()->set_enabled(true);
+                c->get_component_in_children<engine::Animator>()->set_enabled(true);
             }
         }
     }
     if (IsBirdAvatar() && !resultBoardObject->active_in_hierarchy() && !eventIntro->active_in_hierarchy()) {
         bodyMotion->set_enabled(true);
-        get_component<Animator>()->set_enabled(true);
-        auto body = get_component<RigidBody>();
-        body->useGravity = true;
+        get_component<engine::Animator>()->set_enabled(true);
+        auto body = get_component<engine::RigidBody>();
+        body->set_use_gravity(true);
         get_component<BirdFlight>()->set_enabled(true);
         object().child(4).set_active(true);
         menuPanel->set_active(false);
-        body->constraints = BodyConstraints::FreezeRotation;
+        body->set_constraints(engine::Constraints::FreezeRotation);
     }
     pauseMenuOpen = false;
     paused = false;
@@ -123,6 +124,22 @@ void EventController::UnpauseTime() {
 }
 
 // --- End -------------------------------------------------------------------------------------
+
+void EventController::StopAvatarMotion() {
+    bodyMotion->verticalJumpActive = false;
+    bodyMotion->stepUpPhase = false;
+    bodyMotion->stepDownPhase = false;
+    bodyMotion->cadence = 0.0f;
+    bodyMotion->cadenceCount = 0;
+    if (!IsRunnerAvatar()) return;
+    engine::Animator& own = *get_component<engine::Animator>();
+    for (std::string_view flag : {AnimNames::avatarFlagA, AnimNames::avatarFlagB, AnimNames::avatarFlagC,
+                                  AnimNames::avatarFlagD})
+        own.set_bool(flag, false);
+    own.set_float(AnimNames::avatarFloatA, 0.0f);
+    own.set_float(AnimNames::avatarFloatB, 0.0f);
+    own.play(AnimNames::idleState);
+}
 
 void EventController::Eventended() {
     countDownRunning = false;
@@ -136,32 +153,19 @@ void EventController::Eventended() {
     auto ambience = ambienceObject->get_component<ZoneAmbience>();
     ambience->SetMusicVolD();
 
-    bodyMotion->verticalJumpActive = false;
-    bodyMotion->stepUpPhase = false;
-    bodyMotion->stepDownPhase = false;
-    bodyMotion->cadence = 0.0f;
-    bodyMotion->cadenceCount = 0;
-
-    auto own = get_component<Animator>();
-    if (IsRunnerAvatar()) {
-        for (std::string_view flag : {AnimNames::avatarFlagA, AnimNames::avatarFlagB,
-                                      AnimNames::avatarFlagC, AnimNames::avatarFlagD})
-            own->SetBool(flag, false);
-        own->SetFloat(AnimNames::avatarFloatA, 0.0f);
-        own->SetFloat(AnimNames::avatarFloatB, 0.0f);
-        own->Play(AnimNames::idleState);
-    }
+    StopAvatarMotion();
+    auto own = get_component<engine::Animator>();
     if (rotatingPropA) rotatingPropA->get_component<AxisRotator>()->set_enabled(false);
     if (rotatingPropB) rotatingPropB->get_component<AxisRotator>()->set_enabled(false);
 
-    own->applyRootMotion = false;
+    own->set_apply_root_motion(false);
     ambience->StopMusicR();
     if (ownRunner) ownRunner->set_enabled(false);
 
     const int mode = bodyMotion->gameMode;
     if (mode == 2 || mode == 11) {
         TaggedCourse().Resetppoints();
-        object().child(4).get_component<ColliderSwitch>()->set_enabled(false);
+        object().child(4).get_component<engine::Collider>()->set_enabled(false);
     } else if (mode == 5 || mode == 21) {
         TaggedCourse().Resetppointsb();
     } else if (mode == 12 || mode == 14 || mode == 16) {
@@ -170,14 +174,14 @@ void EventController::Eventended() {
 
     for (const ObjectRef& c : characters) {
         if (!c) continue;
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         a.set_enabled(true);
-        a.SetFloat(AnimNames::runnerFloat, 0.0f);
-        a.SetBool(AnimNames::runnerFlag, false);
-        a.SetInteger(AnimNames::runnerIntA, 0);
-        a.SetInteger(AnimNames::runnerIntB, 0);
+        a.set_float(AnimNames::runnerFloat, 0.0f);
+        a.set_bool(AnimNames::runnerFlag, false);
+        a.set_integer(AnimNames::runnerIntA, 0);
+        a.set_integer(AnimNames::runnerIntB, 0);
         if (auto runner = c->get_component<RaceRunner>()) runner->set_enabled(false);
-        a.Play(AnimNames::idleState);
+        a.play(AnimNames::idleState);
     }
 
     start_routine(EndSupporter());
@@ -189,13 +193,13 @@ void EventController::Eventended() {
     menuPanel->set_active(true);
 
     bodyMotion->set_enabled(false);
-    get_component<RigidBody>()->constraints = BodyConstraints::FreezePositionXZAndRotation;
+    get_component<engine::RigidBody>()->set_constraints(heldUpright);
 }
 
 void EventController::ClearEventLines() {
     for (LabelRef* label : {&playerScoreText, &otherScoreText, &playerScoreCaption, &otherScoreCaption,
                             &extraHudText, &bestRecordCaption, &bestRecordText})
-        (*label)->text = emptyText;
+        (*label)->set_text(emptyText);
 }
 
 engine::Routine EventController::OpEnd() {
@@ -217,7 +221,7 @@ engine::Routine EventController::OpEnd() {
 engine::Routine EventController::EndSupporter() {
     co_await engine::wait(3.0);
     for (const ObjectRef& c : characters)
-        if (c) c->get_component<Animator>()->SetBool(AnimNames::cheerFlag, false);
+        if (c) c->get_component<engine::Animator>()->set_bool(AnimNames::cheerFlag, false);
 }
 
 engine::Routine EventController::Eend() {
@@ -255,14 +259,14 @@ engine::Routine EventController::Waits() {
     for (ExerciseRepCounter* counter : world().find_objects_of_type<ExerciseRepCounter>(engine::Find::IncludeDisabled))
         counter->repCount = 0;
     bodyMotion->repCount = 0;
-    get_component<Animator>()->set_enabled(true);
+    get_component<engine::Animator>()->set_enabled(true);
     eventRunning = false;
     startPlaceIndex = nextMode - 2;
     for (const ObjectRef& c : characters) {
         if (!c) continue;
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         a.set_enabled(true);
-        a.SetInteger(AnimNames::runnerIntA, 0);
+        a.set_integer(AnimNames::runnerIntA, 0);
     }
     // Each character to its place for the mode. Before a next event has been set up the start
     // place lies outside the lists, and nobody is placed.

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/store/store.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "game/menus/advert_scheduler.h"
 #include "game/menus/game_manager.h"
 #include "game/player/bird_flight.h"
@@ -30,13 +33,13 @@
 
 namespace {
 
-void ResetCharacterAnimator(Animator& a) {
+void ResetCharacterAnimator(engine::Animator& a) {
     a.set_enabled(true);
-    a.SetFloat(AnimNames::runnerFloat, 0.0f);
-    a.SetBool(AnimNames::runnerFlag, false);
-    a.SetInteger(AnimNames::runnerIntA, 0);
-    a.SetInteger(AnimNames::runnerIntB, 0);
-    a.SetBool(AnimNames::cheerFlag, false);
+    a.set_float(AnimNames::runnerFloat, 0.0f);
+    a.set_bool(AnimNames::runnerFlag, false);
+    a.set_integer(AnimNames::runnerIntA, 0);
+    a.set_integer(AnimNames::runnerIntB, 0);
+    a.set_bool(AnimNames::cheerFlag, false);
 }
 
 void ResetAndStopRunner(engine::Object& o) {
@@ -58,7 +61,7 @@ void ResetRisingPlatforms(engine::World& world) {
 void EventController::RestartFader() {
     fader->set_active(false);
     fader->set_active(true);
-    fader->child(0).get_component<Animator>()->Play(faderState);
+    fader->child(0).get_component<engine::Animator>()->play(faderState);
 }
 
 void EventController::CameraForwardIfBlurred() {
@@ -115,7 +118,7 @@ engine::Routine EventController::Exitevlv() {
     countdown = countdownStart;
     lapNumber = 0.0f;
     for (const LabelRef& line : lapTimeTexts)
-        if (line) line->text = emptyText;
+        if (line) line->set_text(emptyText);
     lapCounter = 0;
     round = 0;
     endRequested = false;
@@ -127,10 +130,10 @@ engine::Routine EventController::Exitevlv() {
     for (const ObjectRef& c : characters) {
         if (!c || !c->active_in_hierarchy()) continue;
         c->child(2).set_active(true);
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         ResetCharacterAnimator(a);
         ResetAndStopRunner(*c);
-        a.Play(AnimNames::idleState);
+        a.play(AnimNames::idleState);
         c->get_component<ExerciseRepCounter>()->repCount = 0;
         engine::Object& marker = *c->get_component<EventHost>()->hostMarker;
         marker.child(0).set_active(true);
@@ -145,15 +148,15 @@ engine::Routine EventController::Exitevlv() {
     state.previousGameMode = 1;
     areaIndex = state.area;
     bodyMotion->repCount = 0;
-    auto own = get_component<Animator>();
-    own->applyRootMotion = true;
+    auto own = get_component<engine::Animator>();
+    own->set_apply_root_motion(true);
     bodyMotion->set_enabled(true);
 
     raceRanking->Stoprace();
     duelRanking->Stoprace();
     if (!object().has_component<BirdFlight>()) {
-        own->SetBool(AnimNames::avatarFlagB, false);
-        own->Play(AnimNames::idleState);
+        own->set_bool(AnimNames::avatarFlagB, false);
+        own->play(AnimNames::idleState);
         ownRunner->set_enabled(false);
     }
     w.find_object_of_type<ZoneAmbience>()->SetMusicO();
@@ -165,15 +168,15 @@ engine::Routine EventController::Exitevlv() {
     if (rotatingPropA) rotatingPropA->transform().set_rotation(rotatingPropARotation);
     if (rotatingPropB) rotatingPropB->transform().set_rotation(rotatingPropBRotation);
 
-    auto body = get_component<RigidBody>();
-    body->useGravity = true;
+    auto body = get_component<engine::RigidBody>();
+    body->set_use_gravity(true);
     bodyMotion->gameMode = 1;
     bodyMotion->speed = 0.0f;
     GameManager& manager = *gameManagerObject->get_component<GameManager>();
     manager.GMAstart();
 
     ClearEventLines();
-    minutesText->text = emptyText;
+    minutesText->set_text(emptyText);
     for (LabelRef* label : {&minutesText, &secondsText, &hundredthsText}) (*label)->set_enabled(true);
     menuPanel->set_active(true);
 
@@ -199,7 +202,7 @@ engine::Routine EventController::Exitevlv() {
     gameManagerObject->get_component<LeaderBoard>()->Endhighscore();
     if (is_active_and_enabled()) FaderOff();
     bodyMotion->speed = 0.0f;
-    body->constraints = BodyConstraints::FreezeRotation;
+    body->set_constraints(engine::Constraints::FreezeRotation);
     paused = false;
     eventObject->set_active(false);
     manager.LevelLocks();
@@ -207,7 +210,7 @@ engine::Routine EventController::Exitevlv() {
 
     if (IsBirdAvatar()) {
         w.find_with_tag(SceneNames::hudTag)->get_component<PlayerStatusHud>()->Resetcpos();
-        body->constraints = BodyConstraints::FreezeAll;
+        body->set_constraints(engine::Constraints::FreezeAll);
         get_component<BirdFlight>()->Setbird();
         bodyMotion->set_enabled(false);
     }
@@ -246,9 +249,12 @@ engine::Routine EventController::Restartlv() {
     HideResultBoard();
     CameraForwardIfBlurred();
 
+    // Laid out but not started: no timer runs, also when the run was left from the pause panel
+    // with its timer or its countdown still set.
     eventRunning = false;
     countdownRunning = false;
     countDownRunning = false;
+    countUpRunning = false;
     paused = false;
     elapsedTime = 0.0f;
     timeLeft = timeLimit;
@@ -257,7 +263,7 @@ engine::Routine EventController::Restartlv() {
     lapCounter = 0;
     round = 0;
     for (const LabelRef& line : lapTimeTexts)
-        if (line) line->text = emptyText;
+        if (line) line->set_text(emptyText);
     endRequested = false;
     eventObject->set_active(false);
 
@@ -269,11 +275,11 @@ engine::Routine EventController::Restartlv() {
     for (const ObjectRef& c : characters) {
         if (!c) continue;
         c->child(2).set_active(true);
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         ResetCharacterAnimator(a);
         c->get_component<CharacterCombiner>()->SECL();
         ResetAndStopRunner(*c);
-        a.Play(AnimNames::idleState);
+        a.play(AnimNames::idleState);
         c->get_component<ExerciseRepCounter>()->repCount = 0;
     }
     if (rotatingPropA) rotatingPropA->transform().set_rotation(rotatingPropARotation);
@@ -281,19 +287,19 @@ engine::Routine EventController::Restartlv() {
 
     for (TimeBonusGate* gate : w.find_objects_of_type<TimeBonusGate>(engine::Find::IncludeDisabled)) {
         engine::Object& g = gate->object();
-        g.get_component<RendererSwitch>()->set_enabled(true);
-        g.get_component<ColliderSwitch>()->set_enabled(true);
+        g.get_component<engine::Renderer>()->set_enabled(true);
+        g.get_component<engine::Collider>()->set_enabled(true);
         if (g.child_count() > 0) {
             engine::Object& first = g.child(0);
-            if (auto p = first.get_component<ParticleEffect>()) p->Play();
+            if (auto p = first.get_component<engine::ParticleSystem>()) p->play(false);
             if (first.child_count() > 0)
-                if (auto p = first.child(0).get_component<ParticleEffect>()) p->Play();
+                if (auto p = first.child(0).get_component<engine::ParticleSystem>()) p->play(false);
         }
     }
 
     bodyMotion->repCount = 0;
     bodyMotion->speed = 0.0f;
-    auto own = get_component<Animator>();
+    auto own = get_component<engine::Animator>();
     own->set_enabled(true);
 
     raceRanking->Stoprace();
@@ -307,24 +313,24 @@ engine::Routine EventController::Restartlv() {
     else if (mode == 15) ResetRisingPlatforms(w);
     else if (mode == 14) object().set_parent(nullptr, true);  // off any platform it rides
 
-    auto body = get_component<RigidBody>();
-    body->constraints = IsBirdAvatar() ? BodyConstraints::FreezeAll
-                                       : BodyConstraints::FreezePositionXZAndRotation;
+    auto body = get_component<engine::RigidBody>();
+    body->set_constraints(IsBirdAvatar() ? engine::Constraints::FreezeAll
+                                       : heldUpright);
     if (ownRunner) ownRunner->Resetpoints();
-    body->useGravity = true;
+    body->set_use_gravity(true);
     bodyMotion->ResetMoves();
 
     ClearEventLines();
     for (LabelRef* label : {&minutesText, &secondsText, &hundredthsText}) {
-        (*label)->text = emptyText;
+        (*label)->set_text(emptyText);
         (*label)->set_enabled(false);
     }
     if (IsBirdAvatar()) w.find_with_tag(SceneNames::hudTag)->get_component<PlayerStatusHud>()->Resetcpos();
     start_routine(Resw());
     FaderOff();
     BankSteps();
-    own->SetFloat(AnimNames::avatarFloatA, 0.0f);
-    own->Play(AnimNames::idleState);
+    own->set_float(AnimNames::avatarFloatA, 0.0f);
+    own->play(AnimNames::idleState);
 }
 
 // --- Next event ------------------------------------------------------------------------------
@@ -337,7 +343,11 @@ void EventController::NextGame() {
 engine::Routine EventController::Nextlv() {
     co_await engine::wait(1.0);
     engine::World& w = world();
+    // As after a restart no timer runs until the intro's control starts the countdown.
     eventRunning = false;
+    countdownRunning = false;
+    countDownRunning = false;
+    countUpRunning = false;
     elapsedTime = 0.0f;
     timeLeft = timeLimit;
     countdown = countdownStart;
@@ -345,7 +355,7 @@ engine::Routine EventController::Nextlv() {
     paused = false;
     CameraForwardIfBlurred();
 
-    auto own = get_component<Animator>();
+    auto own = get_component<engine::Animator>();
     own->set_enabled(true);
     bodyMotion->repCount = 0;
     bodyMotion->set_enabled(true);
@@ -367,9 +377,9 @@ engine::Routine EventController::Nextlv() {
 
     for (const ObjectRef& c : characters) {
         if (!c) continue;
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         ResetCharacterAnimator(a);
-        a.SetTrigger(AnimNames::runnerTrigger);
+        a.set_trigger(AnimNames::runnerTrigger);
         c->get_component<CharacterCombiner>()->Recombine();
         ResetAndStopRunner(*c);
         c->get_component<ExerciseRepCounter>()->repCount = 0;
@@ -377,11 +387,11 @@ engine::Routine EventController::Nextlv() {
     ambience->StopMusicR();
 
     const int mode = bodyMotion->gameMode;
-    auto body = get_component<RigidBody>();
-    body->constraints = mode == 1 ? BodyConstraints::FreezeRotation : BodyConstraints::FreezeAll;
+    auto body = get_component<engine::RigidBody>();
+    body->set_constraints(mode == 1 ? engine::Constraints::FreezeRotation : engine::Constraints::FreezeAll);
     if (mode == 2 || mode == 11) TaggedCourse().Resetpoint();
     else if (mode == 5 || mode == 21) TaggedCourse().Resetchecks();
-    body->useGravity = true;
+    body->set_use_gravity(true);
 
     if (IsBirdAvatar()) w.find_with_tag(SceneNames::hudTag)->get_component<PlayerStatusHud>()->Resetcpos();
     ClearEventLines();

@@ -17,10 +17,10 @@
 
 namespace {
 
-void ResetRunnerParams(Animator& a) {
-    a.SetFloat(AnimNames::runnerFloat, 0.0f);
-    a.SetBool(AnimNames::runnerFlag, false);
-    a.SetInteger(AnimNames::runnerIntA, 0);
+void ResetRunnerParams(engine::Animator& a) {
+    a.set_float(AnimNames::runnerFloat, 0.0f);
+    a.set_bool(AnimNames::runnerFlag, false);
+    a.set_integer(AnimNames::runnerIntA, 0);
 }
 
 }  // namespace
@@ -31,12 +31,12 @@ void EventController::Opentimer() {
         const int m = gameMode;
         if (m == 3 || m == 4 || m == 19 || m == 20 || m == 5 || m == 21) {
             lapNumber = ownRunner->lapsDone + 1.0f;
-            otherScoreText->text = TimeText::Integer(static_cast<long long>(lapNumber));
+            otherScoreText->set_text(TimeText::Integer(static_cast<long long>(lapNumber)));
         }
         if (m == 3 || m == 4 || m == 19 || m == 20) {
-            playerScoreText->text = TimeText::Integer(raceRanking->playerPlace);
+            playerScoreText->set_text(TimeText::Integer(raceRanking->playerPlace));
         } else if (m == 5 || m == 21) {
-            playerScoreText->text = TimeText::Integer(duelRanking->playerPlace);
+            playerScoreText->set_text(TimeText::Integer(duelRanking->playerPlace));
             // The rival has reached the last node of its route: it has won the race.
             engine::Object& rival = *engine::at(characters, 2);
             auto runner = rival.get_component<RaceRunner>();
@@ -45,7 +45,7 @@ void EventController::Opentimer() {
         } else if (m == 13 || m == 15) {
             for (LabelRef* label : {&playerScoreText, &otherScoreText, &extraHudText,
                                     &playerScoreCaption, &otherScoreCaption})
-                (*label)->text = emptyText;
+                (*label)->set_text(emptyText);
         }
     }
     if (eventRunning || bodyMotion->gameMode == 1) ShowTime(elapsedTime);
@@ -62,7 +62,7 @@ void EventController::Opentimer() {
 
     // A lap has ended. Lines and banners count laps by `round`: the start of each further lap of
     // a checkpoint race sets `lapCounter` back to 0.
-    if (auto line = engine::at(lapTimeTexts, round)) line->text = lapMarkText;
+    if (auto line = engine::at(lapTimeTexts, round)) line->set_text(lapMarkText);
     if (round == lastRound) {
         AnimP();
         ShowBanner(finishText);
@@ -70,7 +70,7 @@ void EventController::Opentimer() {
         lapDone = false;
         Eventended();
         timeLeft = 0.0f;
-        get_component<Animator>()->Play(AnimNames::idleState);
+        get_component<engine::Animator>()->play(AnimNames::idleState);
         return;
     }
     const std::string banner =
@@ -91,18 +91,18 @@ void EventController::Opentimer() {
 }
 
 void EventController::ReturnToStartAfterLap() {
-    auto own = get_component<Animator>();
-    own->SetFloat(AnimNames::avatarFloatA, 0.0f);
-    own->Play(AnimNames::idleState);
+    auto own = get_component<engine::Animator>();
+    own->set_float(AnimNames::avatarFloatA, 0.0f);
+    own->play(AnimNames::idleState);
 
     engine::Object& rival = *engine::at(characters, 2);
-    Animator& rivalAnimator = *rival.get_component<Animator>();
+    engine::Animator& rivalAnimator = *rival.get_component<engine::Animator>();
     ResetRunnerParams(rivalAnimator);
     if (auto runner = rival.get_component<RaceRunner>()) {
         runner->Resetpoints();
         runner->set_enabled(false);
     }
-    rivalAnimator.Play(AnimNames::idleState);
+    rivalAnimator.play(AnimNames::idleState);
 
     // Back to the start places of the mode being run (the reversed race has its own).
     const int mode = bodyMotion->gameMode;
@@ -139,21 +139,21 @@ void EventController::Downtimer() {
         encouragementRoll = world().random().range(0, 2);
         if (encouragementRoll == 0) {
             encouragementIndex = world().random().range(0, 5);
-            encouragementText->text = encouragementTexts[encouragementIndex];
+            encouragementText->set_text(encouragementTexts[encouragementIndex]);
             encouragementText->object().set_active(true);
         }
     }
 
     const int m = gameMode;
     if (m >= 6 && m <= 10) {
-        playerScoreText->text = TimeText::Integer(bodyMotion->repCount);
-        otherScoreText->text = TimeText::Integer(
-            engine::at(characters, m - 3)->get_component<ExerciseRepCounter>()->repCount);
+        playerScoreText->set_text(TimeText::Integer(bodyMotion->repCount));
+        otherScoreText->set_text(TimeText::Integer(
+            engine::at(characters, m - 3)->get_component<ExerciseRepCounter>()->repCount));
     } else if (m <= 5) {
         for (LabelRef* label : {&playerScoreText, &otherScoreText, &extraHudText,
                                 &playerScoreCaption, &otherScoreCaption, &bestRecordCaption})
-            (*label)->text = emptyText;
-        bestRecordCaption->text = std::string(bestCaptionText);
+            (*label)->set_text(emptyText);
+        bestRecordCaption->set_text(std::string(bestCaptionText));
     }
 
     const bool flies = object().has_component<BirdFlight>();
@@ -164,7 +164,7 @@ void EventController::Downtimer() {
         round = 0;
         ShowBanner(finishText);
         Eventended();
-        if (!flies) get_component<Animator>()->Play(AnimNames::idleState);
+        if (!flies) get_component<engine::Animator>()->play(AnimNames::idleState);
         return;
     }
 
@@ -179,7 +179,7 @@ void EventController::Downtimer() {
     if (timeLeft > 0.0f) return;
 
     // Time is up.
-    if (!flies && lastRound == 0) get_component<Animator>()->Play(AnimNames::idleState);
+    if (!flies && lastRound == 0) get_component<engine::Animator>()->play(AnimNames::idleState);
     if (round == lastRound) {
         timeLeft = 0.0f;
         AnimP();
@@ -197,7 +197,7 @@ void EventController::Downtimer() {
     countdown = countdownStart;
     timeLeft = timeLimit;
     countdownRunning = true;
-    minutesText->text = emptyText;
+    minutesText->set_text(emptyText);
 }
 
 void EventController::AnimRound() {
@@ -206,22 +206,8 @@ void EventController::AnimRound() {
     const std::vector<ObjectRef> roundCharacters = course.characters;
 
     eventRunning = false;
-    bodyMotion->verticalJumpActive = false;
-    bodyMotion->stepUpPhase = false;
-    bodyMotion->stepDownPhase = false;
-    bodyMotion->cadence = 0.0f;
-    bodyMotion->cadenceCount = 0;
-
-    auto own = get_component<Animator>();
-    if (IsRunnerAvatar()) {
-        for (std::string_view flag : {AnimNames::avatarFlagA, AnimNames::avatarFlagB,
-                                      AnimNames::avatarFlagC, AnimNames::avatarFlagD})
-            own->SetBool(flag, false);
-        own->SetFloat(AnimNames::avatarFloatA, 0.0f);
-        own->SetFloat(AnimNames::avatarFloatB, 0.0f);
-        own->Play(AnimNames::idleState);
-    }
-    own->applyRootMotion = false;
+    StopAvatarMotion();
+    get_component<engine::Animator>()->set_apply_root_motion(false);
     if (ownRunner) ownRunner->set_enabled(false);
 
     const int bodyMode = bodyMotion->gameMode;
@@ -233,20 +219,20 @@ void EventController::AnimRound() {
 
     for (const ObjectRef& c : roundCharacters) {
         if (!c) continue;
-        Animator& a = *c->get_component<Animator>();
+        engine::Animator& a = *c->get_component<engine::Animator>();
         a.set_enabled(true);
         ResetRunnerParams(a);
-        a.SetInteger(AnimNames::runnerIntB, 0);
+        a.set_integer(AnimNames::runnerIntB, 0);
         if (auto runner = c->get_component<RaceRunner>()) runner->set_enabled(false);
     }
 
     for (LabelRef* label : {&minutesText, &secondsText, &hundredthsText}) (*label)->set_enabled(false);
     for (LabelRef* label : {&playerScoreCaption, &otherScoreCaption, &extraHudText, &playerScoreText,
                             &otherScoreText, &bestRecordCaption, &bestRecordText})
-        (*label)->text = emptyText;
+        (*label)->set_text(emptyText);
 
     if (mode >= 8 && mode <= 10) {
-        engine::at(roundCharacters, mode - 3)->get_component<Animator>()->SetInteger(AnimNames::runnerIntB, 0);
-        engine::at(roundCharacters, 5)->get_component<Animator>()->set_enabled(false);
+        engine::at(roundCharacters, mode - 3)->get_component<engine::Animator>()->set_integer(AnimNames::runnerIntB, 0);
+        engine::at(roundCharacters, 5)->get_component<engine::Animator>()->set_enabled(false);
     }
 }

@@ -13,6 +13,8 @@ public:
     /// Tag of the objects the hazard acts on.
     std::string hazardTargetTag{SceneNames::avatarTag};
 
+    void on_collision_enter(const engine::Collision& collision) override;
+
     /// A body started touching the hazard; `other` carries the body's collider. Outside a
     /// running event (free roam, a countdown) the touch does nothing, so no end request is
     /// left standing for a later event.

@@ -1,10 +1,10 @@
 #include "game/state/level_end_loader.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
 #include "game/player/body_motion_controller.h"
-#include "game/state/engine_stand_ins.h"
 #include "game/state/store_keys.h"
 
 bool LevelEndLoader::BeginLeaving() {
@@ -19,7 +19,7 @@ bool LevelEndLoader::BeginLeaving() {
     }
     fader->set_active(false);
     fader->set_active(true);
-    fader->child(0).get_component<Animator>()->Play(loaderFaderState);
+    fader->child(0).get_component<engine::Animator>()->play(loaderFaderState);
     return true;
 }
 

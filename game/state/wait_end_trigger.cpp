@@ -1,6 +1,7 @@
 #include "game/state/wait_end_trigger.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/collision.h"
 #include "game/state/event_controller.h"
 
 void WaitEndTrigger::ContactLost(engine::Object& other) {
@@ -12,4 +13,8 @@ void WaitEndTrigger::ContactLost(engine::Object& other) {
 engine::Routine WaitEndTrigger::Waitend() {
     co_await engine::wait(1.5);
     world().find_with_tag(avatarTag)->get_component<EventController>()->endRequested = true;
+}
+
+void WaitEndTrigger::on_collision_exit(const engine::Collision& collision) {
+    ContactLost(engine::need(collision.object, "object left"));
 }

@@ -15,6 +15,8 @@ public:
     /// Tag of the objects whose contact the avatar must keep.
     std::string contactTag{SceneNames::courseGroundTag};
 
+    void on_collision_exit(const engine::Collision& collision) override;
+
     /// A body stopped touching the avatar; `other` carries the body's collider.
     void ContactLost(engine::Object& other);
     /// After 1.5 s, asks the avatar's event controller to end the event.

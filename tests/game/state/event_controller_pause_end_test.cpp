@@ -38,13 +38,13 @@ TEST(EventControllerCountdown, HoldsTheAvatarAndSetsTheDuelReadyPose) {
     s.ec->Starttimer();
     s.Frames(10);
     EXPECT_FALSE(s.body().enabled());
-    EXPECT_EQ(s.ownAnimator().currentState, "JumpReady");
-    EXPECT_EQ(s.characters[6]->get_component<Animator>()->GetInteger("Exercise"), 7);
+    EXPECT_EQ(s.ownAnimator().state_name(), "JumpReady");
+    EXPECT_EQ(s.characters[6]->get_component<engine::Animator>()->get_integer("Exercise"), 7);
     EXPECT_GT(s.music().stopMusic, 0);
     s.StartEvent();
     s.Frames(1);
     EXPECT_TRUE(s.body().enabled());
-    EXPECT_TRUE(s.ownAnimator().applyRootMotion);
+    EXPECT_TRUE(s.ownAnimator().apply_root_motion());
 }
 
 // --- Pause and resume ------------------------------------------------------------------------
@@ -72,9 +72,9 @@ TEST(EventControllerPause, StopsEveryTimerAndTheBodyMotionAndResumeLetsThemRun) 
         EXPECT_EQ(s.world.time().time_scale, 1.0f);
         EXPECT_FALSE(s.body().enabled());
         EXPECT_FALSE(s.ownAnimator().enabled());
-        EXPECT_FALSE(s.rigidBody().useGravity);
-        EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeAll);
-        for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<Animator>()->enabled());
+        EXPECT_FALSE(s.rigidBody().use_gravity());
+        EXPECT_EQ(s.rigidBody().constraints(), engine::Constraints::FreezeAll);
+        for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<engine::Animator>()->enabled());
         EXPECT_TRUE(s.pausePanel->active_self());
         EXPECT_TRUE(SamePlace(*s.pausePanel, s.avatar->child(1)));
         EXPECT_TRUE(s.ec->pauseMenuOpen);
@@ -86,9 +86,9 @@ TEST(EventControllerPause, StopsEveryTimerAndTheBodyMotionAndResumeLetsThemRun) 
         EXPECT_FALSE(s.blur().enabled());
         EXPECT_TRUE(s.body().enabled());
         EXPECT_TRUE(s.ownAnimator().enabled());
-        EXPECT_TRUE(s.rigidBody().useGravity);
-        EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezeRotation);
-        for (Object* ch : s.characters) EXPECT_TRUE(ch->get_component<Animator>()->enabled());
+        EXPECT_TRUE(s.rigidBody().use_gravity());
+        EXPECT_EQ(s.rigidBody().constraints(), engine::Constraints::FreezeRotation);
+        for (Object* ch : s.characters) EXPECT_TRUE(ch->get_component<engine::Animator>()->enabled());
         EXPECT_FALSE(s.pausePanel->active_self());
         EXPECT_FALSE(s.ec->paused);
         EXPECT_FALSE(s.ec->pauseMenuOpen);
@@ -207,14 +207,26 @@ TEST(EventControllerEnd, StopsTheRunWhereItStands) {
     EXPECT_NEAR(s.camera->transform().position().z, -0.4f, 1e-5f);
     EXPECT_FALSE(s.body().enabled());
     // A ring flight ends like every other event: horizontal position and rotation held.
-    EXPECT_EQ(s.rigidBody().constraints, BodyConstraints::FreezePositionXZAndRotation);
+    EXPECT_EQ(s.rigidBody().constraints(), EventController::heldUpright);
     EXPECT_EQ(s.courseDouble().resetppoints, 1);
-    EXPECT_FALSE(s.avatar->child(4).get_component<ColliderSwitch>()->enabled());
+    EXPECT_FALSE(s.avatar->child(4).get_component<engine::Collider>()->enabled());
     EXPECT_FALSE(s.ec->minutesText->enabled());
     EXPECT_TRUE(s.ec->menuPanel->active_self());
-    for (Object* ch : s.characters) EXPECT_EQ(ch->get_component<Animator>()->currentState, "Idle");
+    for (Object* ch : s.characters) EXPECT_EQ(ch->get_component<engine::Animator>()->state_name(), "Idle");
     s.Seconds(3.1);
-    for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<Animator>()->GetBool("Cheer"));
+    for (Object* ch : s.characters) EXPECT_FALSE(ch->get_component<engine::Animator>()->get_bool("Cheer"));
+}
+
+TEST(EventControllerEnd, AnEndGateAfterTheTimersEndMovesTheViewBackOnce) {
+    // Each end used to move the view back again, and leaving came forward only once.
+    EventScene s({.mode = 14});
+    s.StartEvent();
+    s.ec->Eventended();
+    s.ec->Eventended();
+    EXPECT_NEAR(s.camera->transform().position().z, -0.4f, 1e-5f);
+    s.ec->Exitevent();
+    s.Seconds(0.82);
+    EXPECT_NEAR(s.camera->transform().position().z, 0.0f, 1e-5f);
 }
 
 TEST(EventControllerEnd, TheBirdsBoardStandsAtItsRigWithAUnitRotation) {

@@ -59,6 +59,23 @@ TEST(EventControllerSetUp, OnlyTheRunnerAvatarEnablesItsCombinerLater) {
     EXPECT_FALSE(s.avatar->get_component<CharacterCombiner>()->enabled());
 }
 
+TEST(EventControllerSetUp, TalkMarkersAndTheMenuPanelHandlers) {
+    EventScene s({.mode = 4});
+    s.characters[0]->child(3).add<engine::MeshRenderer>();
+    s.ec->TalkOn();
+    for (Object* ch : s.characters) EXPECT_TRUE(ch->child(3).active_self());
+    EXPECT_FALSE(s.characters[0]->child(3).get_component<engine::MeshRenderer>()->enabled());
+    s.ec->TalkOff();
+    for (Object* ch : s.characters) EXPECT_FALSE(ch->child(3).active_self());
+
+    s.ec->menuPanel->set_active(false);
+    s.ec->AnimP();
+    EXPECT_FALSE(s.ec->menuPanel->active_self());
+    s.ec->gameMode = 11;
+    s.ec->AnimP();
+    EXPECT_TRUE(s.ec->menuPanel->active_self());
+}
+
 TEST(EventControllerStart, ReadsTimeLimitTargetAndBestRecordOfTheMode) {
     EventScene s({.mode = 4, .area = 2});
     s.store().set_int(std::string(StoreKeys::difficulty), 1);
@@ -159,8 +176,8 @@ TEST(EventControllerCountDown, EncouragementIsRolledOnlyWithHalfTheTarget) {
         s.ec->repTarget = 12.0f;
         s.body().repCount = reps;
         int shown = 0;
-        for (int seed = 0; seed < 40; ++seed) {
-            s.world.random().reset(seed);
+        for (int start = 0; start < 40; ++start) {
+            s.world.random().reset(start);
             s.ec->timeLeft = 5.0f;
             s.ec->encouragementText->object().set_active(false);
             s.Frames(1);  // 4.98 s left: inside the half-time window
@@ -217,6 +234,67 @@ TEST(EventControllerCountUp, TheCheckpointRivalFinishingEndsTheRace) {
     s.Frames(2);
     EXPECT_FALSE(s.ec->eventRunning);
     EXPECT_EQ(s.ec->timeLeft, 0.0f);
+}
+
+TEST(EventControllerCountUp, CheckpointLapsAreNumberedFromTheRound) {
+    // Every further lap starts again through the event start, which sets the lap counter back
+    // to 0: banners and lap lines used to show lap 2 and line 0 after every lap.
+    EventScene s({.mode = 5, .lastRound = 2});
+    s.StartEvent();
+    std::vector<std::string> banners;
+    for (int lap = 0; lap < 2; ++lap) {
+        s.Seconds(1.0);
+        s.ec->LapDone();
+        s.Frames(1);
+        banners.push_back(s.text(s.ec->bannerText));
+        EXPECT_TRUE(s.ec->countdownRunning);
+        EXPECT_EQ(s.courseDouble().resetchecks, lap + 1);
+        s.StartEvent();
+    }
+    EXPECT_EQ(banners, (std::vector<std::string>{"LAP 2", "LAP 3"}));
+    EXPECT_EQ(s.text(s.ec->lapTimeTexts[0]), "lap done");
+    EXPECT_EQ(s.text(s.ec->lapTimeTexts[1]), "lap done");
+    EXPECT_EQ(s.text(s.ec->lapTimeTexts[2]), "");
+    // The race time runs on across the restarts of the countdown.
+    EXPECT_GT(s.ec->elapsedTime, 2.0f);
+    s.ec->LapDone();
+    s.Frames(1);
+    EXPECT_EQ(s.text(s.ec->bannerText), "FINISH");
+    EXPECT_FALSE(s.ec->eventRunning);
+}
+
+TEST(EventControllerCountUp, ACheckpointLapRestartsFromTheStartPlacesOfTheModeRun) {
+    // The reversed race used to go back to the forward race's places after each lap.
+    struct Case {
+        int mode;
+        int startIndex;
+        int rivalIndex;
+    };
+    for (const Case& c : {Case{5, 3, 3}, Case{21, 19, 21}}) {
+        EventScene s({.mode = c.mode, .lastRound = 1});
+        s.StartEvent();
+        s.Seconds(0.5);
+        s.ec->LapDone();
+        s.Frames(1);
+        const CourseDouble& course = s.courseDouble();
+        EXPECT_EQ(s.avatar->transform().position(), course.startMarkers[c.startIndex]->transform().position())
+            << c.mode;
+        EXPECT_EQ(s.characters[2]->transform().position(),
+                  course.characterMarkers3[c.rivalIndex]->transform().position())
+            << c.mode;
+        EXPECT_FALSE(s.runnerOf(s.characters[2]).enabled());
+        EXPECT_FALSE(s.runnerOf(s.avatar).enabled());
+    }
+}
+
+TEST(EventControllerStart, ThePlatformStagesShowTheBestRecordOfTheStagePlayed) {
+    // The best record used to be read under the area, while the results store it by stage.
+    EventScene s({.mode = 12, .area = 1, .stage = 3});
+    s.store().set_string(StoreKeys::EventKey(12, 1, 0, StoreKeys::leaderboardTableSuffix), "0,0,20,");
+    s.store().set_string(StoreKeys::EventKey(12, 3, 0, StoreKeys::leaderboardTableSuffix), "0,0,65.5,");
+    s.StartEvent();
+    EXPECT_EQ(s.text(s.ec->bestRecordText), "01:05.50");
+    EXPECT_EQ(s.text(s.ec->bestRecordCaption), "BEST");
 }
 
 // --- The end request -------------------------------------------------------------------------

@@ -9,8 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_log.h"
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/store/store.h"
 #include "game/data/level_data_tables.h"
 #include "game/menus/advert_scheduler.h"
@@ -28,7 +35,6 @@
 #include "game/results/time_bonus_gate.h"
 #include "game/state/coin_field.h"
 #include "game/state/duel_ranking.h"
-#include "game/state/engine_stand_ins.h"
 #include "game/state/event_controller.h"
 #include "game/state/event_course.h"
 #include "game/state/game_state.h"
@@ -156,7 +162,7 @@ struct Options {
     float countdown = 3.5f;
 };
 
-/// Frames of the fixture: 50 a second.
+/// Frames of the fixture: 50 a second, without physics steps unless a test asks for them.
 constexpr double kFrame = 0.02;
 
 /// One at a time: the game state keeps a single live copy.
@@ -196,8 +202,8 @@ struct EventScene {
     // --- Accessors ---------------------------------------------------------------------------
     GameState& state() { return CurrentGameState(world); }
     BodyDouble& body() { return *avatar->get_component<BodyDouble>(); }
-    Animator& ownAnimator() { return *avatar->get_component<Animator>(); }
-    RigidBody& rigidBody() { return *avatar->get_component<RigidBody>(); }
+    engine::Animator& ownAnimator() { return *avatar->get_component<engine::Animator>(); }
+    engine::RigidBody& rigidBody() { return *avatar->get_component<engine::RigidBody>(); }
     CourseDouble& courseDouble() { return *course->get_component<CourseDouble>(); }
     ManagerDouble& gameManager() { return *manager->get_component<ManagerDouble>(); }
     AmbienceDouble& music() { return *ambience->get_component<AmbienceDouble>(); }
@@ -206,38 +212,60 @@ struct EventScene {
     ResultBoardDouble& resultBoard() { return *board->get_component<ResultBoardDouble>(); }
     DialogDouble& hostDialog() { return *dialog->get_component<DialogDouble>(); }
     RunnerDouble& runnerOf(Object* o) { return *o->get_component<RunnerDouble>(); }
-    BlurEffect& blur() { return *ec->cameraBlur; }
-    std::string text(const EventController::LabelRef& label) { return label->text; }
+    engine::BlurEffect& blur() { return *ec->cameraBlur; }
+    std::string text(const EventController::LabelRef& label) { return label->text(); }
     engine::Store& store() { return world.store(); }
-    int beeps(const SoundClip& clip) {
-        int n = 0;
-        for (const auto& played : ec->soundSourceObject->get_component<AudioSource>()->oneShots)
-            n += played == clip;
-        return n;
-    }
+    /// How many times the clip of that name sounded.
+    int beeps(std::string_view clip) { return static_cast<int>(world.service<engine::AudioLog>().count(clip)); }
 
     // --- Driving -----------------------------------------------------------------------------
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.step(kFrame, 0);
     }
     void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
+    /// Frames with one physics step each, which keep the physics clock with the frame clock.
+    void PhysicsFrames(int n) {
+        for (int i = 0; i < n; ++i) world.step(kFrame, 1);
+    }
+    /// Physics steps per frame while StartEvent runs the countdown.
+    int physicsSteps = 0;
     /// The intro's start control, then frames until the event has started.
     void StartEvent() {
         ec->Starttimer();
-        for (int i = 0; i < 1000 && ec->countdownRunning; ++i) world.step(kFrame, 0);
+        for (int i = 0; i < 1000 && ec->countdownRunning; ++i) world.step(kFrame, physicsSteps);
         ASSERT_TRUE(ec->eventRunning);
     }
 
 private:
+    /// One controller for every animator of the scene, with every name the event run uses.
+    std::shared_ptr<const engine::AnimatorController> AnimationController() {
+        auto c = std::make_shared<engine::AnimatorController>("event test");
+        c->add_bool("Cheer").add_int("RunMode").add_int("Exercise").add_float("Pace").add_bool("Jumping");
+        c->add_trigger("Reset").add_float("Speed").add_float("Turn");
+        c->add_bool("Jump").add_bool("Crouch").add_bool("Leap").add_bool("Land");
+        for (const char* state : {"Start", "Idle", "CrouchReady", "JumpReady", "SitupReady", "FadeIn", "FadeOut"})
+            c->add_state(state).clip_length(1.0f).loop(true);
+        c->set_entry("Start");
+        return c;
+    }
+    engine::Animator& AddAnimator(Object& o) {
+        auto& a = o.add<engine::Animator>();
+        a.set_controller(controller);
+        return a;
+    }
+    static engine::AudioClipPtr Clip(const char* name) { return std::make_shared<engine::AudioClip>(name, 0.2f); }
+
+    std::shared_ptr<const engine::AnimatorController> controller = AnimationController();
+
     Object& Make(const std::string& name, Object* parent = nullptr) { return world.create(name, parent); }
     Object& WithChildren(const std::string& name, int n, Object* parent = nullptr) {
         Object& o = Make(name, parent);
         for (int i = 0; i < n; ++i) Make(name + "/" + std::to_string(i), &o);
         return o;
     }
-    engine::Ref<TextLabel> Label(const std::string& name) {
+    engine::Ref<engine::Text> Label(const std::string& name) {
         Object& o = Make(name);
-        return engine::Ref<TextLabel>(&o.add<TextLabel>());
+        return engine::Ref<engine::Text>(&o.add<engine::Text>());
     }
     std::vector<ObjectRef> Markers(const std::string& name, int n, float x) {
         std::vector<ObjectRef> out;
@@ -289,7 +317,7 @@ private:
         std::vector<ObjectRef> chars;
         for (int i = 0; i < 9; ++i) {
             Object& c = WithChildren("Character" + std::to_string(i), 4);
-            c.add<Animator>();
+            AddAnimator(c);
             c.add<CombinerDouble>();
             c.add<RepCounterDouble>();
             c.add<ProbeDouble>();
@@ -319,20 +347,20 @@ private:
         gate = &WithChildren("Gate", 1);
         WithChildren("GateSparks", 0, &gate->child(0));
         gate->add<TimeBonusGate>();
-        gate->add<RendererSwitch>();
-        gate->add<ColliderSwitch>();
-        gate->child(0).add<ParticleEffect>();
-        gate->child(0).child(0).add<ParticleEffect>();
+        gate->add<engine::MeshRenderer>();
+        gate->add<engine::BoxCollider>();
+        for (Object* sparks : {&gate->child(0), &gate->child(0).child(0)})
+            sparks->add<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.play_on_awake = false; });
 
         camera = &Make("Camera");
         Object& blurHolder = Make("CameraBlur");
-        auto& blurEffect = blurHolder.add<BlurEffect>();
+        auto& blurEffect = blurHolder.add<engine::BlurEffect>();
         blurEffect.set_enabled(false);
         board = &WithChildren("ResultBoard", 13);
         board->set_active(false);
         board->add<ResultBoardDouble>().set_enabled(false);
         fader = &WithChildren("Fader", 1);
-        fader->child(0).add<Animator>();
+        AddAnimator(fader->child(0));
         intro = &Make("Intro");
         intro->set_active(false);
         pausePanel = &Make("PausePanel");
@@ -344,7 +372,7 @@ private:
         birdRig = &WithChildren("BirdRig", 2);
         birdRig->child(1).transform().set_local_position(engine::Vec3(0, 0, 2));
         Object& sound = Make("Sound");
-        sound.add<AudioSource>();
+        sound.add<engine::AudioSource>();
         Object& propA = Make("PropA");
         propA.add<AxisRotator>().set_enabled(false);
         Object& propB = Make("PropB");
@@ -361,10 +389,10 @@ private:
             Object& a = WithChildren(std::string(name), 5);
             a.set_tag(std::string(SceneNames::avatarTag));
             a.child(1).transform().set_local_position(engine::Vec3(0, 1, 3));
-            a.child(4).add<ColliderSwitch>();
+            a.child(4).add<engine::BoxCollider>();
             a.add<BodyDouble>([&](BodyDouble& b) { b.gameMode = options.mode; });
-            a.add<Animator>();
-            a.add<RigidBody>();
+            AddAnimator(a);
+            a.add<engine::RigidBody>();
             a.add<CombinerDouble>().set_enabled(false);
             a.add<ProbeDouble>();
             if (bird) a.add<BirdFlightDouble>([&](BirdFlightDouble& f) { f.followRig = ObjectRef(birdRig); });
@@ -398,13 +426,13 @@ private:
                 e.rotatingPropA = ObjectRef(&propA);
                 e.rotatingPropB = ObjectRef(&propB);
                 e.ambienceObject = ObjectRef(ambience);
-                e.countdownBeep = "beep";
-                e.startSound = "start";
-                e.lastSecondsBeep = "lastSeconds";
+                e.countdownBeep = Clip("beep");
+                e.startSound = Clip("start");
+                e.lastSecondsBeep = Clip("lastSeconds");
                 e.gameManagerObject = ObjectRef(manager);
                 e.soundSourceObject = ObjectRef(&sound);
                 e.menuPanel = ObjectRef(&Make("MenuPanel"));
-                e.cameraBlur = engine::Ref<BlurEffect>(&blurEffect);
+                e.cameraBlur = engine::Ref<engine::BlurEffect>(&blurEffect);
                 e.cameraObject = ObjectRef(camera);
                 e.ambientBirds = ObjectRef(&Make("AmbientBirds"));
                 e.raceRanking = manager->get_component<RaceRanking>();

@@ -129,4 +129,5 @@ private:
     /// rival's slot 3 to `rivalMarkerIndex`).
     void PlaceCharacters(int markerIndex, int rivalMarkerIndex);
     void ShowRing(engine::Object& ring, int look, bool colliderOn);
+    void ResetRings(const std::vector<ObjectRef>& rings, bool pointRings);
 };

@@ -61,20 +61,9 @@ void EventCourse::PassCheck(const engine::Object& ring) {
 }
 
 void EventCourse::Resetchecks() {
-    for (const ObjectRef& ring : checkpointRings)
-        if (ring) ring->set_active(false);
     checkpointIndex = 0;
     nextCheckpointIndex = 0;
-    if (Exists(checkpointRings, 0)) {
-        checkpointRings[0]->set_active(true);
-        ShowRing(*checkpointRings[0], CurrentCheckpoint, true);
-        nextRingRenderer = currentRingRenderer;
-    }
-    // Ring 1 is the preview: whatever the last race left on it, it cannot be passed yet.
-    if (Exists(checkpointRings, 1)) {
-        checkpointRings[1]->set_active(true);
-        ShowRing(*checkpointRings[1], PreviewCheckpoint, false);
-    }
+    ResetRings(checkpointRings, false);
 }
 
 // --- Point rings -------------------------------------------------------------------------------
@@ -95,18 +84,25 @@ void EventCourse::Nextpoint() {
 }
 
 void EventCourse::Resetpoint() {
-    for (const ObjectRef& ring : pointRings)
-        if (ring) ring->set_active(false);
     pointRingIndex = 0;
     nextPointRingIndex = 0;
-    if (Exists(pointRings, 0)) {
-        pointRings[0]->set_active(true);
-        ShowRing(pointRings[0]->child(0), CurrentPoint, true);
-    }
-    // Ring 1 is the preview, whatever the last flight left on it.
-    if (Exists(pointRings, 1)) {
-        pointRings[1]->set_active(true);
-        ShowRing(pointRings[1]->child(0), PreviewPoint, false);
+    ResetRings(pointRings, true);
+}
+
+// Hides the whole set and shows ring 0 as the current ring and ring 1 as the preview: whatever
+// the last run left on ring 1, it cannot be passed before ring 0.
+void EventCourse::ResetRings(const std::vector<ObjectRef>& rings, bool pointRings) {
+    for (const ObjectRef& ring : rings)
+        if (ring) ring->set_active(false);
+    for (int i : {0, 1}) {
+        if (!Exists(rings, i)) continue;
+        engine::Object& ring = *rings[i];
+        ring.set_active(true);
+        const bool current = i == 0;
+        const int look = pointRings ? (current ? CurrentPoint : PreviewPoint)
+                                    : (current ? CurrentCheckpoint : PreviewCheckpoint);
+        ShowRing(pointRings ? ring.child(0) : ring, look, current);
+        if (current) nextRingRenderer = currentRingRenderer;
     }
 }
 

@@ -199,9 +199,8 @@ bool RaceRunner::IsRange(float v, float a, float b) { return v >= std::min(a, b)
 
 // --- Rings and gates ---------------------------------------------------------------------------
 
-void RaceRunner::on_trigger_enter(engine::Collider& other) { Entered(other.object()); }
-
-void RaceRunner::Entered(engine::Object& other) {
+void RaceRunner::on_trigger_enter(engine::Collider& entered) {
+    const engine::Object& other = entered.object();
     if (other.compare_tag(checkpointTag) && IsAvatar()) Course().PassCheck(other);
     if (nextGateIndex < static_cast<int>(routeGates.size()) && routeGates[nextGateIndex] == &other) {
         ++gatesPassed;

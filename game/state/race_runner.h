@@ -88,7 +88,8 @@ public:
     /// Set-up: routes, gates and, on an opponent, its first route and pace.
     void on_enable() override;
     void frame_step() override;
-    void on_trigger_enter(engine::Collider& other) override;
+    /// Checkpoint rings (on the avatar) and route gates.
+    void on_trigger_enter(engine::Collider& entered) override;
 
     /// Back to the start of the route: no nodes, laps, gates or bonus.
     virtual void Resetpoints();
@@ -102,9 +103,6 @@ public:
     int GetCarPosition(const std::vector<RaceRunner*>& runners) const;
     /// `v` lies between `a` and `b`, both included, in either order.
     static bool IsRange(float v, float a, float b);
-
-    /// What the runner does on entering `other`: checkpoint rings and route gates.
-    void Entered(engine::Object& other);
 
     const engine::HandlerTable* handlers() const override;
 

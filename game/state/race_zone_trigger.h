@@ -10,7 +10,6 @@
 
 namespace engine {
 class Collider;
-class Object;
 }  // namespace engine
 class RaceRunner;
 
@@ -21,5 +20,4 @@ public:
     engine::Ref<RaceRunner> runner;
 
     void on_trigger_enter(engine::Collider& other) override;
-    void Entered(engine::Object& other);
 };

@@ -84,9 +84,15 @@ std::string read_step(const engine::InputLine& line, const ScriptCommandSet& com
         return "unknown command '" + words[1] + "' (known: " + known + ")";
     }
     const std::size_t given = words.size() - 2;
-    if (given != command->args.size())
-        return "'" + command->name + "' takes " + plural(command->args.size(), "argument") + " (" +
-               command->usage() + "), found " + std::to_string(given);
+    const std::size_t required = static_cast<std::size_t>(
+        std::count_if(command->args.begin(), command->args.end(), [](const ArgSpec& a) { return !a.optional; }));
+    if (given < required || given > command->args.size()) {
+        const std::string wanted = required == command->args.size()
+                                       ? plural(required, "argument")
+                                       : std::to_string(required) + " to " + plural(command->args.size(), "argument");
+        return "'" + command->name + "' takes " + wanted + " (" + command->usage() + "), found " +
+               std::to_string(given);
+    }
     std::vector<ScriptArg> args(given);
     for (std::size_t i = 0; i < given; ++i)
         if (auto why = read_arg(command->args[i], words[i + 2], args[i]); !why.empty()) return why;
@@ -120,7 +126,7 @@ std::vector<std::string> ScriptArgs::texts() const {
 
 std::string ScriptCommand::usage() const {
     std::string u = name;
-    for (const auto& a : args) u += " " + a.placeholder;
+    for (const auto& a : args) u += a.optional ? " [" + a.placeholder + "]" : " " + a.placeholder;
     return u;
 }
 

@@ -27,6 +27,8 @@ enum class ArgKind { Text, Number, Key };
 struct ArgSpec {
     ArgKind kind = ArgKind::Text;
     std::string placeholder;
+    /// An optional argument may be left out; only the last arguments of a command are optional.
+    bool optional = false;
 };
 
 /// One parsed argument: its text, and its value when it is a number or a key.

@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
+#include <system_error>
 #include <vector>
 
+#include "app/game_commands.h"
 #include "app/input_script.h"
+#include "app/motion_source.h"
+#include "app/transcript.h"
 #include "engine/core/world.h"
-#include "engine/input/accel_trace.h"
 #include "engine/input/input.h"
 #include "engine/store/store.h"
 #include "scenes/registry.h"
@@ -16,9 +20,28 @@
 namespace app {
 
 namespace {
-constexpr double kFrameTime = 1.0 / 60.0;
 
-std::string stamp(double t) { return fmt::format("[{:8.2f}]", t); }
+constexpr double kFrameTime = 1.0 / 60.0;
+/// Played when no --input is given: a whole race from the menu to its results board and back.
+constexpr const char* kDefaultScript = "examples/race_from_menu.script";
+
+// The default script: in the source tree above the executable, or under the working folder.
+std::filesystem::path DefaultScript() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> places;
+    if (const char* source = std::getenv("JOGTRAIL_SOURCE_DIR")) places.emplace_back(source);
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    for (fs::path dir = exe.parent_path(); !ec && !dir.empty() && places.size() < 6; dir = dir.parent_path()) {
+        places.push_back(dir);
+        if (dir == dir.root_path()) break;
+    }
+    places.push_back(fs::current_path(ec));
+    for (const fs::path& p : places)
+        if (fs::exists(p / kDefaultScript, ec)) return p / kDefaultScript;
+    return kDefaultScript;
+}
+
 }  // namespace
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
@@ -30,53 +53,45 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     bool quit_by_script = false;
 
     // Everything the player gave us is read before the game starts.
-    std::shared_ptr<engine::AccelTrace> trace;
+    std::shared_ptr<engine::AccelSource> motion;
     if (!options.accel_trace.empty()) {
-        auto loaded = engine::AccelTrace::load(options.accel_trace, options.accel_units);
-        if (!loaded.ok()) {
-            err << "jogtrail: " << loaded.error().message() << '\n';
+        MotionLoad loaded = accel_option(options.accel_trace, options.accel_units);
+        if (!loaded.source) {
+            err << "jogtrail: " << loaded.error << '\n';
             return 2;
         }
-        trace = std::make_shared<engine::AccelTrace>(std::move(loaded.value()));
+        motion = loaded.source;
     }
     ScriptCommandSet commands = device_commands(world.input().device(), [&] { quit_by_script = true; });
-    std::unique_ptr<ScriptPlayer> player;
-    if (!options.input_script.empty()) {
-        auto loaded = load_input_script(options.input_script, commands);
-        if (!loaded.ok()) {
-            err << "jogtrail: " << loaded.error().message() << '\n';
-            return 2;
-        }
-        player = std::make_unique<ScriptPlayer>(std::move(loaded.value()), &world.log());
+    add_game_commands(commands, world, options.accel_units);
+    const std::string script = options.input_script.empty() ? DefaultScript().string() : options.input_script;
+    auto loaded = load_input_script(script, commands);
+    if (!loaded.ok()) {
+        err << "jogtrail: " << loaded.error().message() << '\n';
+        return 2;
     }
+    ScriptPlayer player(std::move(loaded.value()), &world.log());
 
+    const Detail detail = options.quiet ? Detail::Quiet : options.verbose ? Detail::Verbose : Detail::Normal;
+    Transcript transcript(world, out, err, detail);
     world.log().set_limit(10000);
-    world.log().set_sink([&](const engine::LogLine& line) {
-        bool show = options.verbose || (!options.quiet && line.level != engine::LogLevel::Info) ||
-                    line.level == engine::LogLevel::Error;
-        if (!show && !options.quiet && line.text.rfind("scene loaded: ", 0) == 0) show = true;
-        if (!show) return;
-        auto& to = line.level == engine::LogLevel::Error ? err : out;
-        to << stamp(world.time().time) << ' ';
-        if (line.level != engine::LogLevel::Info) to << engine::level_name(line.level) << ": ";
-        to << line.text << '\n';
-    });
+    world.log().set_sink([&](const engine::LogLine& line) { transcript.log_line(line); });
 
     if (options.seed) world.random().reset(*options.seed);
     world.store().open(engine::Store::default_file(options.data_dir));
-    if (trace) world.input().device().set_accel_source(trace);
+    if (motion) world.input().device().set_accel_source(motion);
 
     scenes::register_all(world);
     world.scenes().load(0);
 
     const double end = options.seconds;
     while (world.time().real_time + 1e-9 < end && !world.quit_requested() && !quit_by_script) {
-        if (player) player->advance(world.time().real_time);
+        player.advance(world.time().real_time);
         world.step(kFrameTime);
+        transcript.after_frame();
     }
     world.quit();
-    if (!options.quiet) out << stamp(world.time().time) << " played " << fmt::format("{:.1f}", world.time().real_time)
-                            << " s\n";
+    transcript.finish(world.time().real_time);
     return 0;
 }
 

@@ -8,6 +8,9 @@ class World;
 
 namespace scenes {
 
+/// The world is loaded by its name; it takes the build position after the menu.
+inline constexpr int kWorldBuildIndex = 2;
+
 /// Registers the game's scenes with the world's scene list.
 void register_all(engine::World& world);
 

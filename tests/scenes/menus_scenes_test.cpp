@@ -43,7 +43,7 @@ TEST(GameScenes, SplashIsPositionZeroAndTheMenuOneTheWorldComesByName) {
     EXPECT_EQ(g.world.scenes().find(SceneNames::splashBuildIndex)->name, SceneNames::splashSceneName);
     ASSERT_TRUE(g.world.scenes().find(SceneNames::menuBuildIndex));
     EXPECT_EQ(g.world.scenes().find(SceneNames::menuBuildIndex)->name, SceneNames::menuSceneName);
-    EXPECT_FALSE(g.world.scenes().find(SceneNames::worldSceneName));  // registered by the world's own work
+    EXPECT_TRUE(g.world.scenes().find(SceneNames::worldSceneName));
 }
 
 TEST(GameScenes, FromTheSplashScreenToTheMenu) {
@@ -115,11 +115,12 @@ TEST(GameScenes, TheMenuChoosesAPlaceAndStartsPlay) {
     g.Click("FreeRoamPanel: Previous");
     EXPECT_EQ(CurrentGameState(g.world).area, 8);
 
+    // Play starts the world at once.
     g.Click("FreeRoamPanel: Play");
-    EXPECT_TRUE(g.world.find("LoadingAnimation")->get_component<engine::Animator>()->enabled());
-    // The world scene is not part of this build yet: the load is refused and logged.
-    EXPECT_TRUE(g.world.log().contains(engine::LogLevel::Error, "no scene named 'World'"));
+    g.world.step(0.05);
+    EXPECT_EQ(g.world.scenes().active_name(), SceneNames::worldSceneName);
 
+    g.Load(SceneNames::menuBuildIndex);  // back with free roam: its panel shows
     g.Click("FreeRoamPanel: Back");
     g.Run(1.1);
     g.Click("MainPanel: Challenges");

@@ -1,0 +1,72 @@
+#include "app/game_commands.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/motion_source.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/click.h"
+#include "game/input/input_manager.h"
+
+namespace app {
+
+namespace {
+
+bool IsLogicalButton(const std::string& name) {
+    for (std::string_view b : {InputManager::runButton, InputManager::jumpButton, InputManager::turnLeftButton,
+                               InputManager::turnRightButton})
+        if (name == b) return true;
+    return false;
+}
+
+// The motion a `motion` line names, or why it names none.
+MotionLoad MotionOf(const ScriptArgs& a, const std::string& units) {
+    namespace cmd = script_command;
+    if (a.text(0) == cmd::kTraceWord) {
+        if (a.size() < 2) return {nullptr, "'motion trace' needs the trace's file"};
+        return recorded_motion(a.text(1), units);
+    }
+    if (a.size() > 1) return {nullptr, "a generated motion takes no file (write 'motion trace FILE' for a trace)"};
+    return generated_motion(a.text(0));
+}
+
+}  // namespace
+
+void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string accel_units) {
+    namespace cmd = script_command;
+    set.add(ScriptCommand{
+        std::string(cmd::kButton),
+        {{ArgKind::Text, "NAME"}},
+        [&world](const ScriptArgs& a) {
+            auto map = world.find_object_of_type<InputManager>();
+            if (!map) throw std::runtime_error("this scene has no input map");
+            for (const auto& [name, key] : map->bindings)
+                if (name == a.text(0)) {
+                    world.input().device().press(key);
+                    return;
+                }
+            throw std::runtime_error("no key is bound to the button " + a.text(0));
+        },
+        [](const ScriptArgs& a) -> std::string {
+            if (IsLogicalButton(a.text(0))) return {};
+            return "unknown button '" + a.text(0) + "' (known: " + std::string(InputManager::runButton) + ", " +
+                   std::string(InputManager::jumpButton) + ", " + std::string(InputManager::turnLeftButton) + ", " +
+                   std::string(InputManager::turnRightButton) + ")";
+        }});
+    set.add(cmd::kClick, {{ArgKind::Text, "OBJECTNAME"}}, [&world](const ScriptArgs& a) {
+        if (!engine::click(world, a.text(0))) throw std::runtime_error("nothing to click named '" + a.text(0) + "'");
+    });
+    set.add(ScriptCommand{
+        std::string(cmd::kMotion),
+        {{ArgKind::Text, "MOTION"}, {ArgKind::Text, "FILE", true}},
+        [&world, accel_units](const ScriptArgs& a) {
+            MotionLoad motion = MotionOf(a, accel_units);
+            if (!motion.source) throw std::runtime_error(motion.error);
+            world.input().device().set_accel_source(
+                std::make_shared<DelayedSource>(motion.source, world.time().real_time));
+        },
+        [accel_units](const ScriptArgs& a) { return MotionOf(a, accel_units).error; }});
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The game's own input-script commands, beside the device's: press a logical button of the
+// input map, click a control by its object name, and switch the accelerometer's motion.
+
+#include <string>
+
+#include "app/input_script.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+namespace script_command {
+inline constexpr std::string_view kButton = "button";
+inline constexpr std::string_view kClick = "click";
+inline constexpr std::string_view kMotion = "motion";
+/// `motion trace FILE` plays a recorded trace; any other word starts a generated motion.
+inline constexpr std::string_view kTraceWord = "trace";
+}  // namespace script_command
+
+/// Adds: button NAME (a tap of the key the input map binds to the logical button NAME),
+/// click OBJECTNAME (through the event system), motion MOTION (a generated motion from now on)
+/// and motion trace FILE (a recorded trace from now on). Motions and traces are read when the
+/// script is read, so a bad one stops the game before it starts; `accel_units` is --accel-units.
+void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string accel_units);
+
+}  // namespace app

@@ -1,0 +1,285 @@
+// The player's two avatars with their rigs, the status display that the head turns, and each
+// area's nine event characters: hosts in free roam, opponents and rivals in events.
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/blur_effect.h"
+#include "game/input/input_manager.h"
+#include "game/player/bird_flight.h"
+#include "game/player/body_motion_controller.h"
+#include "game/player/character_combiner.h"
+#include "game/player/exercise_rep_counter.h"
+#include "game/player/ground_zone_tracker.h"
+#include "game/player/player_status_hud.h"
+#include "game/results/event_host.h"
+#include "game/results/result_texts.h"
+#include "game/state/anim_names.h"
+#include "game/state/duel_ranking.h"
+#include "game/state/event_controller.h"
+#include "game/state/race_ranking.h"
+#include "game/state/race_runner.h"
+#include "game/state/scene_names.h"
+#include "scenes/animators/player_animators.h"
+#include "scenes/animators/character_animator.h"
+#include "scenes/avatars/avatar_tuning.h"
+#include "scenes/world/scene_components.h"
+#include "scenes/world/world_build.h"
+#include "scenes/world/world_scene.h"
+
+namespace scenes::world {
+
+namespace {
+
+constexpr float kAvatarRadius = 0.4f;
+/// The board, the pause panel and the dialog stand this far in front of the avatar.
+constexpr engine::Vec3 kBoardAnchor{0.0f, 1.6f, 3.0f};
+constexpr engine::Vec3 kHeadAnchor{0.0f, 1.7f, 0.0f};
+
+/// The runner's controller with the parameters that the event run and the results board set
+/// besides the body motion's own.
+std::shared_ptr<engine::AnimatorController> RunnerController() {
+    static const auto controller = [] {
+        auto c = AvatarAnimatorController();
+        for (std::string_view name : {AnimNames::avatarFloatA, AnimNames::avatarFloatB}) c->add_float(std::string(name));
+        for (std::string_view name : {AnimNames::avatarFlagA, AnimNames::avatarFlagB, AnimNames::avatarFlagC,
+                                      AnimNames::avatarFlagD, ResultTexts::avatarBoolA, ResultTexts::avatarBoolB})
+            c->add_bool(std::string(name));
+        return c;
+    }();
+    return controller;
+}
+
+engine::RigidBody& UprightBody(engine::Object& o, float mass) {
+    auto& body = o.add<engine::RigidBody>();
+    body.set_mass(mass);
+    body.set_constraints(engine::Constraints::FreezeRotation);
+    return body;
+}
+
+engine::CapsuleCollider& StandingCapsule(engine::Object& o) {
+    auto& capsule = o.add<engine::CapsuleCollider>();
+    capsule.set_centre(BodyMotionController::standingCapsuleCenter);
+    capsule.set_height(BodyMotionController::standingCapsuleHeight);
+    capsule.set_radius(kAvatarRadius);
+    return capsule;
+}
+
+/// Children every avatar carries: 0 the head (where the status display stands), 1 the board
+/// anchor in front, 2 the model, 3 the shadow's target, 4 the player collider that zones see.
+void AvatarChildren(engine::World& world, engine::Object& avatar, const std::string& prefix) {
+    Make(world, prefix + " head", &avatar, kHeadAnchor);
+    Make(world, prefix + " board anchor", &avatar, kBoardAnchor);
+    Make(world, prefix + " model", &avatar);
+    Make(world, prefix + " shadow target", &avatar);
+    engine::Object& player = Make(world, prefix + " player collider", &avatar, {0.0f, 1.0f, 0.0f});
+    player.set_tag(std::string(SceneNames::playerTag));
+    player.add<engine::SphereCollider>().set_radius(0.5f);
+}
+
+void BuildRunner(WorldBuild& b) {
+    engine::World& w = b.world;
+    engine::Object& runner = Make(w, std::string(SceneNames::runnerAvatarName));
+    runner.set_tag(std::string(SceneNames::avatarTag));
+    b.runner = &runner;
+    AvatarChildren(w, runner, "Runner");
+
+    auto& animator = runner.add<engine::Animator>();
+    animator.set_controller(RunnerController());
+    animator.set_apply_root_motion(true);
+    UprightBody(runner, 60.0f);
+    StandingCapsule(runner);
+    runner.add<engine::AudioSource>();
+    runner.add<ExerciseRepCounter>();
+    runner.add<CharacterCombiner>().set_enabled(false);
+    runner.add<GroundZoneTracker>();
+    // The avatar's own runner only follows its way along the course; the event start enables it.
+    runner.add<RaceRunner>().set_enabled(false);
+    engine::Object& situpIdle = Make(w, "Sit-up rest pose", &runner);
+    situpIdle.set_active(false);
+    auto& body = runner.add<BodyMotionController>();
+    TuneRunnerAvatar(body);
+    body.inputMap = b.inputMap->get_component<InputManager>();
+    body.hudRig = b.statusRig;
+    body.situpIdleObject = situpIdle;
+}
+
+void BuildBird(WorldBuild& b) {
+    engine::World& w = b.world;
+    engine::Object& bird = Make(w, std::string(SceneNames::birdAvatarName));
+    bird.set_tag(std::string(SceneNames::avatarTag));
+    b.bird = &bird;
+    AvatarChildren(w, bird, "Bird");
+    Make(w, "Bird wings", &bird).add<WingPose>();
+    engine::Object& landing = Make(w, "Bird landing mark", &bird);
+
+    auto& animator = bird.add<engine::Animator>();
+    animator.set_controller(BirdAnimatorController());
+    auto& rigid = UprightBody(bird, 1.0f);
+    rigid.set_drag(1.0f);
+    bird.add<engine::SphereCollider>().set_radius(kAvatarRadius);
+    auto& audio = bird.add<engine::AudioSource>();
+    bird.add<ExerciseRepCounter>();
+
+    // The follow rig takes the view while the bird is perched; its child 1 is where the results
+    // board stands for the bird. The board rig does the same for pause and the end.
+    engine::Object& follow = Make(w, "Bird follow rig");
+    Make(w, "Bird follow view", &follow).set_active(false);
+    Make(w, "Bird follow board place", &follow, kBoardAnchor);
+    b.birdFollowRig = &follow;
+    engine::Object& boardRig = Make(w, "Bird board rig");
+    Make(w, "Bird board rig view", &boardRig);
+    Make(w, "Bird board rig place", &boardRig, kBoardAnchor);
+    b.birdBoardRig = &boardRig;
+
+    auto& body = bird.add<BodyMotionController>();
+    auto& flight = bird.add<BirdFlight>();
+    TuneBirdAvatar(body, flight);
+    body.inputMap = b.inputMap->get_component<InputManager>();
+    body.hudRig = b.statusRig;
+    body.situpIdleObject = landing;
+    flight.inputManager = b.inputMap->get_component<InputManager>();
+    flight.followRig = follow;
+    flight.landingObject = landing;
+    flight.audioSource = audio;
+    flight.bodyMotion = body;
+    flight.set_enabled(false);
+    bird.set_active(false);
+}
+
+void BuildStatusRig(WorldBuild& b) {
+    engine::World& w = b.world;
+    engine::Object& rig = Make(w, "StatusRig");
+    rig.set_tag(std::string(SceneNames::hudTag));
+    b.statusRig = &rig;
+    Make(w, "Status counter-turned", &rig);
+    rig.add<HeadView>();
+    // The view camera rides on the rig, a little behind the head.
+    b.camera = &Make(w, "ViewCamera", &rig, {0.0f, 0.3f, -2.5f});
+    b.camera->add<engine::BlurEffect>().set_enabled(false);
+}
+
+void LinkStatusDisplay(WorldBuild& b) {
+    engine::World& w = b.world;
+    engine::Object& follower = Make(w, "Status yaw follower");
+    follower.set_tag(std::string(SceneNames::viewRigTag));
+    auto& status = b.statusRig->add<PlayerStatusHud>();
+    status.runnerController = b.runner->get_component<BodyMotionController>();
+    status.birdController = b.bird->get_component<BodyMotionController>();
+    status.trackedController = status.runnerController;
+    status.bird = b.bird->get_component<BirdFlight>();
+    status.runnerAnchor = b.runner->child(0);
+    status.birdAnchor = Make(w, "Status bird anchor", b.bird, PlayerStatusHud::birdAnchorHome);
+    status.yawFollower = follower;
+    status.speedBarObject = Make(w, "Status speed bar", b.statusRig);
+    status.energyBarObject = Make(w, "Status energy bar", b.statusRig);
+}
+
+/// The character of `slot` in `area`: what it does in events decides its animator and parts.
+engine::Object& Character(WorldBuild& b, engine::Object& group, int slot) {
+    engine::World& w = b.world;
+    const int mode = slot + 2;
+    const std::string name = "Character " + std::to_string(slot);
+    engine::Object& c = Make(w, name, &group);
+    const bool racer = slot <= 4;
+    const bool rival = mode >= 6 && mode <= 10;
+    c.set_tag(std::string(racer ? SceneNames::racerTag : SceneNames::hostTag));
+
+    // Children: 0 the model, 1 the dialog side, 2 the talk control shown in free roam, 3 the
+    // talk marker shown while the player talks to the hosts.
+    Make(w, name + " model", &c);
+    Make(w, name + " side", &c, {0.0f, 1.6f, 1.5f});
+    engine::Object& talk = Make(w, std::string(WorldNames::hostTalkPrefix) + std::to_string(slot) + WorldNames::hostTalkSuffix,
+                                &c, {0.0f, 2.2f, 0.0f});
+    engine::Object& marker = Make(w, name + " talk marker", &c, {0.0f, 2.6f, 0.0f});
+    Make(w, name + " talk marker idle", &marker);
+    Make(w, name + " talk marker current", &marker).set_active(false);
+    marker.set_active(false);
+    (void)talk;
+
+    auto& animator = c.add<engine::Animator>();
+    animator.set_controller(CharacterAnimator());
+    animator.set_apply_root_motion(racer);
+    UprightBody(c, 60.0f);
+    StandingCapsule(c);
+    c.add<CharacterCombiner>();
+    c.add<GroundZoneTracker>();
+    if (racer) c.add<RaceRunner>().set_enabled(false);
+    if (rival) c.add<ExerciseRepCounter>();
+    return c;
+}
+
+engine::AudioClipPtr Clip(const char* role, float seconds) { return std::make_shared<engine::AudioClip>(role, seconds); }
+
+/// The event run on one avatar, linked to its display, the panels and the shared objects.
+EventController& Controller(WorldBuild& b, engine::Object& avatar, const EventDisplay& d) {
+    auto& c = avatar.add<EventController>();
+    c.minutesText = d.minutes;
+    c.secondsText = d.seconds;
+    c.hundredthsText = d.hundredths;
+    c.playerScoreText = d.playerScore;
+    c.otherScoreText = d.otherScore;
+    c.playerScoreCaption = d.playerCaption;
+    c.otherScoreCaption = d.otherCaption;
+    c.extraHudText = d.extra;
+    c.bannerText = d.banner;
+    c.encouragementText = d.encouragement;
+    c.bestRecordCaption = d.bestCaption;
+    c.bestRecordText = d.best;
+    c.lapTimeTexts = d.lapLines;
+    for (engine::Object* digit : b.countdownDigits) c.countdownDigits.emplace_back(digit);
+    c.pausePanel = b.pausePanel;
+    c.resultBoardObject = b.resultBoard;
+    c.eventIntro = b.intro;
+    c.fader = b.fader;
+    c.eventObject = b.eventObject;
+    c.exitObject = b.exitObject;
+    c.menuPanel = b.menuPanel;
+    c.dialogPanel = b.dialogPanel;
+    c.ambienceObject = b.ambienceObject;
+    c.gameManagerObject = b.gameManager;
+    c.soundSourceObject = b.soundObject;
+    c.cameraObject = b.camera;
+    c.cameraBlur = b.camera->get_component<engine::BlurEffect>();
+    c.ambientBirds = b.ambientBirds;
+    c.birdRig = b.birdBoardRig;
+    c.freeRoamObject = b.areas[0].freeRoamObject;
+    c.raceRanking = b.gameManager->get_component<RaceRanking>();
+    c.duelRanking = b.gameManager->get_component<DuelRanking>();
+    c.countdownBeep = Clip("countdown beep", 0.2f);
+    c.startSound = Clip("start horn", 0.8f);
+    c.lastSecondsBeep = Clip("last seconds beep", 0.2f);
+    // The free-roam stopwatch runs from the start.
+    c.countUpRunning = true;
+    return c;
+}
+
+}  // namespace
+
+void WireEventControllers(WorldBuild& b) {
+    Controller(b, *b.runner, b.runnerDisplay);
+    Controller(b, *b.bird, b.birdDisplay);
+    auto& races = *b.gameManager->get_component<RaceRanking>();
+    races.runnerObjects.emplace_back(b.runner);
+    for (int slot = 1; slot <= 4; ++slot) races.runnerObjects.emplace_back(b.characters[slot - 1]);
+    auto& duel = *b.gameManager->get_component<DuelRanking>();
+    duel.runnerObjects = {engine::Ref<engine::Object>(b.runner), engine::Ref<engine::Object>(b.characters[2])};
+}
+
+void BuildCharacters(WorldBuild& b) {
+    BuildStatusRig(b);
+    BuildRunner(b);
+    BuildBird(b);
+    LinkStatusDisplay(b);
+    engine::Object& group = Make(b.world, "Characters");
+    for (int slot = 1; slot <= kCharacterSlots; ++slot) b.characters[slot - 1] = &Character(b, group, slot);
+}
+
+}  // namespace scenes::world

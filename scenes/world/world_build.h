@@ -1,0 +1,140 @@
+#pragma once
+// The world scene's builders and what they hand each other. Each concern has its own builder
+// (areas, courses, characters, panels, hosts); the scene's assembly runs them in order, so a
+// builder may use what an earlier one made. Everything here is made inside the scene load, so
+// the fields set after a component is added are in place before its creation step runs.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+class AudioSource;
+class World;
+}  // namespace engine
+class EventController;
+class EventCourse;
+class SoundEffects;
+
+namespace scenes::world {
+
+inline constexpr int kAreaCount = 10;
+/// Character slots: slot k is the host of game mode k + 2 and entry k - 1 of every area's course
+/// characters; in a race slots 1..4 run, in a duel the duel's host is the rival. The nine
+/// characters are the world's: each area's course puts them on its own places.
+inline constexpr int kCharacterSlots = 9;
+/// Children of an area's course: one layout per game mode, child 0 free roam, child 1 the two
+/// ring flights, child mode - 1 every other mode (up to 21).
+inline constexpr int kCourseLayouts = 21;
+/// Entries of the start and character marker lists, indexed by the modes' place numbers.
+inline constexpr int kMarkerSlots = 22;
+
+/// The event display of one avatar: the labels its event controller writes.
+struct EventDisplay {
+    engine::Ref<engine::Text> minutes, seconds, hundredths;
+    engine::Ref<engine::Text> playerScore, otherScore, playerCaption, otherCaption, extra;
+    engine::Ref<engine::Text> banner, encouragement, bestCaption, best;
+    std::vector<engine::Ref<engine::Text>> lapLines;
+};
+
+/// One area of the world: its root (with the course), ground, scenery and characters.
+struct Area {
+    int index = 0;
+    /// Where the area's own coordinates start: every place of the area is relative to it.
+    engine::Vec3 origin{0.0f};
+    engine::Object* root = nullptr;
+    engine::Object* scenery = nullptr;
+    engine::Object* ground = nullptr;
+    engine::Object* freeRoamObject = nullptr;
+    EventCourse* course = nullptr;
+};
+
+/// What the builders make and share.
+struct WorldBuild {
+    explicit WorldBuild(engine::World& w) : world(w) {}
+
+    engine::World& world;
+
+    // --- The world's shared objects (world_scene.cpp) ------------------------------------------
+    engine::Object* gameManager = nullptr;
+    engine::Object* soundObject = nullptr;
+    SoundEffects* sounds = nullptr;
+    engine::Object* musicObject = nullptr;
+    engine::Object* ambienceObject = nullptr;
+    engine::Object* camera = nullptr;
+    engine::Object* ambientBirds = nullptr;
+    engine::Object* canvas = nullptr;
+    engine::Object* inputMap = nullptr;
+    /// The ground under every area; shown by the area set-up.
+    engine::Object* groundLevel = nullptr;
+
+    // --- Characters (characters.cpp) -----------------------------------------------------------
+    engine::Object* runner = nullptr;
+    engine::Object* bird = nullptr;
+    /// The status display's rig, turned by the head (tagged as the status display).
+    engine::Object* statusRig = nullptr;
+    /// The bird's follow rig (perched view) and board rig.
+    engine::Object* birdFollowRig = nullptr;
+    engine::Object* birdBoardRig = nullptr;
+
+    /// The event characters; slot k is characters[k - 1].
+    std::array<engine::Object*, kCharacterSlots> characters{};
+
+    // --- Panels (panels.cpp) -------------------------------------------------------------------
+    engine::Object* resultBoard = nullptr;
+    engine::Object* pausePanel = nullptr;
+    engine::Object* intro = nullptr;
+    engine::Object* menuPanel = nullptr;
+    engine::Object* dialogPanel = nullptr;
+    engine::Object* fader = nullptr;
+    engine::Object* eventObject = nullptr;
+    engine::Object* exitObject = nullptr;
+    engine::Object* countdownRoot = nullptr;
+    std::vector<engine::Object*> countdownDigits;
+    EventDisplay runnerDisplay, birdDisplay;
+
+    // --- Areas (areas.cpp) ---------------------------------------------------------------------
+    std::array<Area, kAreaCount> areas{};
+};
+
+/// The ten areas: roots, ground, scenery, free-roam objects (areas.cpp).
+void BuildAreas(WorldBuild& b);
+/// The name on an area's banner.
+const char* AreaName(int area);
+/// The runner and bird avatars with their rigs, the status display and each area's event
+/// characters (characters.cpp).
+void BuildCharacters(WorldBuild& b);
+/// The results board, pause, intro, menu and dialog panels, the fader, the countdown digits and
+/// the avatars' event displays (panels.cpp).
+void BuildPanels(WorldBuild& b);
+/// The panels' controls, once the avatars' event controllers exist (panels.cpp).
+void BuildPanelControls(WorldBuild& b);
+/// Each area's course: layouts, markers, routes, gates and rings (courses.cpp).
+void BuildCourses(WorldBuild& b);
+/// The hosts' dialog links, start zones and markers, and the help points (hosts.cpp).
+void BuildHosts(WorldBuild& b);
+/// The avatars' event controllers, once the panels and courses exist (characters.cpp).
+void WireEventControllers(WorldBuild& b);
+
+// --- Small building blocks (world_parts.cpp) --------------------------------------------------
+
+/// An object at a local position under `parent` (or at the top).
+engine::Object& Make(engine::World& world, const std::string& name, engine::Object* parent = nullptr,
+                     engine::Vec3 at = engine::Vec3(0.0f));
+/// A static box: a collider of `size` centred on the object, no body.
+engine::Object& StaticBox(engine::World& world, const std::string& name, engine::Object* parent, engine::Vec3 at,
+                          engine::Vec3 size);
+/// A trigger box of `size`.
+engine::Object& TriggerBox(engine::World& world, const std::string& name, engine::Object* parent, engine::Vec3 at,
+                           engine::Vec3 size);
+/// A world-space text label.
+engine::Text& WorldLabel(engine::World& world, const std::string& name, engine::Object& parent, std::string text = {});
+/// An object whose child 1 carries a text label (the results board's trophy and notices).
+engine::Object& WithTextChild(engine::World& world, const std::string& name, engine::Object& parent);
+
+}  // namespace scenes::world

@@ -9,4 +9,6 @@ public:
     virtual void LoadLeaderBoardbb() {}
     /// Clears the table held in memory.
     virtual void Endhighscore() {}
+    /// Shows the table of the current mode, area or stage and the stored difficulty.
+    void LoadLeaderBoard() {}
 };

@@ -195,7 +195,7 @@ public:
     void AnimRound();
 
     // --- Pause -------------------------------------------------------------------------------
-    void Pausedt();
+    virtual void Pausedt();
     void UnpauseTime();
 
     // --- End and its delayed steps -----------------------------------------------------------

@@ -100,6 +100,47 @@ struct StoreKeys {
     /// A per-mode table of counter texts, indexed by game mode.
     using ModeTexts = std::span<const std::string_view>;
 
+    // --- Per-mode counters: the mode's text from a table, followed by the difficulty ---------
+    //
+    // Some entries share one text on purpose, making them one stored counter: the reversed
+    // races count their first wins and their plays in one counter, the jump duel's points go
+    // into the lifetime repetitions, both ring flights count as one mode, and the challenges
+    // share counters with other tables. Modes that are never judged share a filler text.
+
+    static constexpr std::string_view unusedModeCounter = "unusedCounter";
+    static constexpr std::string_view flightsWon = "flightAreasWon";
+    static constexpr std::string_view pendulumChallengesWon = "pendulumAreasWon";
+    static constexpr std::string_view reversedObstacleRaces = "reversedObstacleRaces";
+    static constexpr std::string_view reversedRaces = "reversedRaces";
+    static constexpr std::string_view reversedCheckpointRaces = "reversedCheckpointRaces";
+    static constexpr std::string_view obstacleRacesWon = "obstacleAreasWon";
+    static constexpr std::string_view racesWon = "raceAreasWon";
+    static constexpr std::string_view checkpointRacesWon = "checkpointAreasWon";
+
+    /// First wins per mode, by game mode 0..21.
+    static constexpr std::array<std::string_view, 22> areasWonKeyTexts = {
+        unusedModeCounter, unusedModeCounter, flightsWon, obstacleRacesWon, racesWon,
+        checkpointRacesWon, "jumpDuelAreasWon", "crouchDuelAreasWon", "crouchDuelBAreasWon",
+        "jumpDuelBAreasWon", "situpDuelAreasWon", flightsWon, "platformStagesWon",
+        "jumpDuckAreasWon", "platformChallengeAreasWon", "pyramidAreasWon",
+        pendulumChallengesWon, pendulumChallengesWon, pendulumChallengesWon,
+        reversedObstacleRaces, reversedRaces, reversedCheckpointRaces};
+    /// Repetitions summed over the duels, by game mode 0..19.
+    static constexpr std::array<std::string_view, 20> duelPointsKeyTexts = {
+        unusedModeCounter, unusedModeCounter, unusedModeCounter, unusedModeCounter,
+        unusedModeCounter, unusedModeCounter, repsTotal, "crouchDuelPoints",
+        "crouchDuelBPoints", "jumpDuelBPoints", "situpDuelPoints", areasWonKeyTexts[11],
+        areasWonKeyTexts[12], areasWonKeyTexts[13], areasWonKeyTexts[14], areasWonKeyTexts[15],
+        pendulumChallengesWon, reversedObstacleRaces, reversedRaces, reversedCheckpointRaces};
+    /// Judged runs per mode, by game mode 0..21.
+    static constexpr std::array<std::string_view, 22> playCountKeyTexts = {
+        unusedModeCounter, unusedModeCounter, "flightsPlayed", "obstacleRacesPlayed",
+        "racesPlayed", "checkpointRacesPlayed", "jumpDuelsPlayed", "crouchDuelsPlayed",
+        "crouchDuelsBPlayed", "jumpDuelsBPlayed", "situpDuelsPlayed", "flightsPlayed",
+        "platformStagesPlayed", obstacleRacesWon, racesWon, checkpointRacesWon,
+        "challengesPlayed", "challengesPlayed", "challengesPlayed", reversedObstacleRaces,
+        reversedRaces, reversedCheckpointRaces};
+
     // --- Builders -----------------------------------------------------------------------------
 
     /// `text` followed by the difficulty: totals and trophy counts per difficulty.

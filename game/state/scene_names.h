@@ -28,4 +28,8 @@ struct SceneNames {
     static constexpr std::string_view menuSceneName = "Menu";
     static constexpr int menuBuildIndex = 1;
     static constexpr std::string_view worldSceneName = "World";
+    /// The head-turned view rig that the bird follows.
+    static constexpr std::string_view viewRigTag = "ViewRig";
+    /// Objects that carry a perched bird along.
+    static constexpr std::string_view carrierTag = "Carrier";
 };

@@ -1,21 +1,34 @@
 #pragma once
-// The game's one-shot sound cues, played from the audio source on this component's object.
-// Only the course cues are here so far.
+// The game's short interface and event sounds. Each cue plays its clip once over the audio
+// source of its own object; cues started close together overlap instead of cutting each other
+// off. Music and ambience are played elsewhere.
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 
 class SoundEffects : public engine::Component {
 public:
-    engine::AudioClipPtr checkpointClip;
-    engine::AudioClipPtr addedTimeClip;
+    engine::AudioClipPtr winClip, loseClip, checkpointClip, collectClip, butterflyClip,
+        addedTimeClip, roundClip, doggieWofClip, doggieCatchClip, menuOpenClip, newTimeClip,
+        newLevelClip, trophyClip, clapClip;
 
-    /// A ring or checkpoint passed.
-    virtual void Checkpointsound() { Play(checkpointClip); }
-    /// Seconds added by a time gate.
-    virtual void Addedtimesound() { Play(addedTimeClip); }
+    void Collsound();
+    void Menuopensound();
+    void Newtimesound();
+    void Butterflysound();
+    void Checkpointsound();
+    void Roundsound();
+    void Winsound();
+    void Losesound();
+    void Newlevelsound();
+    void Doggiecatchsound();
+    void Addedtimesound();
+    void Trophysound();
+    void Doggiewofsound();
+    void Clapsound();
+
+    const engine::HandlerTable* handlers() const override;
 
 private:
-    void Play(const engine::AudioClipPtr& clip) { get_component<engine::AudioSource>()->play_one_shot(clip); }
+    void Play(const engine::AudioClipPtr& clip);
 };

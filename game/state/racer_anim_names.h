@@ -1,6 +1,6 @@
 #pragma once
-// Animator parameter and state names of the racers and of the avatar's course moves. The
-// runners, the jump triggers and the racers' animator controller all use these texts.
+// Animator parameter and state names of the computer-run racers. The runners, the jump
+// triggers and the racers' animator controller all use these texts.
 
 #include <string_view>
 
@@ -11,8 +11,6 @@ struct RacerAnimNames {
     static constexpr std::string_view jumpReadyParam = "jumpReady";
     /// Bool switched on a racer by a jump trigger for a timed pose.
     static constexpr std::string_view poseParam = "courseJumpPose";
-    /// Bool switched on the avatar by a player jump trigger.
-    static constexpr std::string_view avatarJumpParam = "courseJump";
     static constexpr std::string_view runState = "Run";
     static constexpr std::string_view jumpState = "Jump";
     static constexpr std::string_view landState = "Land";

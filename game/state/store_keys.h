@@ -25,12 +25,33 @@ struct StoreKeys {
     static constexpr std::string_view colorGradingSetting = "optionColorGrading";
     static constexpr std::string_view footstepsSetting = "optionFootsteps";
     static constexpr std::string_view viewDistance = "optionViewDistance";
+    static constexpr std::string_view musicSetting = "optionMusic";
+    static constexpr std::string_view ambientSoundSetting = "optionAmbience";
+    static constexpr std::string_view effectsSetting = "optionEffects";
+    static constexpr std::string_view cameraSetting = "optionCamera";
+    static constexpr std::string_view lensFixSetting = "optionLensOverlay";
+    static constexpr std::string_view lensSpacing = "optionLensSpacing";
+    static constexpr std::string_view fogSetting = "optionFog";
+    static constexpr std::string_view sunRaysSetting = "optionSunRays";
+    static constexpr std::string_view vignetteSetting = "optionVignette";
+    static constexpr std::string_view mirrorsSetting = "optionMirrors";
+    static constexpr std::string_view blSetting = "optionBl";
+    static constexpr std::string_view daytimeSetting = "optionDaytime";
+    static constexpr std::string_view weatherPreset = "optionWeatherPreset";
+    /// Seconds played over every run of the game, added at each quit from the menu.
+    static constexpr std::string_view playTimeTotal = "playTimeTotal";
     static constexpr std::string_view collectiblesFoundCount = "gemsFound";
     static constexpr std::string_view butterfliesCaughtCount = "butterfliesCaught";
     static constexpr std::string_view bodyType = "lookBodyType";
     static constexpr std::string_view hairType = "lookHairType";
     static constexpr std::string_view eyeShape = "lookEyeShape";
     static constexpr std::string_view skinColorIndex = "lookSkinColor";
+    /// The logical buttons' bindings: each key is the button's own name, which the input map
+    /// also answers to, and holds the stored name of the bound key.
+    static constexpr std::string_view runButton = "Run";
+    static constexpr std::string_view jumpButton = "Jump";
+    static constexpr std::string_view turnLeftButton = "Left";
+    static constexpr std::string_view turnRightButton = "Right";
 
     // --- A fixed text followed by the difficulty --------------------------------------------
 
@@ -78,6 +99,47 @@ struct StoreKeys {
 
     /// A per-mode table of counter texts, indexed by game mode.
     using ModeTexts = std::span<const std::string_view>;
+
+    // --- Per-mode counters: the mode's text from a table, followed by the difficulty ---------
+    //
+    // Some entries share one text on purpose, making them one stored counter: the reversed
+    // races count their first wins and their plays in one counter, the jump duel's points go
+    // into the lifetime repetitions, both ring flights count as one mode, and the challenges
+    // share counters with other tables. Modes that are never judged share a filler text.
+
+    static constexpr std::string_view unusedModeCounter = "unusedCounter";
+    static constexpr std::string_view flightsWon = "flightAreasWon";
+    static constexpr std::string_view pendulumChallengesWon = "pendulumAreasWon";
+    static constexpr std::string_view reversedObstacleRaces = "reversedObstacleRaces";
+    static constexpr std::string_view reversedRaces = "reversedRaces";
+    static constexpr std::string_view reversedCheckpointRaces = "reversedCheckpointRaces";
+    static constexpr std::string_view obstacleRacesWon = "obstacleAreasWon";
+    static constexpr std::string_view racesWon = "raceAreasWon";
+    static constexpr std::string_view checkpointRacesWon = "checkpointAreasWon";
+
+    /// First wins per mode, by game mode 0..21.
+    static constexpr std::array<std::string_view, 22> areasWonKeyTexts = {
+        unusedModeCounter, unusedModeCounter, flightsWon, obstacleRacesWon, racesWon,
+        checkpointRacesWon, "jumpDuelAreasWon", "crouchDuelAreasWon", "crouchDuelBAreasWon",
+        "jumpDuelBAreasWon", "situpDuelAreasWon", flightsWon, "platformStagesWon",
+        "jumpDuckAreasWon", "platformChallengeAreasWon", "pyramidAreasWon",
+        pendulumChallengesWon, pendulumChallengesWon, pendulumChallengesWon,
+        reversedObstacleRaces, reversedRaces, reversedCheckpointRaces};
+    /// Repetitions summed over the duels, by game mode 0..19.
+    static constexpr std::array<std::string_view, 20> duelPointsKeyTexts = {
+        unusedModeCounter, unusedModeCounter, unusedModeCounter, unusedModeCounter,
+        unusedModeCounter, unusedModeCounter, repsTotal, "crouchDuelPoints",
+        "crouchDuelBPoints", "jumpDuelBPoints", "situpDuelPoints", areasWonKeyTexts[11],
+        areasWonKeyTexts[12], areasWonKeyTexts[13], areasWonKeyTexts[14], areasWonKeyTexts[15],
+        pendulumChallengesWon, reversedObstacleRaces, reversedRaces, reversedCheckpointRaces};
+    /// Judged runs per mode, by game mode 0..21.
+    static constexpr std::array<std::string_view, 22> playCountKeyTexts = {
+        unusedModeCounter, unusedModeCounter, "flightsPlayed", "obstacleRacesPlayed",
+        "racesPlayed", "checkpointRacesPlayed", "jumpDuelsPlayed", "crouchDuelsPlayed",
+        "crouchDuelsBPlayed", "jumpDuelsBPlayed", "situpDuelsPlayed", "flightsPlayed",
+        "platformStagesPlayed", obstacleRacesWon, racesWon, checkpointRacesWon,
+        "challengesPlayed", "challengesPlayed", "challengesPlayed", reversedObstacleRaces,
+        reversedRaces, reversedCheckpointRaces};
 
     // --- Builders -----------------------------------------------------------------------------
 

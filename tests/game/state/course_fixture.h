@@ -25,6 +25,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/ui/text.h"
+#include "engine/render/blur_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/player/body_motion_controller.h"
@@ -33,7 +35,6 @@
 #include "game/results/event_result_board.h"
 #include "game/results/mode_object_group.h"
 #include "game/results/sound_effects.h"
-#include "game/state/engine_stand_ins.h"
 #include "game/state/event_controller.h"
 #include "game/state/event_course.h"
 #include "game/state/game_mode_copy.h"
@@ -312,25 +313,26 @@ private:
         Object& a = WithChildren(std::string(name), 5);
         a.transform().set_position(home);
         a.set_tag(std::string(SceneNames::avatarTag));
-        a.add<BodyMotionController>([&](BodyMotionController& b) { b.gameMode = mode; });
+        // The course tests set the body motion's values themselves: its own steps stay off.
+        a.add<BodyMotionController>([&](BodyMotionController& b) {
+            b.gameMode = mode;
+            b.set_enabled(false);
+        });
         a.add<GameModeCopy>();
         a.add<engine::Animator>();
-        a.add<Animator>();
-        a.add<RigidBody>();
         Body(a);
         Sphere(a, 0.4f, false);
         Object& player = a.child(4);
         player.set_tag(std::string(SceneNames::playerTag));
-        player.add<ColliderSwitch>();
         Sphere(player, 0.5f, false);
 
         auto label = [&](const char* what) {
-            return engine::Ref<TextLabel>(&Make(std::string(name) + what).add<TextLabel>());
+            return engine::Ref<engine::Text>(&Make(std::string(name) + what).add<engine::Text>());
         };
         Object& camera = Make(std::string(name) + "Camera");
         Object& ambience = Make(std::string(name) + "Ambience");
         ambience.add<ZoneAmbience>();
-        auto& blur = Make(std::string(name) + "Blur").add<BlurEffect>();
+        auto& blur = Make(std::string(name) + "Blur").add<engine::BlurEffect>();
         a.add<QuietController>([&](QuietController& e) {
             for (EventController::LabelRef* l :
                  {&e.minutesText, &e.secondsText, &e.hundredthsText, &e.playerScoreText, &e.otherScoreText,
@@ -339,7 +341,7 @@ private:
                 *l = label("Label");
             e.resultBoardObject = ObjectRef(board);
             e.cameraObject = ObjectRef(&camera);
-            e.cameraBlur = engine::Ref<BlurEffect>(&blur);
+            e.cameraBlur = engine::Ref<engine::BlurEffect>(&blur);
             e.ambienceObject = ObjectRef(&ambience);
             e.menuPanel = ObjectRef(&Make(std::string(name) + "Menu"));
             e.gameMode = mode;

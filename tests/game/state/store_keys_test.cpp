@@ -89,6 +89,8 @@ std::vector<FixedText> AllFixedTexts() {
         {S::colorGradingSetting, true}, {S::footstepsSetting, true}, {S::viewDistance, true},
         {S::collectiblesFoundCount, true}, {S::butterfliesCaughtCount, true}, {S::bodyType, true},
         {S::hairType, true}, {S::eyeShape, true}, {S::skinColorIndex, true},
+        {S::runButton, true}, {S::jumpButton, true}, {S::turnLeftButton, true},
+        {S::turnRightButton, true},
         {S::stepsTotal, false}, {S::repsTotal, false}, {S::eventKeyPrefix, false},
         {S::eventKeyModeSeparator, false}, {S::eventKeyAreaSeparator, false},
         {S::eventOpenSuffix, false}, {S::areaUnlockedSuffix, false},
@@ -96,6 +98,11 @@ std::vector<FixedText> AllFixedTexts() {
         {S::butterflyCaught, false}, {S::itemKeyTail, false}, {S::grandUnlockFlagHead, false},
         {S::grandUnlockFlagTail, false}, {S::trophyBoardValueTail, false},
         {S::rewardFlag, false},
+        {S::musicSetting, true}, {S::ambientSoundSetting, true}, {S::effectsSetting, true},
+        {S::cameraSetting, true}, {S::lensFixSetting, true}, {S::lensSpacing, true},
+        {S::fogSetting, true}, {S::sunRaysSetting, true}, {S::vignetteSetting, true},
+        {S::mirrorsSetting, true}, {S::blSetting, true}, {S::daytimeSetting, true},
+        {S::weatherPreset, true}, {S::playTimeTotal, true},
     };
     for (auto t : S::trophyTotals) all.push_back({t, false});
     for (auto t : S::trophyTierSuffixes) all.push_back({t, false});
@@ -146,6 +153,63 @@ TEST(StoreKeys, DistinctPartsGiveDistinctKeysAcrossAllShapes) {
     for (const FixedText& t : AllFixedTexts())
         if (t.single) add(std::string(t.text));
     EXPECT_EQ(keys.size(), built);
+}
+
+// The per-mode counter tables: the texts that one stored counter shares, and nothing else.
+TEST(StoreKeys, ModeCounterTextsAreEqualExactlyWhereTheyShareACounter) {
+    struct Entry {
+        char table;  // 'a' areas won, 'd' duel points, 'p' play count, 'r' the reps total
+        int mode;
+    };
+    auto text = [](Entry e) -> std::string_view {
+        switch (e.table) {
+            case 'a': return S::areasWonKeyTexts.at(e.mode);
+            case 'd': return S::duelPointsKeyTexts.at(e.mode);
+            case 'p': return S::playCountKeyTexts.at(e.mode);
+            default: return S::repsTotal;
+        }
+    };
+    std::vector<std::vector<Entry>> shared = {
+        {{'a', 19}, {'p', 19}, {'d', 17}}, {{'a', 20}, {'p', 20}, {'d', 18}},
+        {{'a', 21}, {'p', 21}, {'d', 19}}, {{'d', 6}, {'r', 0}},
+        {{'a', 2}, {'a', 11}, {'d', 11}},  {{'p', 2}, {'p', 11}},
+        {{'a', 12}, {'d', 12}}, {{'a', 13}, {'d', 13}}, {{'a', 14}, {'d', 14}},
+        {{'a', 15}, {'d', 15}}, {{'a', 16}, {'a', 17}, {'a', 18}, {'d', 16}},
+        {{'p', 13}, {'a', 3}}, {{'p', 14}, {'a', 4}}, {{'p', 15}, {'a', 5}},
+        {{'p', 16}, {'p', 17}, {'p', 18}},
+        {{'a', 0}, {'a', 1}, {'p', 0}, {'p', 1}, {'d', 0}, {'d', 1}, {'d', 2}, {'d', 3}, {'d', 4},
+         {'d', 5}},
+    };
+    std::vector<Entry> all;
+    for (int m = 0; m < 22; ++m) all.push_back({'a', m});
+    for (int m = 0; m < 20; ++m) all.push_back({'d', m});
+    for (int m = 0; m < 22; ++m) all.push_back({'p', m});
+    all.push_back({'r', 0});
+    auto group_of = [&](Entry e) {
+        for (std::size_t g = 0; g < shared.size(); ++g)
+            for (Entry member : shared[g])
+                if (member.table == e.table && member.mode == e.mode) return static_cast<int>(g);
+        return -1 - (e.table * 100 + e.mode);  // alone
+    };
+    for (Entry x : all)
+        for (Entry y : all)
+            EXPECT_EQ(text(x) == text(y), group_of(x) == group_of(y))
+                << x.table << x.mode << " / " << y.table << y.mode;
+
+    // Counter texts hold no digit and meet no other fixed text except the reps total.
+    std::set<std::string_view> others;
+    for (const FixedText& t : AllFixedTexts())
+        if (t.text != S::repsTotal) others.insert(t.text);
+    for (Entry e : all) {
+        std::string_view t = text(e);
+        EXPECT_TRUE(std::none_of(t.begin(), t.end(),
+                                 [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            << t;
+        if (t != S::repsTotal) {
+            EXPECT_EQ(others.count(t), 0u) << t;
+        }
+    }
+    EXPECT_EQ(S::ModeCounterKey(S::duelPointsKeyTexts, 6, 2), S::DifficultyKey(S::repsTotal, 2));
 }
 
 }  // namespace

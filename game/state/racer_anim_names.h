@@ -4,9 +4,11 @@
 
 #include <string_view>
 
+#include "game/state/anim_names.h"
+
 struct RacerAnimNames {
-    /// Float: the pace of the run state (its root motion follows it).
-    static constexpr std::string_view speedParam = "runSpeed";
+    /// Float: the pace of the run state (its root motion follows it); the event's end sets it to 0.
+    static constexpr std::string_view speedParam = AnimNames::runnerFloat;
     static constexpr std::string_view boostParam = "boost";
     static constexpr std::string_view jumpReadyParam = "jumpReady";
     /// Bool switched on a racer by a jump trigger for a timed pose.

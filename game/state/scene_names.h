@@ -32,4 +32,15 @@ struct SceneNames {
     static constexpr std::string_view viewRigTag = "ViewRig";
     /// Objects that carry a perched bird along.
     static constexpr std::string_view carrierTag = "Carrier";
+
+    // --- The course of an event --------------------------------------------------------------
+    static constexpr std::string_view checkpointTag = "Checkpoint";
+    static constexpr std::string_view obstacleTag = "Obstacle";
+    /// The waypoint routes of the opponents, each a path object whose children are its nodes.
+    static constexpr std::string_view pathTag = "RacePath";
+    /// The object whose children are the route gates, in the order the course runs them.
+    static constexpr std::string_view gateParentTag = "RaceGates";
+    /// The two time gates that end an event instead of adding time.
+    static constexpr std::string_view endGateNameA = "FinishGate";
+    static constexpr std::string_view endGateNameB = "FinishGateB";
 };

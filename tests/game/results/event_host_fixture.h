@@ -39,6 +39,7 @@
 #include "game/results/event_result_board.h"
 #include "game/results/event_start_zone.h"
 #include "game/results/help_point.h"
+#include "game/results/mode_object_group.h"
 #include "game/results/proximity_group.h"
 #include "game/results/sound_effects.h"
 #include "game/state/coin_field.h"
@@ -121,6 +122,10 @@ public:
     Object* helpSign = nullptr;
     Object* liftSign = nullptr;
     std::vector<Object*> introMarkers;
+    /// A course group of ten objects with its trigger volume and prompt; no start zone.
+    Object* modeGroup = nullptr;
+    std::vector<Object*> modeObjects;
+    Object* zonePrompt = nullptr;
     /// Set by a test that makes a step end on a missing object on purpose.
     bool missingExpected = false;
 
@@ -128,6 +133,7 @@ public:
     static constexpr Vec3 home{0.0f, 0.0f, -30.0f};
     static Vec3 ZonePlace(int i) { return Vec3(10.0f * static_cast<float>(i + 1), 0.0f, 0.0f); }
     static Vec3 HostPlace(int i) { return Vec3(3.0f * static_cast<float>(i), 0.0f, 30.0f); }
+    static constexpr Vec3 modeGroupPlace{0.0f, 0.0f, 60.0f};
 
     explicit HostScene(HostOptions o = {}) : options(o) {
         world.store().set_int(StoreKeys::difficulty, o.difficulty);
@@ -386,6 +392,17 @@ private:
 
         helpSign = &HelpSign("HelpSign", 21, Vec3(-10.0f, 0.0f, 0.0f), cues);
         liftSign = &HelpSign("LiftSign", HelpPoint::liftHelpId, Vec3(-20.0f, 0.0f, 0.0f), cues);
+
+        modeGroup = &Make("ModeGroup");
+        modeGroup->transform().set_position(modeGroupPlace);
+        Trigger(*modeGroup, 2.0f);
+        zonePrompt = &Make("ZonePrompt");
+        zonePrompt->set_active(false);
+        for (int i = 0; i < 10; ++i) modeObjects.push_back(&Make("CourseObject" + std::to_string(i)));
+        modeGroup->add<ModeObjectGroup>([this](ModeObjectGroup& g) {
+            g.zonePrompt = zonePrompt;
+            for (Object* o : modeObjects) g.modeObjects.emplace_back(o);
+        });
     }
 
     /// A help sign: child 0 holds the model (child 0) and the group near it (child 1), which

@@ -11,11 +11,11 @@ public:
     BoxCollider(const BoxCollider&) = default;
 
     const Vec3& centre() const { return centre_; }
-    void set_centre(const Vec3& c);
+    void set_centre(const Vec3& c) { set_shape_setting(centre_, c); }
     const Vec3& size() const { return size_; }
-    void set_size(const Vec3& s);
+    void set_size(const Vec3& s) { set_shape_setting(size_, s); }
 
-    ShapeSpec shape_spec(const Vec3& scale) const override;
+    ShapeDesc shape_desc(const Vec3& scale) const override;
 
 private:
     Vec3 centre_{0.0f};

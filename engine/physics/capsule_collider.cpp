@@ -5,33 +5,13 @@
 
 namespace engine {
 
-void CapsuleCollider::set_centre(const Vec3& c) {
-    centre_ = c;
-    shape_changed();
-}
-
-void CapsuleCollider::set_radius(float r) {
-    radius_ = r;
-    shape_changed();
-}
-
-void CapsuleCollider::set_height(float h) {
-    height_ = h;
-    shape_changed();
-}
-
-void CapsuleCollider::set_axis(Axis a) {
-    axis_ = a;
-    shape_changed();
-}
-
-ShapeSpec CapsuleCollider::shape_spec(const Vec3& scale) const {
+ShapeDesc CapsuleCollider::shape_desc(const Vec3& scale) const {
     const int axis = static_cast<int>(axis_);
     const Vec3 a = glm::abs(scale);
     const float cross = std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
     const float r = std::abs(radius_) * cross;
     const float h = std::abs(height_) * a[axis];
-    ShapeSpec s;
+    ShapeDesc s;
     s.kind = ShapeKind::Capsule;
     s.offset = centre_ * scale;
     s.size = Vec3(r, std::max(0.0f, 0.5f * h - r), 0.0f);

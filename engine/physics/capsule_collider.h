@@ -14,17 +14,17 @@ public:
     CapsuleCollider(const CapsuleCollider&) = default;
 
     const Vec3& centre() const { return centre_; }
-    void set_centre(const Vec3& c);
+    void set_centre(const Vec3& c) { set_shape_setting(centre_, c); }
     float radius() const { return radius_; }
-    void set_radius(float r);
+    void set_radius(float r) { set_shape_setting(radius_, r); }
     /// End to end; a height below twice the radius gives a sphere.
     float height() const { return height_; }
-    void set_height(float h);
+    void set_height(float h) { set_shape_setting(height_, h); }
     Axis axis() const { return axis_; }
-    void set_axis(Axis a);
+    void set_axis(Axis a) { set_shape_setting(axis_, a); }
 
     /// The radius scales with the larger of the two cross axes, the height with the long one.
-    ShapeSpec shape_spec(const Vec3& scale) const override;
+    ShapeDesc shape_desc(const Vec3& scale) const override;
 
 private:
     Vec3 centre_{0.0f};

@@ -49,15 +49,15 @@ RigidBody* Collider::attached_rigid_body() const {
 }
 
 namespace {
-CurrentShape current_shape(const Collider& c, const ShapeSpec& built_spec, const BuiltShape& built) {
+CurrentShape current_shape(const Collider& c, const ShapeDesc& built_desc, const BuiltShape& built) {
     const Transform& t = c.transform();
-    ShapeSpec spec = c.shape_spec(t.lossy_scale());
+    ShapeDesc desc = c.shape_desc(t.lossy_scale());
     CurrentShape out;
-    out.pose = bullet::pose(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), bullet::to_bt(spec.offset));
-    if (built.shape && spec == built_spec) {
+    out.pose = bullet::pose(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), bullet::to_bt(desc.offset));
+    if (built.shape && desc == built_desc) {
         out.shape = built.shape.get();
     } else {
-        out.temporary = build_shape(spec);
+        out.temporary = build_shape(desc);
         out.shape = out.temporary->shape.get();
     }
     return out;
@@ -65,7 +65,7 @@ CurrentShape current_shape(const Collider& c, const ShapeSpec& built_spec, const
 }  // namespace
 
 Bounds Collider::bounds() const {
-    CurrentShape s = current_shape(*this, spec_, shape_);
+    CurrentShape s = current_shape(*this, desc_, shape_);
     btVector3 lo, hi;
     s.shape->getAabb(s.pose, lo, hi);
     Vec3 a = bullet::to_vec3(lo), b = bullet::to_vec3(hi);
@@ -73,7 +73,7 @@ Bounds Collider::bounds() const {
 }
 
 Vec3 Collider::closest_point(const Vec3& position) const {
-    CurrentShape s = current_shape(*this, spec_, shape_);
+    CurrentShape s = current_shape(*this, desc_, shape_);
     return nearest_point(*s.shape, s.pose, position).point;
 }
 

@@ -31,7 +31,7 @@
 #include "engine/math/types.h"
 #include "engine/physics/bounds.h"
 #include "engine/physics/physics_handle.h"
-#include "engine/physics/shape_spec.h"
+#include "engine/physics/shape_desc.h"
 
 namespace engine {
 
@@ -56,7 +56,7 @@ public:
     Vec3 closest_point(const Vec3& position) const;
 
     /// The shape this collider has when its object's world scale is `scale`.
-    virtual ShapeSpec shape_spec(const Vec3& scale) const = 0;
+    virtual ShapeDesc shape_desc(const Vec3& scale) const = 0;
 
     void on_enable() final;
     void on_disable() final;
@@ -65,7 +65,12 @@ protected:
     Collider() = default;
     /// Copies the settings (for object copies); the physics state is fresh.
     Collider(const Collider& other) : Component(other), trigger_(other.trigger_) {}
-    /// Subclasses call this after changing a setting of the shape.
+    /// Sets a setting of the shape; the physics world takes it in before its next query or step.
+    template <class T>
+    void set_shape_setting(T& field, const T& value) {
+        field = value;
+        shape_changed();
+    }
     void shape_changed();
 
 private:
@@ -84,7 +89,7 @@ private:
     RigidBody* owner_ = nullptr;
     bool built_trigger_ = false;
     int layer_ = 0;
-    ShapeSpec spec_;
+    ShapeDesc desc_;
     BuiltShape shape_;
     std::unique_ptr<btCollisionObject> own_;
     Vec3 synced_position_{0.0f};

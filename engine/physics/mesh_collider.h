@@ -17,9 +17,9 @@ public:
 
     const std::shared_ptr<const TriangleMesh>& mesh() const { return mesh_; }
     /// Triangles with an index outside the vertex list are left out.
-    void set_mesh(std::shared_ptr<const TriangleMesh> mesh);
+    void set_mesh(std::shared_ptr<const TriangleMesh> mesh) { set_shape_setting(mesh_, mesh); }
 
-    ShapeSpec shape_spec(const Vec3& scale) const override;
+    ShapeDesc shape_desc(const Vec3& scale) const override;
 
 private:
     std::shared_ptr<const TriangleMesh> mesh_;

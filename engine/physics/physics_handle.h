@@ -24,6 +24,12 @@ inline const PhysicsHandle* handle_of(const btCollisionObject* o) {
     return o ? static_cast<const PhysicsHandle*>(o->getUserPointer()) : nullptr;
 }
 
+/// The shape of a body that has no solid colliders.
+inline btCollisionShape* empty_shape() {
+    static btEmptyShape empty;
+    return &empty;
+}
+
 /// Where a registered collider sits in the Bullet world.
 enum class Placement {
     None,    ///< not in the Bullet world (yet)

@@ -47,11 +47,6 @@ bool near(const btTransform& a, const btTransform& b) {
     return std::min((qa - qb).length2(), (qa + qb).length2()) <= kOffsetTolerance2;
 }
 
-btCollisionShape* no_shape() {
-    static btEmptyShape empty;
-    return &empty;
-}
-
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -142,7 +137,7 @@ void PhysicsWorld::remove(RigidBody& b) {
             c->owner_ = nullptr;
         }
     b.solids_.clear();
-    b.body_->setCollisionShape(no_shape());
+    b.body_->setCollisionShape(detail::empty_shape());
     b.compound_.reset();
     RigidBody* last = bodies_.back();
     bodies_[b.slot_] = last;
@@ -216,19 +211,19 @@ void PhysicsWorld::update_structure() {
 
 void PhysicsWorld::place(Collider& c) {
     RigidBody* owner = find_owner(c);
-    ShapeSpec spec = c.shape_spec(c.transform().lossy_scale());
+    ShapeDesc desc = c.shape_desc(c.transform().lossy_scale());
     const bool trigger = c.trigger_;
-    const Placement want = owner && !trigger && spec.kind != ShapeKind::Mesh ? Placement::InBody : Placement::Own;
+    const Placement want = owner && !trigger && desc.kind != ShapeKind::Mesh ? Placement::InBody : Placement::Own;
     const int layer = c.object().layer();
-    const bool same_shape = c.shape_.shape && spec == c.spec_;
+    const bool same_shape = c.shape_.shape && desc == c.desc_;
     if (c.placement_ == want && c.owner_ == owner && same_shape && c.built_trigger_ == trigger) {
         if (layer != c.layer_) change_layer(c, layer);
         return;
     }
     detach(c);
     if (!same_shape) {
-        c.shape_ = build_shape(spec);
-        c.spec_ = std::move(spec);
+        c.shape_ = build_shape(desc);
+        c.desc_ = std::move(desc);
     }
     c.owner_ = owner;
     c.built_trigger_ = trigger;
@@ -276,7 +271,7 @@ void PhysicsWorld::add_own(Collider& c) {
     const Transform& t = c.transform();
     c.synced_position_ = t.position();
     c.synced_rotation_ = t.rotation();
-    const btTransform pose = shifted(bullet::pose(c.synced_position_, c.synced_rotation_), c.spec_.offset);
+    const btTransform pose = shifted(bullet::pose(c.synced_position_, c.synced_rotation_), c.desc_.offset);
     o.setWorldTransform(pose);
     o.setInterpolationWorldTransform(pose);
     bt_->world.addCollisionObject(&o);
@@ -305,12 +300,12 @@ void PhysicsWorld::take_out(RigidBody& b) {
 }
 
 btTransform PhysicsWorld::relative_pose(const RigidBody& b, const Collider& c) const {
-    if (&c.object() == &b.object()) return btTransform(btQuaternion::getIdentity(), bullet::to_bt(c.spec_.offset));
+    if (&c.object() == &b.object()) return btTransform(btQuaternion::getIdentity(), bullet::to_bt(c.desc_.offset));
     const Transform& bt = b.transform();
     const Transform& ct = c.transform();
     const Quat inv = glm::inverse(bt.rotation());
     const Quat cq = ct.rotation();
-    const Vec3 p = inv * (ct.position() + cq * c.spec_.offset - bt.position());
+    const Vec3 p = inv * (ct.position() + cq * c.desc_.offset - bt.position());
     return bullet::pose(p, glm::normalize(inv * cq));
 }
 
@@ -319,7 +314,7 @@ void PhysicsWorld::rebuild(RigidBody& b) {
     std::sort(b.solids_.begin(), b.solids_.end(), [](const Collider* x, const Collider* y) { return x->id_ < y->id_; });
     btRigidBody& body = *b.body_;
     b.compound_.reset();
-    btCollisionShape* shape = no_shape();
+    btCollisionShape* shape = detail::empty_shape();
     b.offset_ = btTransform::getIdentity();
     if (b.solids_.size() == 1) {
         shape = b.solids_.front()->shape_.shape.get();
@@ -407,7 +402,7 @@ void PhysicsWorld::sync_poses() {
         if (p == c->synced_position_ && q == c->synced_rotation_) continue;
         c->synced_position_ = p;
         c->synced_rotation_ = q;
-        const btTransform pose = shifted(bullet::pose(p, q), c->spec_.offset);
+        const btTransform pose = shifted(bullet::pose(p, q), c->desc_.offset);
         c->own_->setWorldTransform(pose);
         c->own_->setInterpolationWorldTransform(pose);
         if (!c->owner_) bt_->world.updateSingleAabb(c->own_.get());
@@ -563,7 +558,7 @@ void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& o
     const std::size_t phase = static_cast<std::size_t>(ev.phase);
     const char* site = ev.trigger ? kTriggerSites[phase] : kCollisionSites[phase];
     for (Component* comp : to.get_components<Component>()) {
-        if (!life->alive || ev.dead || !to.active_in_hierarchy()) return;
+        if (!life->alive || ev.dead || !to.active_in_hierarchy() || to.pending_destroy()) return;
         world_.guarded(site, [&] {
             if (ev.trigger) {
                 switch (ev.phase) {
@@ -626,7 +621,7 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3
             if (!c || !(Layers::bit(c->layer_) & mask) || (c->built_trigger_ && !triggers)) return m_closestHitFraction;
             // A ray that starts inside a solid shape meets it at once; the caster's own capsule
             // must not stop its rays.
-            if (r.m_hitFraction <= kStartFraction && c->spec_.kind != ShapeKind::Mesh) return m_closestHitFraction;
+            if (r.m_hitFraction <= kStartFraction && c->desc_.kind != ShapeKind::Mesh) return m_closestHitFraction;
             const btVector3 n = normal_in_world ? r.m_hitNormalLocal
                                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             found.push_back({c, r.m_hitFraction, n});

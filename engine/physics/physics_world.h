@@ -9,8 +9,9 @@
 // and drag are applied; Bullet steps exactly once; dynamic bodies write their pose back; then
 // the touching pairs are compared with the last step's and the messages go out (see Collider).
 //
-// Queries see the colliders at their poses as of the last physics step, or of the last
-// sync_transforms(); colliders enabled, disabled or resized since are taken into account at once.
+// Queries see colliders at their poses (and layers) as of the last physics step or the last
+// sync_transforms(); colliders and bodies enabled, disabled, resized or made triggers since are
+// taken into account at once.
 
 #include <btBulletDynamicsCommon.h>
 

@@ -12,13 +12,8 @@ namespace engine {
 
 namespace {
 
-btCollisionShape* no_shape() {
-    static btEmptyShape empty;
-    return &empty;
-}
-
 std::unique_ptr<btRigidBody> make_body() {
-    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, no_shape(), btVector3(0, 0, 0));
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, detail::empty_shape(), btVector3(0, 0, 0));
     info.m_linearDamping = 0.0f;
     info.m_angularDamping = 0.0f;
     auto b = std::make_unique<btRigidBody>(info);

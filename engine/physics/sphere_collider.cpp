@@ -5,18 +5,8 @@
 
 namespace engine {
 
-void SphereCollider::set_centre(const Vec3& c) {
-    centre_ = c;
-    shape_changed();
-}
-
-void SphereCollider::set_radius(float r) {
-    radius_ = r;
-    shape_changed();
-}
-
-ShapeSpec SphereCollider::shape_spec(const Vec3& scale) const {
-    ShapeSpec s;
+ShapeDesc SphereCollider::shape_desc(const Vec3& scale) const {
+    ShapeDesc s;
     s.kind = ShapeKind::Sphere;
     s.offset = centre_ * scale;
     Vec3 a = glm::abs(scale);

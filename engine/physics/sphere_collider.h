@@ -11,11 +11,11 @@ public:
     SphereCollider(const SphereCollider&) = default;
 
     const Vec3& centre() const { return centre_; }
-    void set_centre(const Vec3& c);
+    void set_centre(const Vec3& c) { set_shape_setting(centre_, c); }
     float radius() const { return radius_; }
-    void set_radius(float r);
+    void set_radius(float r) { set_shape_setting(radius_, r); }
 
-    ShapeSpec shape_spec(const Vec3& scale) const override;
+    ShapeDesc shape_desc(const Vec3& scale) const override;
 
 private:
     Vec3 centre_{0.0f};

@@ -37,7 +37,9 @@ void EventResultBoard::EventEnded(bool finished) {
     runFinished_ = finished;
 }
 
-void EventResultBoard::on_start() { CopyGameState(); }
+void EventResultBoard::on_start() {
+    CopyGameState();
+}
 
 void EventResultBoard::on_enable() {
     if (!judgementDue_) return;
@@ -103,7 +105,9 @@ void EventResultBoard::TakeThresholds() {
     }
 }
 
-ResultRecords EventResultBoard::Records() { return ResultRecords(world().store(), difficulty); }
+ResultRecords EventResultBoard::Records() {
+    return ResultRecords(world().store(), difficulty);
+}
 
 void EventResultBoard::Judge() {
     CopyGameState();
@@ -124,10 +128,17 @@ void EventResultBoard::Judge() {
 
     gameMode = world().find_with_tag(gameStateTag)->get_component<GameState>()->gameMode;
     switch (ResultRules::GroupOf(gameMode)) {
-        case Group::Race: JudgeRace(records); break;
-        case Group::Duel: JudgeDuel(records); break;
-        case Group::CountDown: JudgeCountDown(records); break;
-        case Group::None: break;
+        case Group::Race:
+            JudgeRace(records);
+            break;
+        case Group::Duel:
+            JudgeDuel(records);
+            break;
+        case Group::CountDown:
+            JudgeCountDown(records);
+            break;
+        case Group::None:
+            break;
     }
     FinishAvatar();
 }
@@ -141,7 +152,9 @@ void EventResultBoard::FinishAvatar() {
 
 // --- Shared pieces ----------------------------------------------------------------------------
 
-SoundEffects& EventResultBoard::Sounds() const { return *soundEffects; }
+SoundEffects& EventResultBoard::Sounds() const {
+    return *soundEffects;
+}
 
 std::string EventResultBoard::ShortTime(float seconds) const {
     const TimeText::Parts t = TimeText::Split(seconds);
@@ -154,7 +167,9 @@ std::string EventResultBoard::StoredTable(int areaOrStage) const {
         StoreKeys::leaderboardHeadText);
 }
 
-void EventResultBoard::SetTitle(const std::string& title) { titleText->set_text(title); }
+void EventResultBoard::SetTitle(const std::string& title) {
+    titleText->set_text(title);
+}
 
 void EventResultBoard::ShowNewBest(const std::string& text) {
     newRecordObject->set_active(true);
@@ -237,11 +252,11 @@ void EventResultBoard::JudgeRace(ResultRecords& records) {
         newRecordObject->set_active(false);
         return;
     }
-    const std::vector<std::string_view> pieces =
-        TimeText::Fields(StoredTable(area), LeaderBoard::separator);
-    const float best = pieces.size() >= 3 ? TimeText::ParseFloat(pieces[2]).value_or(0.0f) : 0.0f;
-    if (elapsedTime < best || best == 0.0f) ShowNewBest(newBestTimePrefix + ShortTime(elapsedTime));
-    else newRecordObject->set_active(false);
+    const float best = LeaderBoard::BestTime(StoredTable(area));
+    if (elapsedTime < best || best == 0.0f)
+        ShowNewBest(newBestTimePrefix + ShortTime(elapsedTime));
+    else
+        newRecordObject->set_active(false);
 
     gameManagerObject->get_component<LeaderBoard>()->Record(recordScore, recordSecondScore,
                                                             elapsedTime);
@@ -287,11 +302,11 @@ void EventResultBoard::JudgeDuel(ResultRecords& records) {
         newRecordObject->set_active(false);
         return;
     }
-    const std::vector<std::string_view> pieces =
-        TimeText::Fields(StoredTable(area), LeaderBoard::separator);
-    const int best = pieces.empty() ? 0 : TimeText::ParseInt(pieces[0]).value_or(0);
-    if (best < playerScore) ShowNewBest(newBestScorePrefix + TimeText::Integer(playerScore));
-    else newRecordObject->set_active(false);
+    const int best = LeaderBoard::BestScore(StoredTable(area));
+    if (best < playerScore)
+        ShowNewBest(newBestScorePrefix + TimeText::Integer(playerScore));
+    else
+        newRecordObject->set_active(false);
 
     gameManagerObject->get_component<LeaderBoard>()->Record(playerScore, rivalScore, elapsedTime);
 }
@@ -315,11 +330,7 @@ void EventResultBoard::JudgeCountDown(ResultRecords& records) {
         Sounds().Winsound();
         Sounds().Clapsound();
         const int index = GameMode::AreaOrStage(gameMode, area, stage);
-        const std::vector<std::string_view> pieces =
-            TimeText::Fields(StoredTable(index), LeaderBoard::separator);
-        const float best =
-            pieces.size() >= 3 ? TimeText::ParseFloat(pieces[2]).value_or(0.0f) : 0.0f;
-        const bool newBest = best < timeLeft;
+        const bool newBest = LeaderBoard::BestTime(StoredTable(index)) < timeLeft;
         if (flight) {
             world().find_with_tag(hudTag)->get_component<PlayerStatusHud>()->Resetcpos();
             if (records.FlightUnlocks(area)) Sounds().Newlevelsound();

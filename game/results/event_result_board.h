@@ -19,9 +19,9 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/ui/text.h"
 #include "game/results/result_records.h"
 #include "game/results/result_texts.h"
-#include "engine/ui/text.h"
 #include "game/state/scene_names.h"
 
 class EventController;
@@ -105,6 +105,8 @@ public:
     void EventEnded(bool finished);
     /// True between an event's end and its judgement.
     bool JudgementDue() const { return judgementDue_; }
+    /// Whether the run being judged was finished (false: ended early, judged lost).
+    bool RunFinished() const { return runFinished_; }
 
     void on_start() override;
     void on_enable() override;

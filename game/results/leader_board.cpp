@@ -42,14 +42,17 @@ LeaderBoard::Order LeaderBoard::OrderOf(int mode) {
 bool LeaderBoard::OutOfOrder(Order order, const LeaderBoardEntry& earlier,
                              const LeaderBoardEntry& later) {
     switch (order) {
-        case Order::TimeHighestFirst: return later.time > earlier.time;
+        case Order::TimeHighestFirst:
+            return later.time > earlier.time;
         case Order::TimeLowestFirst:
             // A time of 0 is a run without a time: it never passes a timed run, so a race
             // recorded with no time cannot push the placeholder row up into the best place.
             return (earlier.time != 0.0f && later.time != 0.0f && later.time < earlier.time) ||
                    (earlier.time == 0.0f && later.time > 0.0f);
-        case Order::ScoreHighestFirst: return later.score > earlier.score;
-        case Order::ScoreLowestFirst: return later.score < earlier.score;
+        case Order::ScoreHighestFirst:
+            return later.score > earlier.score;
+        case Order::ScoreLowestFirst:
+            return later.score < earlier.score;
     }
     return false;
 }
@@ -96,6 +99,19 @@ LeaderBoard::Entries LeaderBoard::ReadTriples(std::string_view value) {
     return table;
 }
 
+int LeaderBoard::BestScore(std::string_view value) {
+    const std::vector<std::string_view> pieces = TimeText::Fields(value, separator, 1);
+    return pieces.empty() ? 0 : TimeText::ParseInt(pieces[0]).value_or(0);
+}
+
+float LeaderBoard::BestTime(std::string_view value) {
+    // The best run is the first: no need to split the whole history.
+    const std::vector<std::string_view> pieces = TimeText::Fields(value, separator, 3);
+    return pieces.size() > 2 && pieces[2] != StoreKeys::leaderboardHeadText
+               ? TimeText::ParseFloat(pieces[2]).value_or(0.0f)
+               : 0.0f;
+}
+
 // --- Context ----------------------------------------------------------------------------------
 
 void LeaderBoard::ReadContext() {
@@ -110,7 +126,9 @@ void LeaderBoard::ReadContextMode() {
     gameMode = world().find_with_tag(gameStateTag)->get_component<GameState>()->gameMode;
 }
 
-std::string LeaderBoard::CurrentKey() const { return TableKey(gameMode, area, stage, difficulty); }
+std::string LeaderBoard::CurrentKey() const {
+    return TableKey(gameMode, area, stage, difficulty);
+}
 
 // --- Store ------------------------------------------------------------------------------------
 
@@ -137,9 +155,13 @@ void LeaderBoard::LoadLeaderBoard() {
     if (LoadStored()) ShowLeaderBoard();
 }
 
-void LeaderBoard::LoadLeaderBoardbb() { LoadStored(); }
+void LeaderBoard::LoadLeaderBoardbb() {
+    LoadStored();
+}
 
-void LeaderBoard::Endhighscore() { entries.clear(); }
+void LeaderBoard::Endhighscore() {
+    entries.clear();
+}
 
 void LeaderBoard::Record(int score, int secondScore, float time) {
     // The stored table is the history of the event: start from it, whatever is in memory.
@@ -217,11 +239,8 @@ void LeaderBoard::Trophyloader() {
         tier3Threshold = tables.Threshold(difficulty, 3, gameMode, column);
     }
     const std::string value = world().store().get_string(CurrentKey(), leaderboardHead);
-    const std::vector<std::string_view> pieces = TimeText::Fields(value, separator);
-    bestScore = pieces.empty() ? 0 : TimeText::ParseInt(pieces[0]).value_or(0);
-    bestTime = pieces.size() > 2 && pieces[2] != leaderboardHead
-                   ? TimeText::ParseFloat(pieces[2]).value_or(0.0f)
-                   : 0.0f;
+    bestScore = BestScore(value);
+    bestTime = BestTime(value);
     ShowTrophies();
 }
 
@@ -231,14 +250,20 @@ void LeaderBoard::ShowTrophies() {
     if (order == Order::ScoreHighestFirst ? bestScore < 0 : !(bestTime >= 0.0f)) return;
     const float thresholds[3] = {tier1Threshold, tier2Threshold, tier3Threshold};
     const engine::Ref<engine::Text> labels[3] = {tier1ThresholdLabel, tier2ThresholdLabel,
-                                              tier3ThresholdLabel};
+                                                 tier3ThresholdLabel};
     for (int k = 0; k < 3; ++k) {
         const float threshold = thresholds[k];
         bool reached = false;
         switch (order) {
-            case Order::ScoreHighestFirst: reached = threshold <= static_cast<float>(bestScore); break;
-            case Order::TimeHighestFirst: reached = bestTime != 0.0f && threshold <= bestTime; break;
-            default: reached = bestTime != 0.0f && threshold >= bestTime; break;
+            case Order::ScoreHighestFirst:
+                reached = threshold <= static_cast<float>(bestScore);
+                break;
+            case Order::TimeHighestFirst:
+                reached = bestTime != 0.0f && threshold <= bestTime;
+                break;
+            default:
+                reached = bestTime != 0.0f && threshold >= bestTime;
+                break;
         }
         trophyObjects[static_cast<std::size_t>(k)]->set_active(reached);
         labels[k]->object().set_active(!reached);

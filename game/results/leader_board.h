@@ -19,9 +19,9 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/text.h"
 #include "game/results/leader_board_entry.h"
 #include "game/results/result_texts.h"
-#include "engine/ui/text.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
 
@@ -34,10 +34,10 @@ public:
 
     /// How a mode ranks its runs.
     enum class Order {
-        TimeHighestFirst,  ///< count-down runs and challenges: most time left first
-        TimeLowestFirst,   ///< races: lowest time first, a time of 0 behind every other
-        ScoreHighestFirst, ///< duels
-        ScoreLowestFirst,  ///< every other mode
+        TimeHighestFirst,   ///< count-down runs and challenges: most time left first
+        TimeLowestFirst,    ///< races: lowest time first, a time of 0 behind every other
+        ScoreHighestFirst,  ///< duels
+        ScoreLowestFirst,   ///< every other mode
     };
 
     static constexpr char separator = ',';
@@ -104,6 +104,11 @@ public:
     static std::string ValueText(std::string_view head, const Entries& table);
     /// The whole triples of a stored value; a piece that does not parse reads as 0.
     static Entries ReadTriples(std::string_view value);
+    /// The score of a stored value's best run (its first piece), 0 when it does not parse.
+    static int BestScore(std::string_view value);
+    /// The time of a stored value's best run (its third piece), 0 when the value has fewer
+    /// pieces, the piece is the head text or does not parse.
+    static float BestTime(std::string_view value);
 
 private:
     void ReadContext();

@@ -19,7 +19,7 @@ struct Row {
     int mode, difficulty;
 };
 // Events opened at area 0 by the grand unlock, in the order they are written.
-constexpr Row raceGrandRows[] = {{2, 0}, {2, 1}, {2, 2},  {3, 2},  {4, 2},  {5, 2},  {6, 2},
+constexpr Row raceGrandRows[] = {{2, 0}, {2, 1}, {2, 2}, {3, 2},  {4, 2},  {5, 2},  {6, 2},
                                  {7, 2}, {8, 2}, {9, 2}, {10, 2}, {11, 0}, {11, 1}, {11, 2}};
 constexpr Row duelGrandRows[] = {{2, 2}, {3, 2}, {4, 2}, {5, 2},  {6, 2},
                                  {7, 2}, {8, 2}, {9, 2}, {10, 2}, {11, 2}};
@@ -29,14 +29,21 @@ constexpr Row duelGrandRows[] = {{2, 2}, {3, 2}, {4, 2}, {5, 2},  {6, 2},
 ResultRecords::ResultRecords(engine::Store& store, int difficulty)
     : store_(store), difficulty_(difficulty) {}
 
-int ResultRecords::Get(const std::string& key) const { return store_.get_int(key, 0); }
-void ResultRecords::Set(const std::string& key, int value) { store_.set_int(key, value); }
+int ResultRecords::Get(const std::string& key) const {
+    return store_.get_int(key, 0);
+}
+void ResultRecords::Set(const std::string& key, int value) {
+    store_.set_int(key, value);
+}
+
+// Counts are 32-bit in the store; they stop at the largest one instead of wrapping.
+int ResultRecords::Clamped(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
 
 void ResultRecords::Add(const std::string& key, long long amount) {
-    // Counts are 32-bit in the store; they stop at the largest one instead of wrapping.
-    const long long sum = static_cast<long long>(Get(key)) + amount;
-    Set(key, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max())));
+    Set(key, Clamped(static_cast<long long>(Get(key)) + amount));
 }
 
 int ResultRecords::EventOpen(int mode, int area) const {
@@ -68,7 +75,8 @@ void ResultRecords::AwardTier(int tier, int mode, int areaOrStage, const TrophyS
     // Tier k counts once more; each lower tier counts once more unless it was owned already.
     for (int k = tier; k <= 3; ++k) {
         const bool gained = k == tier || !before.owned[k - 1];
-        Set(K::TrophyTotalKey(k, difficulty_), before.totals[k - 1] + (gained ? 1 : 0));
+        Set(K::TrophyTotalKey(k, difficulty_),
+            Clamped(static_cast<long long>(before.totals[k - 1]) + (gained ? 1 : 0)));
     }
     for (int k = tier; k <= 3; ++k) Set(K::TrophyTierKey(k, mode, areaOrStage, difficulty_), 1);
 }
@@ -151,6 +159,8 @@ bool ResultRecords::FlightUnlocks(int area) {
 void ResultRecords::PlatformUnlocks(int mode, int area, int stage) {
     // The platform stages keep their unlocks by stage only: their area is the mode's own area,
     // which would open a stage out of turn.
-    if (mode == GameMode::PlatformStages) OpenArea(mode, stage + 1);
-    else OpenArea(mode, area + 1);
+    if (mode == GameMode::PlatformStages)
+        OpenArea(mode, stage + 1);
+    else
+        OpenArea(mode, area + 1);
 }

@@ -65,6 +65,7 @@ private:
     int Get(const std::string& key) const;
     void Set(const std::string& key, int value);
     void Add(const std::string& key, long long amount);
+    static int Clamped(long long value);
     int EventOpen(int mode, int area) const;
     int AreaUnlocked(int mode, int area) const;
     void SetEventOpen(int mode, int area, int difficulty);

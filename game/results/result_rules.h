@@ -7,9 +7,9 @@
 struct ResultRules {
     enum class Group { None, Race, Duel, CountDown };
 
-    static constexpr unsigned raceModes = 0x380038;       // 3, 4, 5, 19, 20, 21
-    static constexpr unsigned duelModes = 0x7c0;          // 6..10
-    static constexpr unsigned countDownModes = 0x5804;    // 2, 11, 12, 14
+    static constexpr unsigned raceModes = 0x380038;     // 3, 4, 5, 19, 20, 21
+    static constexpr unsigned duelModes = 0x7c0;        // 6..10
+    static constexpr unsigned countDownModes = 0x5804;  // 2, 11, 12, 14
 
     static constexpr Group GroupOf(int mode) {
         if (GameMode::InMask(mode, raceModes)) return Group::Race;
@@ -23,7 +23,9 @@ struct ResultRules {
     /// A place of 0 (no ranking pass has run) wins too.
     static constexpr bool RaceWon(int place) { return place < 2; }
     /// A tie loses.
-    static constexpr bool DuelWon(int playerScore, int rivalScore) { return rivalScore < playerScore; }
+    static constexpr bool DuelWon(int playerScore, int rivalScore) {
+        return rivalScore < playerScore;
+    }
     /// Exactly 0 s left loses.
     static constexpr bool CountDownWon(float timeLeft) { return timeLeft > 0.0f; }
 

@@ -8,9 +8,9 @@
 
 class SoundEffects : public engine::Component {
 public:
-    engine::AudioClipPtr winClip, loseClip, checkpointClip, collectClip, butterflyClip, addedTimeClip,
-        roundClip, doggieWofClip, doggieCatchClip, menuOpenClip, newTimeClip, newLevelClip,
-        trophyClip, clapClip;
+    engine::AudioClipPtr winClip, loseClip, checkpointClip, collectClip, butterflyClip,
+        addedTimeClip, roundClip, doggieWofClip, doggieCatchClip, menuOpenClip, newTimeClip,
+        newLevelClip, trophyClip, clapClip;
 
     void Collsound();
     void Menuopensound();

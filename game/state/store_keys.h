@@ -25,12 +25,33 @@ struct StoreKeys {
     static constexpr std::string_view colorGradingSetting = "optionColorGrading";
     static constexpr std::string_view footstepsSetting = "optionFootsteps";
     static constexpr std::string_view viewDistance = "optionViewDistance";
+    static constexpr std::string_view musicSetting = "optionMusic";
+    static constexpr std::string_view ambientSoundSetting = "optionAmbience";
+    static constexpr std::string_view effectsSetting = "optionEffects";
+    static constexpr std::string_view cameraSetting = "optionCamera";
+    static constexpr std::string_view lensFixSetting = "optionLensOverlay";
+    static constexpr std::string_view lensSpacing = "optionLensSpacing";
+    static constexpr std::string_view fogSetting = "optionFog";
+    static constexpr std::string_view sunRaysSetting = "optionSunRays";
+    static constexpr std::string_view vignetteSetting = "optionVignette";
+    static constexpr std::string_view mirrorsSetting = "optionMirrors";
+    static constexpr std::string_view blSetting = "optionBl";
+    static constexpr std::string_view daytimeSetting = "optionDaytime";
+    static constexpr std::string_view weatherPreset = "optionWeatherPreset";
+    /// Seconds played over every run of the game, added at each quit from the menu.
+    static constexpr std::string_view playTimeTotal = "playTimeTotal";
     static constexpr std::string_view collectiblesFoundCount = "gemsFound";
     static constexpr std::string_view butterfliesCaughtCount = "butterfliesCaught";
     static constexpr std::string_view bodyType = "lookBodyType";
     static constexpr std::string_view hairType = "lookHairType";
     static constexpr std::string_view eyeShape = "lookEyeShape";
     static constexpr std::string_view skinColorIndex = "lookSkinColor";
+    /// The logical buttons' bindings: each key is the button's own name, which the input map
+    /// also answers to, and holds the stored name of the bound key.
+    static constexpr std::string_view runButton = "Run";
+    static constexpr std::string_view jumpButton = "Jump";
+    static constexpr std::string_view turnLeftButton = "Left";
+    static constexpr std::string_view turnRightButton = "Right";
 
     // --- A fixed text followed by the difficulty --------------------------------------------
 

@@ -130,10 +130,11 @@ char* TimeText::WriteFloat(char* out, float value) {
     return out;
 }
 
-std::vector<std::string_view> TimeText::Fields(std::string_view text, char separator) {
+std::vector<std::string_view> TimeText::Fields(std::string_view text, char separator,
+                                               std::size_t most) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size() && pieces.size() < most) {
         std::size_t end = text.find(separator, start);
         if (end == std::string_view::npos) end = text.size();
         pieces.push_back(text.substr(start, end - start));

@@ -65,6 +65,7 @@ struct TimeText {
         return v;
     }
     /// The pieces of `text` between the separators (an empty text gives no pieces; a text
-    /// ending in the separator gives no empty last piece).
-    static std::vector<std::string_view> Fields(std::string_view text, char separator);
+    /// ending in the separator gives no empty last piece), at most the first `most` of them.
+    static std::vector<std::string_view> Fields(std::string_view text, char separator,
+                                                std::size_t most = std::string_view::npos);
 };

@@ -158,6 +158,30 @@ TEST_F(Bodies, ABodyAddedAtRunTimeTakesOverTheCollidersOnItsObject) {
     EXPECT_EQ(crate->get_component<engine::Collider>()->attached_rigid_body(), &b);
 }
 
+TEST_F(Bodies, ACompoundBodyLosingAChildColliderKeepsMovingOnTheOthers) {
+    Object* cart = nullptr;
+    Object* wheel = nullptr;
+    world.build([&] {
+        box("ground", Vec3(0.0f, -0.5f, 0.0f), Vec3(20.0f, 1.0f, 20.0f));
+        cart = &box("cart", Vec3(0.0f, 1.0f, 0.0f), Vec3(1.0f));
+        body(*cart, true).set_constraints(engine::Constraints::FreezeRotation);
+        wheel = &object("wheel", Vec3(0.0f, 0.5f, 0.0f), cart);  // reaches 0.5 below the box
+        wheel->add<engine::SphereCollider>();
+    });
+    steps(30);
+    EXPECT_NEAR(cart->transform().position().y, 1.0f, 0.02f);  // standing on the wheel
+    wheel->transform().set_local_position(Vec3(0.0f, -0.7f, 0.0f));  // lowered: lifts the cart
+    steps(30);
+    EXPECT_NEAR(cart->transform().position().y, 1.2f, 0.02f);
+    world.destroy(*wheel);
+    steps(60);
+    EXPECT_NEAR(cart->transform().position().y, 0.5f, 0.02f);  // now on its own box
+    world.destroy(*cart);
+    steps(1);
+    EXPECT_EQ(physics().body_count(), 0u);
+    EXPECT_EQ(physics().collider_count(), 1u);
+}
+
 TEST_F(Bodies, RootMotionDrivesADynamicBodyByVelocityAndAKinematicOneByPose) {
     const engine::Quat turn = engine::euler(0.0f, 10.0f, 0.0f);
     Object* o = nullptr;

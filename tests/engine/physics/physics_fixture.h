@@ -54,6 +54,7 @@ struct Scene {
 
     engine::PhysicsWorld& physics() { return world.service<engine::PhysicsWorld>(); }
 
+    /// An object at the world position `at`.
     engine::Object& object(const std::string& name, const Vec3& at, engine::Object* parent = nullptr) {
         engine::Object& o = world.create(name, parent);
         o.transform().set_position(at);

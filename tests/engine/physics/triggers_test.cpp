@@ -193,6 +193,19 @@ TEST_F(Triggers, ASolidColliderMadeATriggerEndsTheCollisionAndEntersAsATrigger) 
     EXPECT_EQ(take(), expected);
 }
 
+TEST_F(Triggers, DestroyingTheOtherSideInAHandlerEndsThatMessageWithoutExit) {
+    struct Eater : engine::Component {
+        void on_trigger_enter(engine::Collider& other) override { world().destroy_immediate(other.object()); }
+    };
+    zone_and_ball(Vec3(0.0f));
+    zone->add<Eater>();
+    steps(1);
+    EXPECT_EQ(take(), Lines{"zone trigger_enter ball"});
+    EXPECT_FALSE(world.find("ball"));
+    steps(2);
+    EXPECT_EQ(take(), Lines{});
+}
+
 TEST_F(Triggers, AMissingObjectInAHandlerEndsOnlyThatDelivery) {
     struct Broken : engine::Component {
         engine::Ref<Object> gone;

@@ -36,9 +36,25 @@
 
 namespace resultstest {
 
+// The real display with its own steps switched off: only its reset is watched here.
 struct HudDouble : PlayerStatusHud {
+    void on_start() override {}
+    void frame_step() override {}
     int resets = 0;
     void Resetcpos() override { ++resets; }
+};
+
+// The real flight and body motion with their own steps switched off: the board is tested here.
+struct QuietBird : BirdFlight {
+    void on_create() override {}
+    void on_enable() override {}
+    void on_start() override {}
+    void physics_step() override {}
+};
+struct QuietBody : BodyMotionController {
+    void on_create() override {}
+    void on_start() override {}
+    void physics_step() override {}
 };
 
 struct BoardOptions {
@@ -83,7 +99,8 @@ public:
     EventController& controller() { return *avatar().get_component<EventController>(); }
     BodyMotionController& body() { return *avatar().get_component<BodyMotionController>(); }
     ExerciseRepCounter& rival() {
-        return *characters.at(static_cast<std::size_t>(options.mode - 3))->get_component<ExerciseRepCounter>();
+        return *characters.at(static_cast<std::size_t>(options.mode - 3))
+                    ->get_component<ExerciseRepCounter>();
     }
     /// The end of the event and, 0.9 s later, the board shown and enabled.
     void End(bool finished = true) {
@@ -97,7 +114,8 @@ public:
     engine::Store& store() { return world.store(); }
     int Int(const std::string& key) { return store().get_int(key, 0); }
     int Event(int mode, int area, std::string_view suffix, int difficulty = -1) {
-        return Int(StoreKeys::EventKey(mode, area, difficulty < 0 ? options.difficulty : difficulty, suffix));
+        return Int(StoreKeys::EventKey(mode, area, difficulty < 0 ? options.difficulty : difficulty,
+                                       suffix));
     }
     int Tier(int tier, int mode, int area) {
         return Int(StoreKeys::TrophyTierKey(tier, mode, area, options.difficulty));
@@ -113,7 +131,8 @@ public:
     }
     std::vector<std::string> sounds() {
         std::vector<std::string> out;
-        for (const engine::AudioPlay& p : world.service<engine::AudioLog>().plays()) out.push_back(p.clip);
+        for (const engine::AudioPlay& p : world.service<engine::AudioLog>().plays())
+            out.push_back(p.clip);
         return out;
     }
     int Played(std::string_view clip) {
@@ -130,22 +149,29 @@ public:
     }
 
 private:
-    Object& Make(const std::string& name, Object* parent = nullptr) { return world.create(name, parent); }
+    Object& Make(const std::string& name, Object* parent = nullptr) {
+        return world.create(name, parent);
+    }
     engine::Ref<engine::Text> NewLabel(const std::string& name, Object* parent = nullptr) {
         return engine::Ref<engine::Text>(&Make(name, parent).add<engine::Text>());
     }
     /// One controller for every animator here, with the names the board uses.
     static std::shared_ptr<const engine::AnimatorController> Controller() {
         auto c = std::make_shared<engine::AnimatorController>("results test");
-        c->add_bool(std::string(ResultTexts::avatarBoolA)).add_bool(std::string(ResultTexts::avatarBoolB));
+        c->add_bool(std::string(ResultTexts::avatarBoolA))
+            .add_bool(std::string(ResultTexts::avatarBoolB));
         c->add_float(std::string(ResultTexts::avatarFloatParam));
-        c->add_trigger(std::string(ResultTexts::rivalLostTrigger)).add_trigger(std::string(ResultTexts::rivalWonTrigger));
-        for (const char* state : {"Start", "Idle", "Exercise"}) c->add_state(state).clip_length(1.0f).loop(true);
+        c->add_trigger(std::string(ResultTexts::rivalLostTrigger))
+            .add_trigger(std::string(ResultTexts::rivalWonTrigger));
+        for (const char* state : {"Start", "Idle", "Exercise"})
+            c->add_state(state).clip_length(1.0f).loop(true);
         c->set_entry("Start");
         return c;
     }
     void AddAnimator(Object& o) { o.add<engine::Animator>().set_controller(controller_); }
-    static engine::AudioClipPtr Clip(const char* name) { return std::make_shared<engine::AudioClip>(name, 0.5f); }
+    static engine::AudioClipPtr Clip(const char* name) {
+        return std::make_shared<engine::AudioClip>(name, 0.5f);
+    }
     std::shared_ptr<const engine::AnimatorController> controller_ = Controller();
     /// An object whose child 1 carries a text label.
     Object& WithTextChild(const std::string& name) {
@@ -157,7 +183,7 @@ private:
 
     Object& Avatar(const std::string& name) {
         Object& a = Make(name);
-        a.add<BodyMotionController>();
+        a.add<QuietBody>();
         AddAnimator(a);
         a.add<engine::RigidBody>();
         a.add<EventController>([this](EventController& ec) {
@@ -217,7 +243,7 @@ private:
         // event controller hides; two named children are hidden after a lost count-down run.
         board = &Make("ResultBoard");
         for (int i = 0; i < 13; ++i) {
-            const std::string name = i == 7 ? std::string(ResultTexts::lossHiddenChildA)
+            const std::string name = i == 7   ? std::string(ResultTexts::lossHiddenChildA)
                                      : i == 8 ? std::string(ResultTexts::lossHiddenChildB)
                                               : "Part" + std::to_string(i);
             Make(name, board);
@@ -246,7 +272,7 @@ private:
 
         runner = &Avatar(std::string(SceneNames::runnerAvatarName));
         bird = &Avatar(std::string(SceneNames::birdAvatarName));
-        bird->add<BirdFlight>();
+        bird->add<QuietBird>();
         bird->set_active(options.bird);
         judge->runnerAvatar = runner;
         judge->birdAvatar = bird;

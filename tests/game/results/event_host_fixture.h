@@ -65,6 +65,12 @@ struct CoinsDouble : CoinField {
     int hidden = 0;
     void Hidecoins() override { ++hidden; }
 };
+/// The player's body stands still: the tests set its counters.
+struct QuietBody : BodyMotionController {
+    void on_create() override {}
+    void on_start() override {}
+    void physics_step() override {}
+};
 struct CombinerDouble : CharacterCombiner {
     int closedEyes = 0;
     void SECL() override { ++closedEyes; }
@@ -241,7 +247,7 @@ private:
 
     Object& Avatar(const std::string& name, Object*& fader) {
         Object& a = WithChildren(name, 2);
-        a.add<BodyMotionController>();
+        a.add<QuietBody>();
         AddAnimator(a);
         a.add<CombinerDouble>();
         fader = &Make(name + "Fader");

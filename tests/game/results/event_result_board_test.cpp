@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board_fixture.h"
 #include "game/results/result_rules.h"
 #include "game/state/time_text.h"
@@ -45,26 +47,41 @@ TEST(EventResultBoard, JudgesEachGroupByItsValueAndTheStoredDifficulty) {
         RunValues run;
         Judgement expected;
     } cases[] = {
-        {"race d0, first, under tier 1", {4, 3, 0, 0}, {.elapsed = 55, .place = 1}, {win.c_str(), 1}},
+        {"race d0, first, under tier 1",
+         {4, 3, 0, 0},
+         {.elapsed = 55, .place = 1},
+         {win.c_str(), 1}},
         {"race d0, tier 1 bound", {4, 3, 0, 0}, {.elapsed = 60, .place = 1}, {win.c_str(), 1}},
         {"race d0, tier 2", {3, 3, 0, 0}, {.elapsed = 70, .place = 1}, {win.c_str(), 2}},
-        {"race d0, second place still earns its tier", {4, 3, 0, 0}, {.elapsed = 80, .place = 2},
+        {"race d0, second place still earns its tier",
+         {4, 3, 0, 0},
+         {.elapsed = 80, .place = 2},
          {lose.c_str(), 3}},
         {"race d0, beyond tier 3", {4, 3, 0, 0}, {.elapsed = 95, .place = 1}, {win.c_str(), 0}},
         {"race d1, tier 3", {4, 3, 0, 1}, {.elapsed = 70, .place = 1}, {win.c_str(), 3}},
         {"race d2, tier 2", {20, 3, 0, 2}, {.elapsed = 50, .place = 1}, {win.c_str(), 2}},
         {"race d2, tier 1", {19, 3, 0, 2}, {.elapsed = 39, .place = 1}, {win.c_str(), 1}},
         {"race, no ranking yet wins", {4, 3, 0, 0}, {.elapsed = 55, .place = 0}, {win.c_str(), 1}},
-        {"checkpoint race takes the duel ranking", {5, 3, 0, 0},
-         {.elapsed = 55, .place = 3, .checkpointPlace = 1}, {win.c_str(), 1}},
-        {"reversed checkpoint race lost", {21, 3, 0, 0},
-         {.elapsed = 55, .place = 1, .checkpointPlace = 2}, {lose.c_str(), 1}},
-        {"race, tier 1 owned earns nothing", {4, 3, 0, 0}, {.elapsed = 55, .place = 1, .ownedUpTo = 1},
+        {"checkpoint race takes the duel ranking",
+         {5, 3, 0, 0},
+         {.elapsed = 55, .place = 3, .checkpointPlace = 1},
+         {win.c_str(), 1}},
+        {"reversed checkpoint race lost",
+         {21, 3, 0, 0},
+         {.elapsed = 55, .place = 1, .checkpointPlace = 2},
+         {lose.c_str(), 1}},
+        {"race, tier 1 owned earns nothing",
+         {4, 3, 0, 0},
+         {.elapsed = 55, .place = 1, .ownedUpTo = 1},
          {win.c_str(), 0}},
-        {"race, tier 1 over an owned tier 2", {4, 3, 0, 0}, {.elapsed = 55, .place = 1, .ownedUpTo = 2},
+        {"race, tier 1 over an owned tier 2",
+         {4, 3, 0, 0},
+         {.elapsed = 55, .place = 1, .ownedUpTo = 2},
          {win.c_str(), 1}},
         {"duel won, tier 2", {7, 3, 0, 0}, {.reps = 25, .rivalReps = 10}, {win.c_str(), 2}},
-        {"duel tie loses, still earns tier 3", {8, 3, 0, 1}, {.reps = 12, .rivalReps = 12},
+        {"duel tie loses, still earns tier 3",
+         {8, 3, 0, 1},
+         {.reps = 12, .rivalReps = 12},
          {lose.c_str(), 3}},
         {"duel lost, tier 1", {10, 3, 0, 2}, {.reps = 31, .rivalReps = 40}, {lose.c_str(), 1}},
         {"duel without a repetition", {6, 3, 0, 0}, {.reps = 0, .rivalReps = 0}, {lose.c_str(), 0}},
@@ -88,7 +105,8 @@ TEST(EventResultBoard, JudgesEachGroupByItsValueAndTheStoredDifficulty) {
         s.raceRanking->playerPlace = c.run.place;
         s.duelRanking->playerPlace = c.run.checkpointPlace;
         s.body().repCount = c.run.reps;
-        if (ResultRules::GroupOf(mode) == ResultRules::Group::Duel) s.rival().repCount = c.run.rivalReps;
+        if (ResultRules::GroupOf(mode) == ResultRules::Group::Duel)
+            s.rival().repCount = c.run.rivalReps;
 
         s.End();
 
@@ -115,7 +133,6 @@ TEST(EventResultBoard, JudgesEachGroupByItsValueAndTheStoredDifficulty) {
         EXPECT_EQ(LeaderBoard::ReadTriples(s.Table(mode, index)).size(), 2u) << c.what;
     }
 }
-
 
 // A race won at (area, difficulty) by a runner in first place.
 void WinRace(BoardScene& s, float time = 55) {
@@ -150,11 +167,13 @@ TEST(EventResultBoard, FirstWinOpensTheNextAreaOnce) {
 TEST(EventResultBoard, AreaEightOpensItselfAndAreaNineOpensThroughTheChain) {
     BoardScene s({.mode = 3, .area = 8});
     // Seven of the eight race and duel modes are open at area 8 already.
-    for (int mode = 4; mode <= 10; ++mode) s.store().set_int(K::EventKey(mode, 8, 0, K::eventOpenSuffix), 1);
+    for (int mode = 4; mode <= 10; ++mode)
+        s.store().set_int(K::EventKey(mode, 8, 0, K::eventOpenSuffix), 1);
     WinRace(s);
     EXPECT_EQ(s.Event(3, 8, K::areaUnlockedSuffix), 1);
     EXPECT_EQ(s.Event(3, 9, K::areaUnlockedSuffix), 1);
-    for (int mode = 3; mode <= 10; ++mode) EXPECT_EQ(s.Event(mode, 9, K::areaUnlockedSuffix), 1) << mode;
+    for (int mode = 3; mode <= 10; ++mode)
+        EXPECT_EQ(s.Event(mode, 9, K::areaUnlockedSuffix), 1) << mode;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(s.Int(K::IndexFlagKey(K::rewardFlag, i)), 1) << i;
     EXPECT_EQ(s.judge->area8OpenCount, 8);
     EXPECT_EQ(s.Counter(K::areasWonKeyTexts, 3), 1);
@@ -173,25 +192,29 @@ TEST(EventResultBoard, FirstWinAtAreaNineCountsOnceAndOpensNoFurtherArea) {
 
 TEST(EventResultBoard, GrandUnlockAfterARaceOpensEveryRowAndShowsItself) {
     BoardScene s({.mode = 4, .area = 9, .difficulty = 1});
-    for (int mode : {3, 5, 6, 7, 8, 9, 10}) s.store().set_int(K::EventKey(mode, 9, 1, K::eventOpenSuffix), 1);
+    for (int mode : {3, 5, 6, 7, 8, 9, 10})
+        s.store().set_int(K::EventKey(mode, 9, 1, K::eventOpenSuffix), 1);
     WinRace(s);
     EXPECT_EQ(s.Int(K::GrandUnlockFlagKey()), 1);
     EXPECT_TRUE(s.judge->grandUnlockObject->active_self());
-    const std::pair<int, int> rows[] = {{2, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2},
+    const std::pair<int, int> rows[] = {{2, 0}, {2, 1}, {2, 2}, {3, 2},  {4, 2},  {5, 2},  {6, 2},
                                         {7, 2}, {8, 2}, {9, 2}, {10, 2}, {11, 0}, {11, 1}, {11, 2}};
-    for (auto [mode, d] : rows) EXPECT_EQ(s.Event(mode, 0, K::eventOpenSuffix, d), 1) << mode << "/" << d;
+    for (auto [mode, d] : rows)
+        EXPECT_EQ(s.Event(mode, 0, K::eventOpenSuffix, d), 1) << mode << "/" << d;
     EXPECT_EQ(s.Event(3, 0, K::eventOpenSuffix, 0), 0);
 }
 
 TEST(EventResultBoard, GrandUnlockAfterADuelOpensOnlyTheTopDifficulty) {
     BoardScene s({.mode = 6, .area = 9});
-    for (int mode : {3, 4, 5, 7, 8, 9, 10}) s.store().set_int(K::EventKey(mode, 9, 0, K::eventOpenSuffix), 1);
+    for (int mode : {3, 4, 5, 7, 8, 9, 10})
+        s.store().set_int(K::EventKey(mode, 9, 0, K::eventOpenSuffix), 1);
     s.body().repCount = 5;
     s.rival().repCount = 2;
     s.End();
     EXPECT_EQ(s.Int(K::GrandUnlockFlagKey()), 1);
     EXPECT_FALSE(s.judge->grandUnlockObject->active_self());  // not touched
-    for (int mode = 2; mode <= 11; ++mode) EXPECT_EQ(s.Event(mode, 0, K::eventOpenSuffix, 2), 1) << mode;
+    for (int mode = 2; mode <= 11; ++mode)
+        EXPECT_EQ(s.Event(mode, 0, K::eventOpenSuffix, 2), 1) << mode;
     EXPECT_EQ(s.Event(2, 0, K::eventOpenSuffix, 0), 0);
     EXPECT_EQ(s.Event(11, 0, K::eventOpenSuffix, 1), 0);
     // A duel writes no reward flags and plays no new-level sound.
@@ -403,16 +426,17 @@ TEST(EventResultBoard, RaceTimesAndNewBests) {
         const char* shown;
         bool newBest;
     } cases[] = {
-        {3600.0f, nullptr, "00:00.00", true},         // hours are dropped in the short form
+        {3600.0f, nullptr, "00:00.00", true},  // hours are dropped in the short form
         {3600.01f, nullptr, "1:00:00.01", true},
         {61.5f, "0,0,50,0,0,0,", "01:01.50", false},
         {45.25f, "0,0,50,0,0,0,", "00:45.25", true},
-        {70.0f, "0,0,0,", "01:10.00", true},          // a best of 0 is no best yet
+        {70.0f, "0,0,0,", "01:10.00", true},  // a best of 0 is no best yet
         {70.0f, "0,0,abc,", "01:10.00", true},
     };
     for (const auto& c : cases) {
         BoardScene s({.mode = 3, .area = 4});
-        if (c.stored) s.store().set_string(K::EventKey(3, 4, 0, K::leaderboardTableSuffix), c.stored);
+        if (c.stored)
+            s.store().set_string(K::EventKey(3, 4, 0, K::leaderboardTableSuffix), c.stored);
         s.controller().elapsedTime = c.time;
         s.raceRanking->playerPlace = 2;
         s.End();
@@ -425,7 +449,8 @@ TEST(EventResultBoard, RaceTimesAndNewBests) {
             const TimeText::Parts t = TimeText::Split(c.time);
             EXPECT_EQ(s.ChildText(s.judge->newRecordObject),
                       std::string(ResultTexts::newBestTimePrefix) +
-                          TimeText::Format(ResultTexts::shortTimeFormat, {t.minutes, t.seconds, t.hundredths}));
+                          TimeText::Format(ResultTexts::shortTimeFormat,
+                                           {t.minutes, t.seconds, t.hundredths}));
         }
     }
 }
@@ -441,7 +466,8 @@ TEST(EventResultBoard, DuelValuesAndBestScore) {
     EXPECT_EQ(s.Text(s.judge->secondValueText), "11");
     EXPECT_EQ(s.judge->playerScore, 15);
     EXPECT_EQ(s.judge->rivalScore, 11);
-    EXPECT_EQ(s.ChildText(s.judge->newRecordObject), std::string(ResultTexts::newBestScorePrefix) + "15");
+    EXPECT_EQ(s.ChildText(s.judge->newRecordObject),
+              std::string(ResultTexts::newBestScorePrefix) + "15");
     EXPECT_EQ(s.Table(8, 1), "15,11,20,14,3,20,0,0,0,");
     EXPECT_EQ(s.AnimatorOf(*s.characters[5]).state_name(), ResultTexts::restStateName);
     EXPECT_TRUE(s.AnimatorOf(*s.characters[5]).get_bool(ResultTexts::rivalLostTrigger));
@@ -521,6 +547,21 @@ TEST(EventResultBoard, TheRunnerRestsOnTheBoard) {
     EXPECT_EQ(animator.state_name(), ResultTexts::restStateName);
     for (int i : {3, 5}) EXPECT_TRUE(s.board->child(i).active_self());
     EXPECT_EQ(s.sounds(), (std::vector<std::string>{"clap", "win", "newLevel", "newTime"}));
+}
+
+// Totals and counters at the largest stored number stay there.
+TEST(EventResultBoard, FullCountersStopInsteadOfWrapping) {
+    BoardScene s({.mode = 4, .area = 3});
+    StandardThresholds(s);
+    const int most = std::numeric_limits<int>::max();
+    s.store().set_int(K::DifficultyKey(K::stepsTotal, 0), most - 5);
+    s.store().set_int(K::TrophyTotalKey(1, 0), most);
+    s.store().set_int(K::ModeCounterKey(K::playCountKeyTexts, 4, 0), most);
+    s.body().stepCount = 100;
+    WinRace(s, 30);
+    EXPECT_EQ(s.Int(K::DifficultyKey(K::stepsTotal, 0)), most);
+    EXPECT_EQ(s.Total(1), most);
+    EXPECT_EQ(s.Counter(K::playCountKeyTexts, 4), most);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ namespace {
 using resultstest::Scene;
 using Entries = LeaderBoard::Entries;
 
-std::string Value(const Entries& table) { return LeaderBoard::ValueText("", table); }
+std::string Value(const Entries& table) {
+    return LeaderBoard::ValueText("", table);
+}
 
 // Each group's order after one record into a table that is already in order.
 TEST(LeaderBoard, RecordPutsTheRunInItsPlaceByTheModesGroup) {
@@ -19,21 +21,45 @@ TEST(LeaderBoard, RecordPutsTheRunInItsPlaceByTheModesGroup) {
         LeaderBoardEntry run;
         Entries after;
     } cases[] = {
-        {"race, between", 4, {{1, 0, 50}, {2, 0, 60}, {0, 0, 0}}, {3, 0, 55},
+        {"race, between",
+         4,
+         {{1, 0, 50}, {2, 0, 60}, {0, 0, 0}},
+         {3, 0, 55},
          {{1, 0, 50}, {3, 0, 55}, {2, 0, 60}, {0, 0, 0}}},
-        {"race, tie keeps the older first", 20, {{1, 0, 50}, {2, 0, 60}, {0, 0, 0}}, {3, 0, 50},
+        {"race, tie keeps the older first",
+         20,
+         {{1, 0, 50}, {2, 0, 60}, {0, 0, 0}},
+         {3, 0, 50},
          {{1, 0, 50}, {3, 0, 50}, {2, 0, 60}, {0, 0, 0}}},
-        {"race, a zero time stays behind", 3, {{1, 0, 50}, {2, 0, 60}, {0, 0, 0}}, {3, 0, 0},
+        {"race, a zero time stays behind",
+         3,
+         {{1, 0, 50}, {2, 0, 60}, {0, 0, 0}},
+         {3, 0, 0},
          {{1, 0, 50}, {2, 0, 60}, {0, 0, 0}, {3, 0, 0}}},
-        {"count-down, most time left first", 2, {{1, 0, 30}, {0, 0, 0}}, {3, 0, 45},
+        {"count-down, most time left first",
+         2,
+         {{1, 0, 30}, {0, 0, 0}},
+         {3, 0, 45},
          {{3, 0, 45}, {1, 0, 30}, {0, 0, 0}}},
-        {"count-down, a lost run", 14, {{1, 0, 30}, {0, 0, 0}}, {3, 0, 0},
+        {"count-down, a lost run",
+         14,
+         {{1, 0, 30}, {0, 0, 0}},
+         {3, 0, 0},
          {{1, 0, 30}, {0, 0, 0}, {3, 0, 0}}},
-        {"duel, tie keeps the older first", 7, {{12, 4, 30}, {0, 0, 0}}, {12, 9, 31},
+        {"duel, tie keeps the older first",
+         7,
+         {{12, 4, 30}, {0, 0, 0}},
+         {12, 9, 31},
          {{12, 4, 30}, {12, 9, 31}, {0, 0, 0}}},
-        {"duel, higher score first", 10, {{12, 4, 30}, {0, 0, 0}}, {15, 9, 31},
+        {"duel, higher score first",
+         10,
+         {{12, 4, 30}, {0, 0, 0}},
+         {15, 9, 31},
          {{15, 9, 31}, {12, 4, 30}, {0, 0, 0}}},
-        {"other modes, lower score first", 1, {{2, 0, 0}, {5, 0, 0}}, {3, 0, 0},
+        {"other modes, lower score first",
+         1,
+         {{2, 0, 0}, {5, 0, 0}},
+         {3, 0, 0},
          {{2, 0, 0}, {3, 0, 0}, {5, 0, 0}}},
     };
     for (const auto& c : cases) {
@@ -56,9 +82,12 @@ TEST(LeaderBoard, FirstRunOfAnEventIsSavedWithThePlaceholderRow) {
 }
 
 TEST(LeaderBoard, StoredValueRoundTrips) {
-    const Entries table = {{-3, 2147483647, 0.125f}, {0, -2147483647 - 1, 3725.456f},
-                           {7, 8, 1e-5f},           {1, 1, 123456789.0f}};
-    EXPECT_EQ(Value(table), "-3,2147483647,0.125,0,-2147483648,3725.456,7,8,1e-05,1,1,1.234568e+08,");
+    const Entries table = {{-3, 2147483647, 0.125f},
+                           {0, -2147483647 - 1, 3725.456f},
+                           {7, 8, 1e-5f},
+                           {1, 1, 123456789.0f}};
+    EXPECT_EQ(Value(table),
+              "-3,2147483647,0.125,0,-2147483648,3725.456,7,8,1e-05,1,1,1.234568e+08,");
     const Entries back = LeaderBoard::ReadTriples(Value(table));
     ASSERT_EQ(back.size(), table.size());
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(back[i], table[i]);
@@ -74,8 +103,8 @@ TEST(LeaderBoard, DamagedValuesReadAsTheirWholeRunsWithZeros) {
         {"5,x,61.5,7,8,nan,", {{5, 0, 61.5f}, {7, 8, 0}}},
         {"1,2,inf,3,4,1e99,", {{1, 2, 0}, {3, 4, 0}}},
         {"12abc,2,3.5x,", {{0, 2, 0}}},
-        {"1,2,3,4,5", {{1, 2, 3}}},    // the last run lost its separator
-        {"5,3,61.5", {}},              // a single run without its separator
+        {"1,2,3,4,5", {{1, 2, 3}}},  // the last run lost its separator
+        {"5,3,61.5", {}},            // a single run without its separator
         {",,,", {{0, 0, 0}}},
         {"garbage", {}},
         {"99999999999,1,2,", {{0, 1, 2}}},
@@ -113,7 +142,8 @@ TEST(LeaderBoard, PlatformStagesKeepOneTablePerStage) {
     scene.board->LoadLeaderBoardbb();
     scene.board->Record(0, 0, 12.5f);
     EXPECT_EQ(scene.store().get_string(stageKey), "0,0,12.5,0,0,0,");
-    EXPECT_FALSE(scene.store().has_key(StoreKeys::EventKey(12, 1, 0, StoreKeys::leaderboardTableSuffix)));
+    EXPECT_FALSE(
+        scene.store().has_key(StoreKeys::EventKey(12, 1, 0, StoreKeys::leaderboardTableSuffix)));
     scene.board->Endhighscore();
     scene.board->LoadLeaderBoardbb();
     EXPECT_EQ(scene.board->entries, (Entries{{0, 0, 12.5f}, {0, 0, 0}}));
@@ -184,11 +214,35 @@ TEST(LeaderBoard, TrophyRowShowsTheTiersTheStoredBestReaches) {
         {"race", 4, 2, 0, 60, 75, 90, "0,0,70,0,0,0,", {false, true, true}, {"01:00", "", ""}},
         {"duel", 7, 2, 0, 30, 20, 10, "25,3,40,0,0,0,", {false, true, true}, {"30", "", ""}},
         {"count-down", 2, 2, 0, 20, 10, 5, "0,0,12,0,0,0,", {false, true, true}, {"00:20", "", ""}},
-        {"count-down, no time yet", 11, 2, 0, 20, 10, 5, "0,0,0,", {false, false, false},
+        {"count-down, no time yet",
+         11,
+         2,
+         0,
+         20,
+         10,
+         5,
+         "0,0,0,",
+         {false, false, false},
          {"00:20", "00:10", "00:05"}},
-        {"race, no table", 20, 2, 0, 60, 75, 90, nullptr, {false, false, false},
+        {"race, no table",
+         20,
+         2,
+         0,
+         60,
+         75,
+         90,
+         nullptr,
+         {false, false, false},
          {"01:00", "01:15", "01:30"}},
-        {"stages read their stage", 12, 1, 4, 20, 10, 5, "0,0,15,0,0,0,", {false, true, true},
+        {"stages read their stage",
+         12,
+         1,
+         4,
+         20,
+         10,
+         5,
+         "0,0,15,0,0,0,",
+         {false, true, true},
          {"00:20", "", ""}},
     };
     for (const auto& c : cases) {
@@ -197,8 +251,8 @@ TEST(LeaderBoard, TrophyRowShowsTheTiersTheStoredBestReaches) {
         if (c.stored) scene.store().set_string(scene.Key(), c.stored);
         scene.board->Trophyloader();
         const engine::Ref<engine::Text> labels[3] = {scene.board->tier1ThresholdLabel,
-                                                  scene.board->tier2ThresholdLabel,
-                                                  scene.board->tier3ThresholdLabel};
+                                                     scene.board->tier2ThresholdLabel,
+                                                     scene.board->tier3ThresholdLabel};
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(scene.board->trophyObjects[k]->active_self(), c.reached[k]) << c.what << k;
             EXPECT_EQ(labels[k]->object().active_self(), !c.reached[k]) << c.what << k;

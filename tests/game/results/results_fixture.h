@@ -7,9 +7,9 @@
 
 #include "engine/core/world.h"
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
 #include "game/data/level_data_tables.h"
 #include "game/results/leader_board.h"
-#include "engine/ui/text.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
@@ -42,7 +42,8 @@ inline void SetThresholds(LevelDataTables& tables, int difficulty, int mode, int
         {&tables.thresholdsD2T1, &tables.thresholdsD2T2, &tables.thresholdsD2T3}};
     const float t[3] = {t1, t2, t3};
     for (int k = 0; k < 3; ++k)
-        (*grids[difficulty][k])[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)] = t[k];
+        (*grids[difficulty][k])[static_cast<std::size_t>(mode)][static_cast<std::size_t>(column)] =
+            t[k];
 }
 
 struct Scene {

@@ -9,7 +9,9 @@
 
 namespace {
 
-engine::AudioClipPtr Clip(const char* name) { return std::make_shared<engine::AudioClip>(name, 0.5f); }
+engine::AudioClipPtr Clip(const char* name) {
+    return std::make_shared<engine::AudioClip>(name, 0.5f);
+}
 
 struct Sounds {
     engine::World world;
@@ -19,12 +21,14 @@ struct Sounds {
         engine::Object& o = world.create("Sounds");
         o.add<engine::AudioSource>();
         cues = &o.add<SoundEffects>([](SoundEffects& s) {
-            s.winClip = Clip("win"), s.loseClip = Clip("lose"), s.checkpointClip = Clip("checkpoint");
+            s.winClip = Clip("win"), s.loseClip = Clip("lose"),
+            s.checkpointClip = Clip("checkpoint");
             s.collectClip = Clip("collect"), s.butterflyClip = Clip("butterfly");
             s.addedTimeClip = Clip("addedTime"), s.roundClip = Clip("round");
             s.doggieWofClip = Clip("wof"), s.doggieCatchClip = Clip("catch");
             s.menuOpenClip = Clip("menu"), s.newTimeClip = Clip("newTime");
-            s.newLevelClip = Clip("newLevel"), s.trophyClip = Clip("trophy"), s.clapClip = Clip("clap");
+            s.newLevelClip = Clip("newLevel"), s.trophyClip = Clip("trophy"),
+            s.clapClip = Clip("clap");
         });
     }
     std::vector<std::string> played() {
@@ -42,13 +46,20 @@ struct Sounds {
 // Every cue, by its handler name as scenes bind it, plays its own clip once.
 TEST(SoundEffects, EachCuePlaysItsClip) {
     const std::pair<const char*, const char*> cues[] = {
-        {"Collsound", "collect"},        {"Menuopensound", "menu"},
-        {"Newtimesound", "newTime"},     {"Butterflysound", "butterfly"},
-        {"Checkpointsound", "checkpoint"}, {"Roundsound", "round"},
-        {"Winsound", "win"},             {"Losesound", "lose"},
-        {"Newlevelsound", "newLevel"},   {"Doggiecatchsound", "catch"},
-        {"Addedtimesound", "addedTime"}, {"Trophysound", "trophy"},
-        {"Doggiewofsound", "wof"},       {"Clapsound", "clap"},
+        {"Collsound", "collect"},
+        {"Menuopensound", "menu"},
+        {"Newtimesound", "newTime"},
+        {"Butterflysound", "butterfly"},
+        {"Checkpointsound", "checkpoint"},
+        {"Roundsound", "round"},
+        {"Winsound", "win"},
+        {"Losesound", "lose"},
+        {"Newlevelsound", "newLevel"},
+        {"Doggiecatchsound", "catch"},
+        {"Addedtimesound", "addedTime"},
+        {"Trophysound", "trophy"},
+        {"Doggiewofsound", "wof"},
+        {"Clapsound", "clap"},
     };
     for (const auto& [cue, clip] : cues) {
         Sounds s;

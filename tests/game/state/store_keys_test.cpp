@@ -89,6 +89,8 @@ std::vector<FixedText> AllFixedTexts() {
         {S::colorGradingSetting, true}, {S::footstepsSetting, true}, {S::viewDistance, true},
         {S::collectiblesFoundCount, true}, {S::butterfliesCaughtCount, true}, {S::bodyType, true},
         {S::hairType, true}, {S::eyeShape, true}, {S::skinColorIndex, true},
+        {S::runButton, true}, {S::jumpButton, true}, {S::turnLeftButton, true},
+        {S::turnRightButton, true},
         {S::stepsTotal, false}, {S::repsTotal, false}, {S::eventKeyPrefix, false},
         {S::eventKeyModeSeparator, false}, {S::eventKeyAreaSeparator, false},
         {S::eventOpenSuffix, false}, {S::areaUnlockedSuffix, false},
@@ -96,6 +98,11 @@ std::vector<FixedText> AllFixedTexts() {
         {S::butterflyCaught, false}, {S::itemKeyTail, false}, {S::grandUnlockFlagHead, false},
         {S::grandUnlockFlagTail, false}, {S::trophyBoardValueTail, false},
         {S::rewardFlag, false},
+        {S::musicSetting, true}, {S::ambientSoundSetting, true}, {S::effectsSetting, true},
+        {S::cameraSetting, true}, {S::lensFixSetting, true}, {S::lensSpacing, true},
+        {S::fogSetting, true}, {S::sunRaysSetting, true}, {S::vignetteSetting, true},
+        {S::mirrorsSetting, true}, {S::blSetting, true}, {S::daytimeSetting, true},
+        {S::weatherPreset, true}, {S::playTimeTotal, true},
     };
     for (auto t : S::trophyTotals) all.push_back({t, false});
     for (auto t : S::trophyTierSuffixes) all.push_back({t, false});

@@ -17,17 +17,27 @@ namespace {
 
 std::string Reference(float v) {
     char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7).ptr);
+    return std::string(buf,
+                       std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7).ptr);
 }
 
 TEST(StoredNumbers, FloatTextsAreTheGeneralFormWithSevenDigits) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{25.0f, "25"},      {2.5f, "2.5"},        {61.5f, "61.5"},   {0.0f, "0"},
-                 {-3.25f, "-3.25"},  {1e7f, "1e+07"},      {1234567.0f, "1234567"},
-                 {0.0001f, "0.0001"}, {1e-5f, "1e-05"},    {9999999.5f, "1e+07"},
-                 {3725.456f, "3725.456"}, {30.01f, "30.01"}, {1.0f / 3.0f, "0.3333333"}};
+    } cases[] = {{25.0f, "25"},
+                 {2.5f, "2.5"},
+                 {61.5f, "61.5"},
+                 {0.0f, "0"},
+                 {-3.25f, "-3.25"},
+                 {1e7f, "1e+07"},
+                 {1234567.0f, "1234567"},
+                 {0.0001f, "0.0001"},
+                 {1e-5f, "1e-05"},
+                 {9999999.5f, "1e+07"},
+                 {3725.456f, "3725.456"},
+                 {30.01f, "30.01"},
+                 {1.0f / 3.0f, "0.3333333"}};
     for (const auto& c : cases) EXPECT_EQ(TimeText::Float(c.value), c.text) << c.value;
 }
 
@@ -37,7 +47,8 @@ TEST(StoredNumbers, QuickFloatWriterMatchesTheStandardLibrary) {
         char buf[16];
         const std::string got(buf, TimeText::WriteFloat(buf, v));
         if (got != Reference(v)) {
-            ADD_FAILURE() << std::bit_cast<std::uint32_t>(v) << ": " << got << " vs " << Reference(v);
+            ADD_FAILURE() << std::bit_cast<std::uint32_t>(v) << ": " << got << " vs "
+                          << Reference(v);
             return false;
         }
         return true;
@@ -69,12 +80,24 @@ TEST(StoredNumbers, StoredPiecesParseOnlyWhenTheyAreWholeFiniteNumbers) {
         int asInt;
         float asFloat;
     } cases[] = {
-        {"12", 12, 12.0f},       {"-3", -3, -3.0f},        {"61.5", 0, 61.5f},
-        {"", 0, 0.0f},           {"12abc", 0, 0.0f},       {" 1", 0, 0.0f},
-        {"+1", 0, 0.0f},         {"2147483648", 0, 2147483648.0f}, {"-2147483648", -2147483647 - 1, -2147483648.0f},
-        {"nan", 0, 0.0f},        {"inf", 0, 0.0f},         {"-inf", 0, 0.0f},
-        {"1e40", 0, 0.0f},       {"1e-3", 0, 0.001f},      {"1e+07", 0, 1e7f},
-        {"0x10", 0, 0.0f},       {"1,5", 0, 0.0f},         {"61.5 ", 0, 0.0f},
+        {"12", 12, 12.0f},
+        {"-3", -3, -3.0f},
+        {"61.5", 0, 61.5f},
+        {"", 0, 0.0f},
+        {"12abc", 0, 0.0f},
+        {" 1", 0, 0.0f},
+        {"+1", 0, 0.0f},
+        {"2147483648", 0, 2147483648.0f},
+        {"-2147483648", -2147483647 - 1, -2147483648.0f},
+        {"nan", 0, 0.0f},
+        {"inf", 0, 0.0f},
+        {"-inf", 0, 0.0f},
+        {"1e40", 0, 0.0f},
+        {"1e-3", 0, 0.001f},
+        {"1e+07", 0, 1e7f},
+        {"0x10", 0, 0.0f},
+        {"1,5", 0, 0.0f},
+        {"61.5 ", 0, 0.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TimeText::ParseInt(c.piece).value_or(0), c.asInt) << c.piece;
@@ -92,7 +115,7 @@ TEST(StoredNumbers, TimesRoundToTheMillisecondAndKeepTheirHours) {
     } cases[] = {
         {3725.456f, 1, 2, 5, 45},  // minutes and seconds of the span, hours apart
         {59.996f, 0, 0, 59, 99},
-        {1.99999f, 0, 0, 2, 0},    // 1999.99 ms rounds to 2 s
+        {1.99999f, 0, 0, 2, 0},  // 1999.99 ms rounds to 2 s
         {3600.0f, 1, 0, 0, 0},
         {3600.01f, 1, 0, 0, 1},
         {90000.0f, 25, 0, 0, 0},
@@ -113,6 +136,15 @@ TEST(StoredNumbers, TimesRoundToTheMillisecondAndKeepTheirHours) {
     EXPECT_GT(huge.hours, 8000000);
     EXPECT_GE(huge.minutes, 0);
     EXPECT_LT(huge.minutes, 60);
+}
+
+TEST(StoredNumbers, FieldsStopAtTheirLimit) {
+    for (const char* value : {"", "5", "5,", "5,3", "5,3,", "5,3,61.5,", ",,,x", "a,,b,"})
+        for (std::size_t n = 0; n <= 4; ++n) {
+            std::vector<std::string_view> whole = TimeText::Fields(value, ',');
+            if (whole.size() > n) whole.resize(n);
+            EXPECT_EQ(TimeText::Fields(value, ',', n), whole) << value << " " << n;
+        }
 }
 
 TEST(StoredNumbers, FormatsFillTheirNumberedFields) {

@@ -1,4 +1,4 @@
-#include "engine/physics/shape_spec.h"
+#include "engine/physics/shape_desc.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -32,12 +32,12 @@ std::unique_ptr<btCollisionShape> make_capsule(float radius, float half_height, 
     return std::make_unique<btCapsuleShape>(radius, h);
 }
 
-void build_mesh(const ShapeSpec& spec, BuiltShape& out) {
-    const TriangleMesh* mesh = spec.mesh.get();
+void build_mesh(const ShapeDesc& desc, BuiltShape& out) {
+    const TriangleMesh* mesh = desc.mesh.get();
     if (mesh) {
         out.vertices.reserve(mesh->vertices.size() * 3);
         for (const Vec3& v : mesh->vertices) {
-            Vec3 s = v * spec.mesh_scale;
+            Vec3 s = v * desc.mesh_scale;
             out.vertices.insert(out.vertices.end(), {s.x, s.y, s.z});
         }
         const std::size_t n = mesh->vertices.size();
@@ -106,15 +106,15 @@ struct NearestTriangle : btTriangleCallback {
 
 }  // namespace
 
-BuiltShape build_shape(const ShapeSpec& spec) {
+BuiltShape build_shape(const ShapeDesc& desc) {
     BuiltShape out;
-    switch (spec.kind) {
-        case ShapeKind::Box: out.shape = make_box(glm::abs(spec.size)); break;
-        case ShapeKind::Sphere: out.shape = std::make_unique<btSphereShape>(std::abs(spec.size.x)); break;
+    switch (desc.kind) {
+        case ShapeKind::Box: out.shape = make_box(glm::abs(desc.size)); break;
+        case ShapeKind::Sphere: out.shape = std::make_unique<btSphereShape>(std::abs(desc.size.x)); break;
         case ShapeKind::Capsule:
-            out.shape = make_capsule(std::abs(spec.size.x), std::max(0.0f, spec.size.y), spec.axis);
+            out.shape = make_capsule(std::abs(desc.size.x), std::max(0.0f, desc.size.y), desc.axis);
             break;
-        case ShapeKind::Mesh: build_mesh(spec, out); break;
+        case ShapeKind::Mesh: build_mesh(desc, out); break;
     }
     return out;
 }

@@ -14,8 +14,8 @@ namespace engine {
 
 enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 
-/// Everything a collider's Bullet shape is made from; equal specs give equal shapes.
-struct ShapeSpec {
+/// Everything a collider's Bullet shape is made from; equal descriptions give equal shapes.
+struct ShapeDesc {
     ShapeKind kind = ShapeKind::Box;
     Vec3 offset{0.0f};  ///< the shape's centre in its object's frame, scaled but not rotated
     /// Box: half extents. Sphere: x is the radius. Capsule: x is the radius, y half the distance
@@ -24,7 +24,7 @@ struct ShapeSpec {
     int axis = 1;  ///< the capsule's long axis: 0 x, 1 y, 2 z
     std::shared_ptr<const TriangleMesh> mesh;
     Vec3 mesh_scale{1.0f};
-    bool operator==(const ShapeSpec&) const = default;
+    bool operator==(const ShapeDesc&) const = default;
 };
 
 /// A Bullet shape with the triangle data it refers to.
@@ -36,7 +36,7 @@ struct BuiltShape {
 };
 
 /// Builds the shape; a mesh keeps only its valid triangles (none gives an empty shape).
-BuiltShape build_shape(const ShapeSpec& spec);
+BuiltShape build_shape(const ShapeDesc& desc);
 
 struct PointOnShape {
     Vec3 point{0.0f};

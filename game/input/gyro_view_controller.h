@@ -1,0 +1,7 @@
+#pragma once
+// The head-tracking view driven by the gyroscope. The menus and the world only switch it on and
+// off; this stand-in holds nothing else until the view control work brings the real one.
+
+#include "engine/core/component.h"
+
+class GyroViewController : public engine::Component {};

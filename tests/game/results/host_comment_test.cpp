@@ -16,6 +16,8 @@ struct Outcome {
     int playerScore = 0, rivalScore = 0;
     float timeLeft = 0.0f, elapsed = 0.0f;
     bool leftFromPause = false;
+    /// The run ended early (the board judges it lost).
+    bool unfinished = false;
 };
 
 /// Leaves an event of `r.mode` as the event controller's exit does, and lets the comment run.
@@ -30,6 +32,7 @@ void Comment(HostScene& s, const Outcome& r) {
     board.rivalScore = r.rivalScore;
     board.timeLeft = r.timeLeft;
     board.elapsedTime = r.elapsed;
+    if (r.unfinished) board.EventEnded(false);
     s.RequestComment();
     s.Run(0.72);
 }
@@ -103,8 +106,8 @@ TEST(HostComment, PraisesAWonEventAndConsolesALostOne) {
     }
 }
 
-// The host judges with the results board's rules: a level duel is lost, and a race the ranking
-// never placed (place 0) counts as won, as on the board.
+// The host judges with the results board's rules: a level duel is lost, a race the ranking
+// never placed (place 0) counts as won, and a run ended early is lost, as on the board.
 TEST(HostComment, JudgesLikeTheResultsBoard) {
     struct Case {
         Outcome run;
@@ -115,6 +118,9 @@ TEST(HostComment, JudgesLikeTheResultsBoard) {
         {{.mode = 6, .host = 3, .playerScore = 4, .rivalScore = 3}, "jumpDuelWinComments"},
         {{.mode = 4, .host = 1, .racePlace = 0}, "raceWinComments"},
         {{.mode = 5, .host = 2, .checkpointPlace = 0}, "checkpointRaceWinComments"},
+        {{.mode = 4, .host = 1, .racePlace = 1, .unfinished = true}, "raceLoseComments"},
+        {{.mode = 7, .host = 4, .playerScore = 6, .rivalScore = 2, .unfinished = true}, "crouchDuelLoseComments"},
+        {{.mode = 2, .host = 8, .timeLeft = 5.0f, .unfinished = true}, "flightLoseComments"},
     };
     for (const Case& c : cases) {
         HostScene s({.area = area});

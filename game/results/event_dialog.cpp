@@ -52,6 +52,11 @@ void EventDialog::on_enable() {
     openIndicator->set_active(true);
 }
 
+void EventDialog::ShowAt(const engine::Object& anchor) {
+    object().set_active(true);
+    PlaceAt(object(), anchor);
+}
+
 void EventDialog::LoadDag() {
     directionChoice->set_active(false);
     SetStartLabel(startLabel);

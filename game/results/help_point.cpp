@@ -19,11 +19,8 @@ void HelpPoint::OPhelp() {
     engine::Object& player = *world().find_with_tag(playerTag);
     ShowSign(false, hiddenLayerName);
 
-    engine::Object& anchor = player.child(1);
-    dialogPanel->set_active(true);
-    dialogPanel->transform().set_position_and_rotation(anchor.transform().position(),
-                                                       anchor.transform().rotation());
     EventDialog& dialog = *dialogPanel->get_component<EventDialog>();
+    dialog.ShowAt(player.child(1));
     dialog.eventIndex = helpId;
     dialog.Checkhelp();
     soundEffects->Menuopensound();

@@ -27,6 +27,14 @@ void ExpectShown(HostScene& s, const Sign& sign, bool shown) {
     EXPECT_EQ(sign.holder.layer(), Layer(s, shown ? DialogTexts::shownLayerName : DialogTexts::hiddenLayerName));
 }
 
+/// Still hidden just before 2 s, shown again just after.
+void ExpectBackAfterTwoSeconds(HostScene& s, const Sign& sign) {
+    s.Run(1.9);
+    ExpectShown(s, sign, false);
+    s.Run(0.2);
+    ExpectShown(s, sign, true);
+}
+
 TEST(HelpPoint, ShowsItsHelpTextAndComesBackTwoSecondsAfterTheDialogCloses) {
     HostScene s;
     const Sign sign = Parts(*s.helpSign);
@@ -49,10 +57,7 @@ TEST(HelpPoint, ShowsItsHelpTextAndComesBackTwoSecondsAfterTheDialogCloses) {
 
     ASSERT_TRUE(s.controls->child(0).get_component<engine::Button>()->press());
     EXPECT_TRUE(s.body().enabled());
-    s.Run(1.9);
-    ExpectShown(s, sign, false);
-    s.Run(0.2);
-    ExpectShown(s, sign, true);
+    ExpectBackAfterTwoSeconds(s, sign);
 }
 
 TEST(HelpPoint, StartingAnEventBringsTheSignsBack) {
@@ -61,10 +66,7 @@ TEST(HelpPoint, StartingAnEventBringsTheSignsBack) {
     s.helpSign->get_component<HelpPoint>()->OPhelp();
     s.Talk(3);
     ASSERT_TRUE(s.Start());
-    s.Run(1.9);
-    ExpectShown(s, sign, false);
-    s.Run(0.2);
-    ExpectShown(s, sign, true);
+    ExpectBackAfterTwoSeconds(s, sign);
 }
 
 TEST(HelpPoint, EveryCloseShowsTheSignAgainEvenOneNeverOpened) {

@@ -24,7 +24,8 @@ void EventHost::OPdialog() {
     player->get_component<BodyMotionController>()->set_enabled(false);
     player->get_component<engine::Animator>()->set_enabled(false);
 
-    const EventCourse& course = *world().find_with_tag(eventCourseTag)->get_component<EventCourse>();
+    const EventCourse& course =
+        *world().find_with_tag(eventCourseTag)->get_component<EventCourse>();
     for (std::size_t i = 1; i < course.characters.size(); ++i)
         if (const auto& c = course.characters[i]) c->child(2).set_active(false);
 }

@@ -10,8 +10,10 @@ void HelpPoint::ShowSign(bool shown, const std::string& layerName) {
     engine::Object& sign = object().child(0);
     sign.child(0).get_component<engine::Renderer>()->set_enabled(shown);
     ProximityGroup& near = *sign.child(1).get_component<ProximityGroup>();
-    if (shown) near.Turnon();
-    else near.Turnoff();
+    if (shown)
+        near.Turnon();
+    else
+        near.Turnoff();
     sign.set_layer(world().layers().index(layerName));
 }
 
@@ -33,7 +35,9 @@ void HelpPoint::OPhelp() {
     }
 }
 
-void HelpPoint::CLhelp() { start_routine(Tutts()); }
+void HelpPoint::CLhelp() {
+    start_routine(Tutts());
+}
 
 engine::Routine HelpPoint::Tutts() {
     co_await engine::wait(2.0);
@@ -41,8 +45,7 @@ engine::Routine HelpPoint::Tutts() {
 }
 
 const engine::HandlerTable* HelpPoint::handlers() const {
-    static const auto table = engine::HandlerTable()
-                                  .add("OPhelp", &HelpPoint::OPhelp)
-                                  .add("CLhelp", &HelpPoint::CLhelp);
+    static const auto table =
+        engine::HandlerTable().add("OPhelp", &HelpPoint::OPhelp).add("CLhelp", &HelpPoint::CLhelp);
     return &table;
 }

@@ -36,23 +36,32 @@ GridPair CommentsOf(const LevelDataTables& t, int mode) {
         case GameMode::ObstacleRace:
         case GameMode::ObstacleRaceReversed:
         case GameMode::JumpDuckCourse:
-        case GameMode::PyramidCourse: return {&t.obstacleRaceWinComments, &t.obstacleRaceLoseComments};
+        case GameMode::PyramidCourse:
+            return {&t.obstacleRaceWinComments, &t.obstacleRaceLoseComments};
         case GameMode::Race:
-        case GameMode::RaceReversed: return {&t.raceWinComments, &t.raceLoseComments};
+        case GameMode::RaceReversed:
+            return {&t.raceWinComments, &t.raceLoseComments};
         case GameMode::CheckpointRace:
         case GameMode::CheckpointRaceReversed:
             return {&t.checkpointRaceWinComments, &t.checkpointRaceLoseComments};
-        case GameMode::JumpDuel: return {&t.jumpDuelWinComments, &t.jumpDuelLoseComments};
-        case GameMode::CrouchDuel: return {&t.crouchDuelWinComments, &t.crouchDuelLoseComments};
-        case GameMode::CrouchDuelB: return {&t.crouchDuelBWinComments, &t.crouchDuelBLoseComments};
-        case GameMode::JumpDuelB: return {&t.jumpDuelBWinComments, &t.jumpDuelBLoseComments};
-        case GameMode::SitupDuel: return {&t.situpDuelWinComments, &t.situpDuelLoseComments};
-        default: return {&t.flightWinComments, &t.flightLoseComments};
+        case GameMode::JumpDuel:
+            return {&t.jumpDuelWinComments, &t.jumpDuelLoseComments};
+        case GameMode::CrouchDuel:
+            return {&t.crouchDuelWinComments, &t.crouchDuelLoseComments};
+        case GameMode::CrouchDuelB:
+            return {&t.crouchDuelBWinComments, &t.crouchDuelBLoseComments};
+        case GameMode::JumpDuelB:
+            return {&t.jumpDuelBWinComments, &t.jumpDuelBLoseComments};
+        case GameMode::SitupDuel:
+            return {&t.situpDuelWinComments, &t.situpDuelLoseComments};
+        default:
+            return {&t.flightWinComments, &t.flightLoseComments};
     }
 }
 
 bool IsFlight(int mode) {
-    return mode == GameMode::RingFlight || mode == GameMode::RingFlightB || mode == GameMode::FreeFlight;
+    return mode == GameMode::RingFlight || mode == GameMode::RingFlightB ||
+           mode == GameMode::FreeFlight;
 }
 
 /// The jump-and-duck course is won by lasting longer than this.
@@ -60,7 +69,9 @@ constexpr float jumpDuckWinSeconds = 90.0f;
 
 }  // namespace
 
-void EventDialog::EndGame() { start_routine(EndComment()); }
+void EventDialog::EndGame() {
+    start_routine(EndComment());
+}
 
 void EventDialog::OpenHost(const std::vector<ObjectRef>& characters) {
     engine::at(characters, eventIndex)->get_component<EventHost>()->OPdialog();
@@ -123,8 +134,8 @@ engine::Routine EventDialog::EndComment() {
             CommentsOf(tables, mode), mode);
         OpenHost(characters);
     } else if (mode == GameMode::PyramidCourse) {
-        say(engine::at(eventTitles, mode - 3), !runLost && endCommentRequested, CommentsOf(tables, mode),
-            mode);
+        say(engine::at(eventTitles, mode - 3), !runLost && endCommentRequested,
+            CommentsOf(tables, mode), mode);
         OpenHost(characters);
         endCommentRequested = false;
     }

@@ -23,13 +23,13 @@ struct OfferCase {
 
 TEST(EventDialog, OffersAnOpenOrALockedEventInTheFirstThreeAreas) {
     const OfferCase cases[] = {
-        {0, 1, {}, true, "introLinesRace"},            // area 0 is open whatever is stored
+        {0, 1, {}, true, "introLinesRace"},  // area 0 is open whatever is stored
         {0, 7, {}, true, "introLinesSitupDuel"},
         {1, 1, {}, false, ""},
         {1, 1, {{4, 1}}, true, "introLinesRace"},
-        {1, 1, {{4, 2}}, false, ""},                   // another area's flag
+        {1, 1, {{4, 2}}, false, ""},  // another area's flag
         {1, 2, {{5, 1}}, true, "introLinesCheckpointRace"},
-        {2, 2, {{5, 2}}, false, ""},                   // the checkpoint race of area 2 stays locked
+        {2, 2, {{5, 2}}, false, ""},  // the checkpoint race of area 2 stays locked
         {2, 3, {{6, 2}}, true, "introLinesJumpDuel"},
         {2, 0, {{3, 2}}, true, "introLinesObstacleRace"},
     };
@@ -111,7 +111,8 @@ TEST(EventDialog, RingFlightOfferInAreasOneAndTwoOpensFromTheModeElevenKey) {
     }
 }
 
-TEST(EventDialog, TheFirstStartZoneThePlayerStandsInShiftsTheOfferAndTheOfferStaysWhenThePlayerLeaves) {
+TEST(EventDialog,
+     TheFirstStartZoneThePlayerStandsInShiftsTheOfferAndTheOfferStaysWhenThePlayerLeaves) {
     HostScene s;
     s.EnterZone(2);
     s.Talk(0);
@@ -143,11 +144,12 @@ struct ChallengeCase {
 };
 
 TEST(EventDialog, ChallengesOpenByTheCollectiblesFound) {
-    const ChallengeCase cases[] = {{0, 0, false}, {0, 49, false}, {0, 50, true}, {1, 99, false},
-                                   {1, 100, true}, {2, 150, true}, {3, 199, false}, {4, 299, false},
-                                   {4, 300, true}};
+    const ChallengeCase cases[] = {{0, 0, false},   {0, 49, false},  {0, 50, true},
+                                   {1, 99, false},  {1, 100, true},  {2, 150, true},
+                                   {3, 199, false}, {4, 299, false}, {4, 300, true}};
     for (const ChallengeCase& c : cases) {
-        SCOPED_TRACE("challenge " + std::to_string(c.challenge) + " gems " + std::to_string(c.gems));
+        SCOPED_TRACE("challenge " + std::to_string(c.challenge) + " gems " +
+                     std::to_string(c.gems));
         // Area 5: the challenges do not follow the host events' area rule.
         HostScene s({.area = 5, .zoneOffsets = {9, 10, 11, 12, 13}});
         s.world.store().set_int(StoreKeys::collectiblesFoundCount, c.gems);
@@ -209,7 +211,8 @@ TEST(EventDialog, StartingWritesTheGameModeAndStartsTheEvent) {
         EXPECT_EQ(s.gameManager().setUps, 1);
         EXPECT_EQ(s.manager->get_component<CoinsDouble>()->hidden, 1);
         EXPECT_FALSE(s.preEvent->active_self());
-        for (int a = 0; a < 10; ++a) EXPECT_EQ(s.areaGroups[static_cast<std::size_t>(a)]->active_self(), a == 2) << a;
+        for (int a = 0; a < 10; ++a)
+            EXPECT_EQ(s.areaGroups[static_cast<std::size_t>(a)]->active_self(), a == 2) << a;
         EventController& runner = s.runnerController();
         for (auto* label : {&runner.minutesText, &runner.secondsText, &runner.hundredthsText}) {
             EXPECT_FALSE((*label)->enabled());
@@ -220,7 +223,8 @@ TEST(EventDialog, StartingWritesTheGameModeAndStartsTheEvent) {
         EXPECT_FLOAT_EQ(s.body().leapSpeed, 3.2f);
         EXPECT_FLOAT_EQ(s.body().leapDuration, 1.0f);
         EXPECT_TRUE(s.dialogFader->active_self());
-        EXPECT_TRUE(s.dialogFader->child(0).get_component<engine::Animator>()->is_state(DialogTexts::fadeStateName));
+        EXPECT_TRUE(s.dialogFader->child(0).get_component<engine::Animator>()->is_state(
+            DialogTexts::fadeStateName));
         // The panel stays until the course's intro panel takes its place.
         EXPECT_TRUE(s.panel->active_self());
         // The runner's transition goes 3 s later.
@@ -259,7 +263,8 @@ TEST(EventDialog, OpeningFreezesThePlayerAndClosingGivesControlBack) {
     EXPECT_TRUE(s.openIndicator->active_self());
     EXPECT_FALSE(s.hosts[2]->get_component<EventHost>()->hostMarker->active_self());
     EXPECT_TRUE(s.hosts[0]->child(2).active_self());
-    for (std::size_t i = 1; i < s.hosts.size(); ++i) EXPECT_FALSE(s.hosts[i]->child(2).active_self()) << i;
+    for (std::size_t i = 1; i < s.hosts.size(); ++i)
+        EXPECT_FALSE(s.hosts[i]->child(2).active_self()) << i;
     for (Object* h : s.hosts) h->get_component<engine::Animator>()->set_enabled(false);
 
     ASSERT_TRUE(s.controls->child(0).get_component<engine::Button>()->press());
@@ -359,7 +364,8 @@ TEST(EventDialog, NoticesNameTheEventAndTheirNumber) {
     HostScene s;
     s.Talk(4);
     s.dialog->Checknone(2);
-    EXPECT_EQ(s.Title(), std::string(DialogTexts::eventTitles[4]) + std::string(DialogTexts::titleSeparator) + "3");
+    EXPECT_EQ(s.Title(), std::string(DialogTexts::eventTitles[4]) +
+                             std::string(DialogTexts::titleSeparator) + "3");
     EXPECT_EQ(s.Line(), HostScene::Entry("dialogLines", 2));
 }
 

@@ -165,12 +165,14 @@ public:
     void Talk(int host) { ASSERT_TRUE(talkControls.at(static_cast<std::size_t>(host))->press()); }
     bool Start() { return startControl->press(); }
     void Reverse(bool reversed) {
-        ASSERT_TRUE(directionChoice->child(reversed ? 1 : 0).get_component<engine::Button>()->press());
+        ASSERT_TRUE(
+            directionChoice->child(reversed ? 1 : 0).get_component<engine::Button>()->press());
     }
     void SetFlag(int mode, int area, int value = 1, int difficulty = -1) {
-        world.store().set_int(StoreKeys::EventKey(mode, area, difficulty < 0 ? options.difficulty : difficulty,
-                                                  StoreKeys::areaUnlockedSuffix),
-                              value);
+        world.store().set_int(
+            StoreKeys::EventKey(mode, area, difficulty < 0 ? options.difficulty : difficulty,
+                                StoreKeys::areaUnlockedSuffix),
+            value);
     }
     /// The host's comment on the event just left, as the event controller's exit asks for it.
     void RequestComment() {
@@ -188,9 +190,13 @@ public:
     EventResultBoard& resultBoard() { return *board->get_component<EventResultBoard>(); }
     const std::string& Title() { return dialog->dialogTitleText->text(); }
     const std::string& Line() { return dialog->dialogLineText->text(); }
-    const std::string& StartLabel() { return startControl->object().child(0).get_component<engine::Text>()->text(); }
+    const std::string& StartLabel() {
+        return startControl->object().child(0).get_component<engine::Text>()->text();
+    }
     bool StartShown() { return startControl->object().active_self(); }
-    int Played(std::string_view clip) { return static_cast<int>(world.service<engine::AudioLog>().count(clip)); }
+    int Played(std::string_view clip) {
+        return static_cast<int>(world.service<engine::AudioLog>().count(clip));
+    }
     int Int(const std::string& key) { return world.store().get_int(key, 0); }
     /// The title of event index `i` in area `area`.
     static std::string Titled(int i, int area) {
@@ -200,19 +206,27 @@ public:
     /// The line is one of the variants 0..2 of row `row` of a comment table.
     static bool FromComments(const std::string& line, std::string_view table, int row) {
         for (int v = 0; v < 3; ++v)
-            if (line == std::string(table) + "[" + std::to_string(row) + "][" + std::to_string(v) + "]") return true;
+            if (line ==
+                std::string(table) + "[" + std::to_string(row) + "][" + std::to_string(v) + "]")
+                return true;
         return false;
     }
     /// The line is one of the variants 0..2 of an intro table for `area`.
     static bool FromIntro(const std::string& line, std::string_view table, int area) {
         for (int v = 0; v < 3; ++v)
-            if (line == std::string(table) + "[" + std::to_string(v) + "][" + std::to_string(area) + "]") return true;
+            if (line ==
+                std::string(table) + "[" + std::to_string(v) + "][" + std::to_string(area) + "]")
+                return true;
         return false;
     }
-    static std::string Entry(std::string_view list, int i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+    static std::string Entry(std::string_view list, int i) {
+        return std::string(list) + "[" + std::to_string(i) + "]";
+    }
 
 private:
-    Object& Make(const std::string& name, Object* parent = nullptr) { return world.create(name, parent); }
+    Object& Make(const std::string& name, Object* parent = nullptr) {
+        return world.create(name, parent);
+    }
     engine::Ref<engine::Text> NewLabel(const std::string& name, Object* parent = nullptr) {
         return engine::Ref<engine::Text>(&Make(name, parent).add<engine::Text>());
     }
@@ -335,7 +349,8 @@ private:
             d.openIndicator = openIndicator;
             d.directionChoice = directionChoice;
             d.soundEffects = &cues;
-            for (int i = 0; i < 5; ++i) d.startZones[static_cast<std::size_t>(i)] = zones[static_cast<std::size_t>(i)];
+            for (int i = 0; i < 5; ++i)
+                d.startZones[static_cast<std::size_t>(i)] = zones[static_cast<std::size_t>(i)];
             d.dialogTitleText = NewTextMesh("Title", panel);
             d.dialogLineText = NewTextMesh("Line", panel);
             d.startButton = &startObject.add<engine::Button>();
@@ -391,7 +406,8 @@ private:
         dialog->hundredthsText = runnerController().hundredthsText;
         for (Object* h : hosts) {
             h->get_component<EventHost>()->player = player;
-            engine::Button& talk = ButtonOn(Make("Talk" + h->name()), *h->get_component<EventHost>(), "OPdialog");
+            engine::Button& talk =
+                ButtonOn(Make("Talk" + h->name()), *h->get_component<EventHost>(), "OPdialog");
             talk.on_click.add(engine::Ref<engine::Component>(dialog), "LoadDag");
             talkControls.push_back(&talk);
         }
@@ -404,7 +420,8 @@ private:
         Trigger(*modeGroup, 2.0f);
         zonePrompt = &Make("ZonePrompt");
         zonePrompt->set_active(false);
-        for (int i = 0; i < 10; ++i) modeObjects.push_back(&Make("CourseObject" + std::to_string(i)));
+        for (int i = 0; i < 10; ++i)
+            modeObjects.push_back(&Make("CourseObject" + std::to_string(i)));
         modeGroup->add<ModeObjectGroup>([this](ModeObjectGroup& g) {
             g.zonePrompt = zonePrompt;
             for (Object* o : modeObjects) g.modeObjects.emplace_back(o);

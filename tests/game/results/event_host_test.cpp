@@ -11,7 +11,9 @@ namespace hosttest {
 namespace {
 
 /// Angle in degrees folded to (-180, 180].
-float Signed(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+float Signed(float degrees) {
+    return degrees > 180.0f ? degrees - 360.0f : degrees;
+}
 
 struct FacingCase {
     const char* name;
@@ -106,7 +108,8 @@ TEST(EventStartZone, MarksThePlayerInsideAndShowsItsMarkerAtItsPlace) {
     const engine::Transform& place = s.zones[2]->child(0).transform();
     EXPECT_NEAR(glm::distance(marker.transform().position(), place.position()), 0.0f, 1e-4f);
     EXPECT_NEAR(engine::angle(marker.transform().rotation(), place.rotation()), 0.0f, 1e-3f);
-    for (int i : {0, 1, 3, 4}) EXPECT_FALSE(s.zones[static_cast<std::size_t>(i)]->get_component<EventStartZone>()->inside);
+    for (int i : {0, 1, 3, 4})
+        EXPECT_FALSE(s.zones[static_cast<std::size_t>(i)]->get_component<EventStartZone>()->inside);
 
     ball.transform().set_position(HostScene::home + Vec3(5.0f, 0.0f, 0.0f));
     s.Step();

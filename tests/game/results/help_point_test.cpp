@@ -19,12 +19,15 @@ Sign Parts(Object& sign) {
             *near.get_component<ProximityGroup>()->groupObjects.at(0)};
 }
 
-int Layer(HostScene& s, std::string_view name) { return s.world.layers().index(name); }
+int Layer(HostScene& s, std::string_view name) {
+    return s.world.layers().index(name);
+}
 
 void ExpectShown(HostScene& s, const Sign& sign, bool shown) {
     EXPECT_EQ(sign.model.enabled(), shown);
     EXPECT_EQ(sign.nearLabel.active_self(), shown);
-    EXPECT_EQ(sign.holder.layer(), Layer(s, shown ? DialogTexts::shownLayerName : DialogTexts::hiddenLayerName));
+    EXPECT_EQ(sign.holder.layer(),
+              Layer(s, shown ? DialogTexts::shownLayerName : DialogTexts::hiddenLayerName));
 }
 
 /// Still hidden just before 2 s, shown again just after.
@@ -43,7 +46,9 @@ TEST(HelpPoint, ShowsItsHelpTextAndComesBackTwoSecondsAfterTheDialogCloses) {
 
     s.helpSign->get_component<HelpPoint>()->OPhelp();
     EXPECT_TRUE(s.panel->active_self());
-    EXPECT_NEAR(glm::distance(s.panel->transform().position(), s.player->child(1).transform().position()), 0.0f, 1e-4f);
+    EXPECT_NEAR(
+        glm::distance(s.panel->transform().position(), s.player->child(1).transform().position()),
+        0.0f, 1e-4f);
     EXPECT_EQ(s.dialog->eventIndex, 21);
     EXPECT_EQ(s.Title(), DialogTexts::helpTitle);
     EXPECT_EQ(s.Line(), HostScene::Entry("helpLines", 1));

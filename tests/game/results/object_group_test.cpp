@@ -17,7 +17,8 @@ std::string Shown(const HostScene& s) {
 /// A mixed starting layout, so that a group left as it was can be told from one rearranged.
 constexpr const char* mixed = "0101010110";
 void SetLayout(HostScene& s, const std::string& layout) {
-    for (std::size_t i = 0; i < s.modeObjects.size(); ++i) s.modeObjects[i]->set_active(layout[i] == '1');
+    for (std::size_t i = 0; i < s.modeObjects.size(); ++i)
+        s.modeObjects[i]->set_active(layout[i] == '1');
 }
 
 constexpr const char* all = "1111111111";
@@ -33,9 +34,12 @@ struct TriggerCase {
 
 TEST(ModeObjectGroup, EnteringAndLeavingFollowTheGameMode) {
     const TriggerCase cases[] = {
-        {0, mixed, none},        {1, all, none},   {2, none, none},          {3, all, none},
-        {5, all, mixed},         {10, all, none},  {11, none, none},         {12, onlyChallenge, none},
-        {16, onlyChallenge, none}, {18, onlyChallenge, none}, {19, all, none}, {21, all, mixed},
+        {0, mixed, none},          {1, all, none},
+        {2, none, none},           {3, all, none},
+        {5, all, mixed},           {10, all, none},
+        {11, none, none},          {12, onlyChallenge, none},
+        {16, onlyChallenge, none}, {18, onlyChallenge, none},
+        {19, all, none},           {21, all, mixed},
     };
     for (const TriggerCase& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode));

@@ -15,6 +15,10 @@ public:
     engine::Ref<engine::Object> birdAvatar;
     /// One object per stage of the platform-stages mode.
     std::vector<engine::Ref<engine::Object>> stageObjects;
+    /// The root object of each area (0..9); only the current area's is shown during an event.
+    std::vector<engine::Ref<engine::Object>> areaGroups;
+    /// Every series of events is completed: the lift rides from either end.
+    bool allSeriesCompleted = false;
 
     /// Re-applies every setting for the current game mode and sets up the area.
     virtual void GMAstart() {}

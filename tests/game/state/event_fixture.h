@@ -122,6 +122,8 @@ struct ActivatorDouble : ProximityActivator {
 };
 struct DialogDouble : EventDialog {
     int comments = 0;
+    /// The real panel freezes the player when shown; the event run's tests only see it shown.
+    void on_enable() override {}
     void EndGame() override { ++comments; }
 };
 struct HudDouble : PlayerStatusHud {

@@ -230,7 +230,7 @@ void Transcript::tell_stored() {
     const int column = GameMode::AreaOrStage(mode, state->area, state->stage);
     const auto runs = LeaderBoard::ReadTriples(
         store.get_string(StoreKeys::EventKey(mode, column, difficulty, StoreKeys::leaderboardTableSuffix)));
-    say(fmt::format("stored: leaderboard of mode {} area {} difficulty {}: {} run{}", mode, column, difficulty,
+    say(fmt::format("stored: leaderboard of mode {} area {} difficulty {}: {} row{}", mode, column, difficulty,
                     runs.size(), runs.size() == 1 ? "" : "s"),
         true);
     for (int tier = 1; tier <= 3; ++tier)

@@ -52,7 +52,7 @@ void InputManager::on_enable() {
     secondAxisName = engine::at(lookAxisNames, secondAxisIndex);
     SetupAxisSense();
     Setupaxis();
-    axisLabel.text = lookAxisName;
+    axisLabel->set_text(lookAxisName);
 }
 
 const engine::KeyCode* InputManager::Bound(std::string_view name) const {
@@ -101,17 +101,22 @@ std::vector<std::string> InputManager::GetButtonNames() const {
     return names;
 }
 
+void InputManager::ShowLabel(engine::Text& label, const std::string& text) const {
+    label.set_text(text);
+    label.set_color({labelColor.r / 255.0f, labelColor.g / 255.0f, labelColor.b / 255.0f, labelColor.a / 255.0f});
+}
+
 void InputManager::Setupaxis() {
     lookAxisIndex = world().store().get_int(axisKey, 0);
     lookAxisName = engine::at(lookAxisNames, lookAxisIndex);
-    axisLabel = {lookAxisName, labelColor};
+    ShowLabel(*axisLabel, lookAxisName);
 }
 
 void InputManager::SetupAxisSense() {
     lookSensitivity = world().store().get_float(sensitivityKey, kDefaultSensitivity);
     // A value this game never writes (not a number) would spin the view: read it as the default.
     if (!std::isfinite(lookSensitivity)) lookSensitivity = kDefaultSensitivity;
-    sensitivityLabel = {PlainText(lookSensitivity - kDefaultSensitivity), labelColor};
+    ShowLabel(*sensitivityLabel, PlainText(lookSensitivity - kDefaultSensitivity));
 }
 
 void InputManager::Axissenses(int direction) {
@@ -125,12 +130,12 @@ void InputManager::Axissenses(int direction) {
         lookSensitivity += kSensitivityStep;
         store.set_float(sensitivityKey, lookSensitivity);
     }
-    sensitivityLabel.text = PlainText(lookSensitivity - kDefaultSensitivity);
+    sensitivityLabel->set_text(PlainText(lookSensitivity - kDefaultSensitivity));
 }
 
 void InputManager::ShowLookAxis() {
     lookAxisName = engine::at(lookAxisNames, lookAxisIndex);
-    axisLabel.text = lookAxisName;
+    axisLabel->set_text(lookAxisName);
 }
 
 void InputManager::StoreLookAxis(int index) {

@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
 #include "engine/input/key_code.h"
 #include "engine/math/types.h"
 #include "game/state/store_keys.h"
-
-/// What one of the labels beside the look controls shows.
-struct LabelText {
-    std::string text;
-    engine::Color32 color;
-};
 
 class InputManager : public engine::Component {
 public:
@@ -38,8 +34,9 @@ public:
     int lookAxisIndex = 0;
     int secondAxisIndex = 0;
     float lookSensitivity = 50.0f;
-    LabelText axisLabel;
-    LabelText sensitivityLabel;
+    /// The labels beside the look controls (scene references).
+    engine::Ref<engine::Text> axisLabel;
+    engine::Ref<engine::Text> sensitivityLabel;
     std::string axisKey{StoreKeys::lookAxis};
     std::string sensitivityKey{StoreKeys::lookSensitivity};
     engine::Color32 labelColor;
@@ -67,6 +64,7 @@ public:
     const engine::HandlerTable* handlers() const override;
 
 private:
+    void ShowLabel(engine::Text& label, const std::string& text) const;
     const engine::KeyCode* Bound(std::string_view name) const;
     template <class Query>
     bool AskButton(std::string_view name, Query query);

@@ -1,5 +1,7 @@
 #include "game/player/bird_flight.h"
 
+#include "engine/render/skinned_mesh_renderer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +27,7 @@ constexpr float kStartFlapPower = 0.1f;
 }  // namespace
 
 void BirdFlight::on_create() {
-    wingRenderer = object().get_component_in_children<AvatarWings>(true);
+    wingRenderer = object().get_component_in_children<engine::SkinnedMeshRenderer>(true);
     landingObject->set_active(true);
 }
 

@@ -14,11 +14,11 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "game/player/animator_names.h"
-#include "game/player/avatar_links.h"
 #include "game/state/scene_names.h"
 
 namespace engine {
 class Animator;
+class SkinnedMeshRenderer;
 class AudioSource;
 class RigidBody;
 }  // namespace engine
@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::Object> hiddenWhilePerchedA;
     engine::Ref<engine::Object> hiddenWhilePerchedB;
     /// Blend shape 0 is the perched pose, 1 the flight pose.
-    engine::Ref<AvatarWings> wingRenderer;
+    engine::Ref<engine::SkinnedMeshRenderer> wingRenderer;
     engine::Ref<engine::Object> landingObject;
     engine::Quat yawRotation = engine::identity_rotation();
     engine::Ref<engine::AudioSource> audioSource;

@@ -7,13 +7,27 @@
 
 struct DialogTexts {
     /// Event titles by game mode - 3 (entry 8 is the ring flight, 9..13 the challenges).
-    static constexpr std::array<std::string_view, 21> eventTitles = {
-        "Obstacle Race",          "Race",           "Checkpoint Race",    "Jump Duel",
-        "Crouch Duel",            "Crouch Duel II", "Jump Duel II",       "Sit-up Duel",
-        "Ring Flight",            "Platform Stages", "Jump and Duck",     "Platform Challenge",
-        "Pyramid Climb",          "Pendulum Challenge", "Free Flight",    "Event",
-        "Obstacle Race Reversed", "Race Reversed",  "Checkpoint Race Reversed", "Event",
-        "Event"};
+    static constexpr std::array<std::string_view, 21> eventTitles = {"Obstacle Race",
+                                                                     "Race",
+                                                                     "Checkpoint Race",
+                                                                     "Jump Duel",
+                                                                     "Crouch Duel",
+                                                                     "Crouch Duel II",
+                                                                     "Jump Duel II",
+                                                                     "Sit-up Duel",
+                                                                     "Ring Flight",
+                                                                     "Platform Stages",
+                                                                     "Jump and Duck",
+                                                                     "Platform Challenge",
+                                                                     "Pyramid Climb",
+                                                                     "Pendulum Challenge",
+                                                                     "Free Flight",
+                                                                     "Event",
+                                                                     "Obstacle Race Reversed",
+                                                                     "Race Reversed",
+                                                                     "Checkpoint Race Reversed",
+                                                                     "Event",
+                                                                     "Event"};
 
     /// Between an event title and the area number.
     static constexpr std::string_view titleSeparator = " - Area ";

@@ -28,7 +28,9 @@ constexpr int firstHelpId = 20;
 /// The lift can be ridden down from area 9 even before every series is completed.
 constexpr int liftArea = 9;
 
-bool IsRaceOffer(int n) { return n >= GameMode::ObstacleRace && n <= GameMode::CheckpointRace; }
+bool IsRaceOffer(int n) {
+    return n >= GameMode::ObstacleRace && n <= GameMode::CheckpointRace;
+}
 
 /// Places `panel` where `anchor` is, turned as it is.
 void PlaceAt(engine::Object& panel, const engine::Object& anchor) {
@@ -40,7 +42,8 @@ void PlaceAt(engine::Object& panel, const engine::Object& anchor) {
 
 std::array<std::string, 21> EventDialog::MakeTitles() {
     std::array<std::string, 21> titles;
-    for (std::size_t i = 0; i < titles.size(); ++i) titles[i] = std::string(DialogTexts::eventTitles[i]);
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        titles[i] = std::string(DialogTexts::eventTitles[i]);
     return titles;
 }
 
@@ -50,6 +53,11 @@ void EventDialog::on_enable() {
     player->get_component<engine::Animator>()->set_enabled(false);
     player->get_component<BodyMotionController>()->set_enabled(false);
     openIndicator->set_active(true);
+}
+
+void EventDialog::ShowAt(const engine::Object& anchor) {
+    object().set_active(true);
+    PlaceAt(object(), anchor);
 }
 
 void EventDialog::LoadDag() {
@@ -107,7 +115,8 @@ void EventDialog::FillOffer(int area, int variant) {
         ShowStart(false);
         return;
     }
-    const LevelDataTables::IntroGrid& lines = engine::need(Tables().IntroLinesFor(n), "intro lines");
+    const LevelDataTables::IntroGrid& lines =
+        engine::need(Tables().IntroLinesFor(n), "intro lines");
     SetLine(LevelDataTables::Line(lines, variant, area));
     ShowStart(true);
     if (IsRaceOffer(n)) {
@@ -129,8 +138,12 @@ void EventDialog::FillChallenge(int k) {
     }
 }
 
-void EventDialog::Ngame() { reverseRace = false; }
-void EventDialog::Rgame() { reverseRace = true; }
+void EventDialog::Ngame() {
+    reverseRace = false;
+}
+void EventDialog::Rgame() {
+    reverseRace = true;
+}
 
 // --- Starting -------------------------------------------------------------------------------
 
@@ -170,7 +183,8 @@ void EventDialog::Loadevents() {
     }
 
     int mode = eventNumber;
-    if (reverseRace && IsRaceOffer(mode)) mode += GameMode::ObstacleRaceReversed - GameMode::ObstacleRace;
+    if (reverseRace && IsRaceOffer(mode))
+        mode += GameMode::ObstacleRaceReversed - GameMode::ObstacleRace;
     state.gameMode = mode;
     ShowAreaGroup(state.area);
     EventController& runner = *player->get_component<EventController>();
@@ -242,10 +256,14 @@ void EventDialog::LiftHelp() {
     if (manager.allSeriesCompleted) {
         // The last request decides before the height: the lift goes back the way it came.
         const float y = liftObject->transform().position().y;
-        if (lift.goUp) offer(rideDownId);
-        else if (lift.goDown) offer(rideUpId);
-        else if (y >= liftTop) offer(rideDownId);
-        else if (y <= liftBottom) offer(rideUpId);
+        if (lift.goUp)
+            offer(rideDownId);
+        else if (lift.goDown)
+            offer(rideUpId);
+        else if (y >= liftTop)
+            offer(rideDownId);
+        else if (y <= liftBottom)
+            offer(rideUpId);
         return;  // between its ends: the panel stays as it was
     }
     if (CurrentArea() == liftArea) {
@@ -274,7 +292,8 @@ engine::Routine EventDialog::Resw() {
     co_await engine::wait(1.1);
     eventIntro->set_active(true);
     const int mode = world().find_with_tag(gameStateTag)->get_component<GameState>()->gameMode;
-    const EventCourse& course = *world().find_with_tag(eventCourseTag)->get_component<EventCourse>();
+    const EventCourse& course =
+        *world().find_with_tag(eventCourseTag)->get_component<EventCourse>();
     PlaceAt(*eventIntro, *engine::at(course.introMarkers, mode - 2));
     object().set_active(false);
 }
@@ -293,15 +312,23 @@ std::string EventDialog::StandardTitle(int titleIndex, int area) const {
     return engine::at(eventTitles, titleIndex) + titleSeparator + std::to_string(area + 1);
 }
 
-void EventDialog::SetTitle(const std::string& text) { dialogTitleText->set_text(text); }
-void EventDialog::SetLine(const std::string& text) { dialogLineText->set_text(text); }
-void EventDialog::ShowStart(bool shown) { startButton->object().set_active(shown); }
+void EventDialog::SetTitle(const std::string& text) {
+    dialogTitleText->set_text(text);
+}
+void EventDialog::SetLine(const std::string& text) {
+    dialogLineText->set_text(text);
+}
+void EventDialog::ShowStart(bool shown) {
+    startButton->object().set_active(shown);
+}
 
 void EventDialog::SetStartLabel(const std::string& label) {
     startButton->object().child(0).get_component<engine::Text>()->set_text(label);
 }
 
-engine::Object& EventDialog::RideControl() const { return object().child(0).child(1); }
+engine::Object& EventDialog::RideControl() const {
+    return object().child(0).child(1);
+}
 
 const engine::HandlerTable* EventDialog::handlers() const {
     static const auto table = engine::HandlerTable()

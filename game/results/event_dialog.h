@@ -97,6 +97,9 @@ public:
 
     void on_enable() override;
 
+    /// Shows the panel where `anchor` is (the player's dialog anchor), turned as it is.
+    void ShowAt(const engine::Object& anchor);
+
     /// Fills the panel for the host's event and banks the run counters.
     void LoadDag();
     void Ngame();

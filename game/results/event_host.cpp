@@ -8,8 +8,6 @@
 #include "game/state/event_course.h"
 
 void EventHost::OPdialog() {
-    engine::Object& anchor = player->child(1);
-
     // Facing the player turns the host about the vertical only, whatever the height between
     // them; a player straight above or below keeps the host's heading.
     engine::Transform& self = transform();
@@ -19,15 +17,15 @@ void EventHost::OPdialog() {
     hostRotation = engine::yaw_only(engine::look_rotation(toPlayer, engine::kUp, before), before);
     self.set_rotation(hostRotation);
 
-    dialogPanel->set_active(true);
-    dialogPanel->transform().set_position_and_rotation(anchor.transform().position(),
-                                                       anchor.transform().rotation());
-    dialogPanel->get_component<EventDialog>()->eventIndex = eventIndex;
+    EventDialog& dialog = *dialogPanel->get_component<EventDialog>();
+    dialog.ShowAt(player->child(1));
+    dialog.eventIndex = eventIndex;
     hostMarker->set_active(false);
     player->get_component<BodyMotionController>()->set_enabled(false);
     player->get_component<engine::Animator>()->set_enabled(false);
 
-    const EventCourse& course = *world().find_with_tag(eventCourseTag)->get_component<EventCourse>();
+    const EventCourse& course =
+        *world().find_with_tag(eventCourseTag)->get_component<EventCourse>();
     for (std::size_t i = 1; i < course.characters.size(); ++i)
         if (const auto& c = course.characters[i]) c->child(2).set_active(false);
 }

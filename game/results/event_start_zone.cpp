@@ -2,7 +2,9 @@
 
 #include "engine/physics/collider.h"
 
-void EventStartZone::on_create() { zoneMarker->set_active(false); }
+void EventStartZone::on_create() {
+    zoneMarker->set_active(false);
+}
 
 void EventStartZone::on_trigger_enter(engine::Collider& other) {
     if (!other.object().compare_tag(playerTag)) return;

@@ -10,8 +10,10 @@ void HelpPoint::ShowSign(bool shown, const std::string& layerName) {
     engine::Object& sign = object().child(0);
     sign.child(0).get_component<engine::Renderer>()->set_enabled(shown);
     ProximityGroup& near = *sign.child(1).get_component<ProximityGroup>();
-    if (shown) near.Turnon();
-    else near.Turnoff();
+    if (shown)
+        near.Turnon();
+    else
+        near.Turnoff();
     sign.set_layer(world().layers().index(layerName));
 }
 
@@ -19,11 +21,8 @@ void HelpPoint::OPhelp() {
     engine::Object& player = *world().find_with_tag(playerTag);
     ShowSign(false, hiddenLayerName);
 
-    engine::Object& anchor = player.child(1);
-    dialogPanel->set_active(true);
-    dialogPanel->transform().set_position_and_rotation(anchor.transform().position(),
-                                                       anchor.transform().rotation());
     EventDialog& dialog = *dialogPanel->get_component<EventDialog>();
+    dialog.ShowAt(player.child(1));
     dialog.eventIndex = helpId;
     dialog.Checkhelp();
     soundEffects->Menuopensound();
@@ -36,7 +35,9 @@ void HelpPoint::OPhelp() {
     }
 }
 
-void HelpPoint::CLhelp() { start_routine(Tutts()); }
+void HelpPoint::CLhelp() {
+    start_routine(Tutts());
+}
 
 engine::Routine HelpPoint::Tutts() {
     co_await engine::wait(2.0);
@@ -44,8 +45,7 @@ engine::Routine HelpPoint::Tutts() {
 }
 
 const engine::HandlerTable* HelpPoint::handlers() const {
-    static const auto table = engine::HandlerTable()
-                                  .add("OPhelp", &HelpPoint::OPhelp)
-                                  .add("CLhelp", &HelpPoint::CLhelp);
+    static const auto table =
+        engine::HandlerTable().add("OPhelp", &HelpPoint::OPhelp).add("CLhelp", &HelpPoint::CLhelp);
     return &table;
 }

@@ -1,7 +1,8 @@
 // The host's comment after an event: the host of the event just left turns to the player,
 // opens the talk panel again and says one line of praise after a win or of consolation after a
 // loss. The comment judges with the results board's own win rules, so the host never praises a
-// run the board called lost; an event left from the pause menu always draws the consolation.
+// run the board called lost (an unfinished run among them); an event left from the pause menu
+// always draws the consolation.
 
 #include <string>
 
@@ -35,23 +36,32 @@ GridPair CommentsOf(const LevelDataTables& t, int mode) {
         case GameMode::ObstacleRace:
         case GameMode::ObstacleRaceReversed:
         case GameMode::JumpDuckCourse:
-        case GameMode::PyramidCourse: return {&t.obstacleRaceWinComments, &t.obstacleRaceLoseComments};
+        case GameMode::PyramidCourse:
+            return {&t.obstacleRaceWinComments, &t.obstacleRaceLoseComments};
         case GameMode::Race:
-        case GameMode::RaceReversed: return {&t.raceWinComments, &t.raceLoseComments};
+        case GameMode::RaceReversed:
+            return {&t.raceWinComments, &t.raceLoseComments};
         case GameMode::CheckpointRace:
         case GameMode::CheckpointRaceReversed:
             return {&t.checkpointRaceWinComments, &t.checkpointRaceLoseComments};
-        case GameMode::JumpDuel: return {&t.jumpDuelWinComments, &t.jumpDuelLoseComments};
-        case GameMode::CrouchDuel: return {&t.crouchDuelWinComments, &t.crouchDuelLoseComments};
-        case GameMode::CrouchDuelB: return {&t.crouchDuelBWinComments, &t.crouchDuelBLoseComments};
-        case GameMode::JumpDuelB: return {&t.jumpDuelBWinComments, &t.jumpDuelBLoseComments};
-        case GameMode::SitupDuel: return {&t.situpDuelWinComments, &t.situpDuelLoseComments};
-        default: return {&t.flightWinComments, &t.flightLoseComments};
+        case GameMode::JumpDuel:
+            return {&t.jumpDuelWinComments, &t.jumpDuelLoseComments};
+        case GameMode::CrouchDuel:
+            return {&t.crouchDuelWinComments, &t.crouchDuelLoseComments};
+        case GameMode::CrouchDuelB:
+            return {&t.crouchDuelBWinComments, &t.crouchDuelBLoseComments};
+        case GameMode::JumpDuelB:
+            return {&t.jumpDuelBWinComments, &t.jumpDuelBLoseComments};
+        case GameMode::SitupDuel:
+            return {&t.situpDuelWinComments, &t.situpDuelLoseComments};
+        default:
+            return {&t.flightWinComments, &t.flightLoseComments};
     }
 }
 
 bool IsFlight(int mode) {
-    return mode == GameMode::RingFlight || mode == GameMode::RingFlightB || mode == GameMode::FreeFlight;
+    return mode == GameMode::RingFlight || mode == GameMode::RingFlightB ||
+           mode == GameMode::FreeFlight;
 }
 
 /// The jump-and-duck course is won by lasting longer than this.
@@ -59,7 +69,9 @@ constexpr float jumpDuckWinSeconds = 90.0f;
 
 }  // namespace
 
-void EventDialog::EndGame() { start_routine(EndComment()); }
+void EventDialog::EndGame() {
+    start_routine(EndComment());
+}
 
 void EventDialog::OpenHost(const std::vector<ObjectRef>& characters) {
     engine::at(characters, eventIndex)->get_component<EventHost>()->OPdialog();
@@ -91,38 +103,39 @@ engine::Routine EventDialog::EndComment() {
         SetTitle(title);
         SetLine(LevelDataTables::Line(won ? *grids.win : *grids.lose, row, variant));
     };
-    const bool left = pauseMenuOpen;
+    // A run left from the pause menu, or one the board judged unfinished, is lost.
+    const bool runLost = pauseMenuOpen || !board.RunFinished();
 
     if (mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel) {
-        const bool won = !left && ResultRules::DuelWon(board.playerScore, board.rivalScore);
+        const bool won = !runLost && ResultRules::DuelWon(board.playerScore, board.rivalScore);
         say(StandardTitle(mode - 3, area), won, CommentsOf(tables, mode), area);
     } else if (ResultRules::IsCheckpointRace(mode)) {
         const int place = gameManagerObject->get_component<DuelRanking>()->playerPlace;
         say(engine::at(eventTitles, 2) + checkpointTitleSeparator + areaNumber,
-            !left && ResultRules::RaceWon(place), CommentsOf(tables, mode), area);
+            !runLost && ResultRules::RaceWon(place), CommentsOf(tables, mode), area);
     } else if (ResultRules::GroupOf(mode) == ResultRules::Group::Race) {
         const int place = gameManagerObject->get_component<RaceRanking>()->playerPlace;
         const bool obstacle = lastEventMode == GameMode::ObstacleRace ||
                               lastEventMode == GameMode::ObstacleRaceReversed;
-        say(StandardTitle(obstacle ? 0 : 1, area), !left && ResultRules::RaceWon(place),
+        say(StandardTitle(obstacle ? 0 : 1, area), !runLost && ResultRules::RaceWon(place),
             CommentsOf(tables, lastEventMode), area);
     } else if (IsFlight(mode)) {
         say(StandardTitle(GameMode::RingFlightB - 3, area),
-            !left && ResultRules::CountDownWon(board.timeLeft), CommentsOf(tables, mode), area);
+            !runLost && ResultRules::CountDownWon(board.timeLeft), CommentsOf(tables, mode), area);
         OpenHost(characters);
     } else if (mode == GameMode::PlatformStages || mode == GameMode::PlatformChallenge ||
                mode == GameMode::PendulumChallenge) {
-        const bool won = !left && ResultRules::CountDownWon(board.timeLeft);
+        const bool won = !runLost && ResultRules::CountDownWon(board.timeLeft);
         SetTitle(engine::at(eventTitles, mode - 3));
         SetLine(won ? tables.ChallengeWinLine(mode) : tables.ChallengeLoseLine(mode));
         OpenHost(characters);
     } else if (mode == GameMode::JumpDuckCourse) {
-        say(engine::at(eventTitles, mode - 3), !left && board.elapsedTime > jumpDuckWinSeconds,
+        say(engine::at(eventTitles, mode - 3), !runLost && board.elapsedTime > jumpDuckWinSeconds,
             CommentsOf(tables, mode), mode);
         OpenHost(characters);
     } else if (mode == GameMode::PyramidCourse) {
-        say(engine::at(eventTitles, mode - 3), !left && endCommentRequested, CommentsOf(tables, mode),
-            mode);
+        say(engine::at(eventTitles, mode - 3), !runLost && endCommentRequested,
+            CommentsOf(tables, mode), mode);
         OpenHost(characters);
         endCommentRequested = false;
     }

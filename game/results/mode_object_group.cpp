@@ -9,13 +9,17 @@
 
 namespace {
 
-bool IsFlightMode(int m) { return m == GameMode::RingFlight || m == GameMode::RingFlightB; }
+bool IsFlightMode(int m) {
+    return m == GameMode::RingFlight || m == GameMode::RingFlightB;
+}
 /// Free roam and the race and duel modes 3..10.
 bool IsOpenCourseMode(int m) {
     return m == GameMode::FreeRoam || (m >= GameMode::ObstacleRace && m <= GameMode::SitupDuel);
 }
 /// The challenges, free flight and the unassigned mode 18.
-bool IsChallengeMode(int m) { return m >= GameMode::PlatformStages && m <= 18; }
+bool IsChallengeMode(int m) {
+    return m >= GameMode::PlatformStages && m <= 18;
+}
 
 }  // namespace
 
@@ -33,7 +37,9 @@ void ModeObjectGroup::OnlyChallengeObject() {
     engine::at(modeObjects, challengeObject)->set_active(true);
 }
 
-void ModeObjectGroup::Setens() { ShowAll(false); }
+void ModeObjectGroup::Setens() {
+    ShowAll(false);
+}
 
 void ModeObjectGroup::Setupens() {
     const int m = ReadMode();
@@ -56,9 +62,12 @@ void ModeObjectGroup::Setupens() {
 void ModeObjectGroup::on_trigger_enter(engine::Collider& other) {
     if (!other.object().compare_tag(playerTag)) return;
     const int m = ReadMode();
-    if (IsOpenCourseMode(m) || m >= GameMode::ObstacleRaceReversed) ShowAll(true);
-    else if (IsFlightMode(m)) ShowAll(false);
-    else if (IsChallengeMode(m)) OnlyChallengeObject();
+    if (IsOpenCourseMode(m) || m >= GameMode::ObstacleRaceReversed)
+        ShowAll(true);
+    else if (IsFlightMode(m))
+        ShowAll(false);
+    else if (IsChallengeMode(m))
+        OnlyChallengeObject();
     zonePrompt->set_active(true);
 }
 

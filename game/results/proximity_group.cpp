@@ -6,9 +6,15 @@ void ProximityGroup::ShowAll(bool shown) {
     for (const auto& o : groupObjects) o->set_active(shown);
 }
 
-void ProximityGroup::Turnon() { ShowAll(true); }
-void ProximityGroup::Turnoff() { ShowAll(false); }
-void ProximityGroup::on_start() { ShowAll(false); }
+void ProximityGroup::Turnon() {
+    ShowAll(true);
+}
+void ProximityGroup::Turnoff() {
+    ShowAll(false);
+}
+void ProximityGroup::on_start() {
+    ShowAll(false);
+}
 
 void ProximityGroup::on_trigger_enter(engine::Collider& other) {
     if (other.object().compare_tag(playerTag)) ShowAll(true);

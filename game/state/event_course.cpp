@@ -60,6 +60,10 @@ void TakePose(engine::Object& o, const engine::Object& marker) {
 
 // --- Slots -------------------------------------------------------------------------------------
 
+engine::Object* EventCourse::Character(int slot) const {
+    return slot >= 1 && slot <= static_cast<int>(characters.size()) ? characters[slot - 1].get() : nullptr;
+}
+
 std::vector<EventCourse::ObjectRef>& EventCourse::CharacterMarkers(int slot) {
     std::vector<ObjectRef>* lists[kSlots] = {&characterMarkers1, &characterMarkers2, &characterMarkers3,
                                              &characterMarkers4, &characterMarkers5, &characterMarkers6,
@@ -94,8 +98,7 @@ void EventCourse::GetPos(int) {
         if (ReadsParticipants(gameMode))
             for (int slot = 1; slot <= kSlots; ++slot) CharacterUsed(slot) = layout.child(slot).active_in_hierarchy();
         if (p.characterPlace >= 0) {
-            for (int slot = 1; slot <= kSlots; ++slot)
-                if (CharacterUsed(slot) && engine::at(characters, slot - 1)) characters[slot - 1]->set_active(true);
+            ShowParticipants();
             // The reversed checkpoint race's rival has a start place of its own.
             PlaceCharacters(p.characterPlace,
                             gameMode == kReversedCheckpointRace ? kReversedCheckpointRace : p.characterPlace);
@@ -123,7 +126,7 @@ void EventCourse::GetPos(int) {
 
 void EventCourse::PlaceCharacters(int markerIndex, int rivalMarkerIndex) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const ObjectRef& c = engine::at(characters, slot - 1);
+        engine::Object* c = Character(slot);
         if (!c) continue;
         const int index = slot == kCheckpointRaceRivalSlot ? rivalMarkerIndex : markerIndex;
         TakePose(*c, *engine::at(CharacterMarkers(slot), index));
@@ -168,9 +171,13 @@ void EventCourse::Setmodes() {
     object().child(0).set_active(true);
 }
 
-void EventCourse::Getenem() {
+void EventCourse::ShowParticipants() {
     for (int slot = 1; slot <= kSlots; ++slot)
-        if (CharacterUsed(slot) && engine::at(characters, slot - 1)) characters[slot - 1]->set_active(true);
+        if (engine::Object* c = Character(slot); c && CharacterUsed(slot)) c->set_active(true);
+}
+
+void EventCourse::Getenem() {
+    ShowParticipants();
     for (const ObjectRef& c : characters)
         if (c) c->get_component<CharacterCombiner>()->Recombine();
     PlaceCharacters(0, 0);

@@ -41,7 +41,7 @@ public:
     /// The bird avatar of the flights; its child 1 is where the intro stands.
     ObjectRef birdAvatar;
     /// The area's event characters in nine slots (a slot may be empty): slot k is entry k - 1.
-    std::vector<ObjectRef> characters = std::vector<ObjectRef>(9);
+    std::vector<ObjectRef> characters;
     /// Avatar start places, by mode (see the placement table in event_course.cpp).
     std::vector<ObjectRef> startMarkers;
     /// Intro-panel places, by game mode - 2.
@@ -125,6 +125,10 @@ public:
     bool& CharacterUsed(int slot);
 
 private:
+    /// The character of slot 1..9, or nullptr for an empty slot (or one the list does not have).
+    engine::Object* Character(int slot) const;
+    /// Shows the characters of the slots that took part in the last layout.
+    void ShowParticipants();
     /// Every present character to element `markerIndex` of its slot's list (the checkpoint-race
     /// rival's slot 3 to `rivalMarkerIndex`).
     void PlaceCharacters(int markerIndex, int rivalMarkerIndex);

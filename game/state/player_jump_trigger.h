@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
-#include "game/state/racer_anim_names.h"
+#include "game/player/animator_names.h"
 #include "game/state/scene_names.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ class PlayerJumpTrigger : public engine::Component {
 public:
     bool busy = false;
     std::string avatarTag{SceneNames::avatarTag};
-    std::string jumpParam{RacerAnimNames::avatarJumpParam};
+    std::string jumpParam{AvatarAnimatorNames::jumpParam};
 
     void on_trigger_enter(engine::Collider& other) override;
     /// 1.5 s after an accepted entry: idle again and the jump switch off.

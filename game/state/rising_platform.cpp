@@ -49,7 +49,7 @@ void RisingPlatform::ResetPyr() {
     height = StartHeight();
     transform().set_local_position(startPosition);
     // Armed again: still until one of its triggers starts it.
-    halted = false;
+    halted = true;
     set_enabled(false);
     for (RisingPlatformTrigger* trigger : world().find_objects_of_type<RisingPlatformTrigger>(engine::Find::IncludeInactive))
         if (trigger->platform.get() == &object()) trigger->Rearm();

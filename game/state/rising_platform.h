@@ -27,8 +27,8 @@ public:
     /// The start height, plus the start height again at every reset.
     float resetSum = 0.0f;
     float maxHeight = 4.0f;
-    /// Set: the platform does not rise.
-    bool halted = false;
+    /// Set: the platform does not rise. A platform stands still until its trigger starts it.
+    bool halted = true;
     /// Turns green when the avatar steps off.
     engine::Ref<engine::Object> indicator;
     std::string avatarTag{SceneNames::avatarTag};

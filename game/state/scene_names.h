@@ -20,6 +20,15 @@ struct SceneNames {
     static constexpr std::string_view risingPlatformTag = "RisingPlatform";
     /// Course ground whose contact the avatar keeps during an event.
     static constexpr std::string_view courseGroundTag = "CourseGround";
+    /// Carried by every panel of the menus that shows one panel at a time.
+    static constexpr std::string_view panelTag = "MenuPanel";
+
+    // The game's scenes: the splash and the menu by build position, the world by name.
+    static constexpr std::string_view splashSceneName = "Splash";
+    static constexpr int splashBuildIndex = 0;
+    static constexpr std::string_view menuSceneName = "Menu";
+    static constexpr int menuBuildIndex = 1;
+    static constexpr std::string_view worldSceneName = "World";
     /// The head-turned view rig that the bird follows.
     static constexpr std::string_view viewRigTag = "ViewRig";
     /// Objects that carry a perched bird along.
@@ -35,14 +44,4 @@ struct SceneNames {
     /// The two time gates that end an event instead of adding time.
     static constexpr std::string_view endGateNameA = "FinishGate";
     static constexpr std::string_view endGateNameB = "FinishGateB";
-
-    /// Carried by every panel of the menus that shows one panel at a time.
-    static constexpr std::string_view panelTag = "MenuPanel";
-
-    // The game's scenes: the splash and the menu by build position, the world by name.
-    static constexpr std::string_view splashSceneName = "Splash";
-    static constexpr int splashBuildIndex = 0;
-    static constexpr std::string_view menuSceneName = "Menu";
-    static constexpr int menuBuildIndex = 1;
-    static constexpr std::string_view worldSceneName = "World";
 };

@@ -22,19 +22,30 @@ std::shared_ptr<const engine::AnimatorController> Build() {
     using A = AnimNames;
     using Q = RacerAnimNames;
     auto c = std::make_shared<engine::AnimatorController>("character");
-    c->add_float(S(Q::speedParam), 1.0f)
-        .add_float(S(R::repSpeedParam), 1.0f)
-        .add_float(S(A::runnerFloat))
-        .add_int(S(A::runnerIntA))
-        .add_int(S(A::runnerIntB))
-        .add_bool(S(A::cheerFlag))
-        .add_bool(S(A::runnerFlag))
-        .add_bool(S(Q::boostParam))
-        .add_bool(S(Q::jumpReadyParam), true)
-        .add_bool(S(Q::poseParam))
-        .add_trigger(S(A::runnerTrigger))
-        .add_trigger(S(ResultTexts::rivalLostTrigger))
-        .add_trigger(S(ResultTexts::rivalWonTrigger));
+    // Several components name one parameter by their own constants: each text is added once.
+    auto add = [&](std::string_view name, engine::ParamType type, float value = 0.0f) {
+        if (c->parameter_index(name) >= 0) return;
+        switch (type) {
+            case engine::ParamType::Float: c->add_float(S(name), value); break;
+            case engine::ParamType::Int: c->add_int(S(name), static_cast<int>(value)); break;
+            case engine::ParamType::Bool: c->add_bool(S(name), value != 0.0f); break;
+            case engine::ParamType::Trigger: c->add_trigger(S(name)); break;
+        }
+    };
+    using T = engine::ParamType;
+    add(Q::speedParam, T::Float, 1.0f);
+    add(R::repSpeedParam, T::Float, 1.0f);
+    add(A::runnerFloat, T::Float, 1.0f);
+    add(A::runnerIntA, T::Int);
+    add(A::runnerIntB, T::Int);
+    add(A::cheerFlag, T::Bool);
+    add(A::runnerFlag, T::Bool);
+    add(Q::boostParam, T::Bool);
+    add(Q::jumpReadyParam, T::Bool, 1.0f);
+    add(Q::poseParam, T::Bool);
+    add(A::runnerTrigger, T::Trigger);
+    add(ResultTexts::rivalLostTrigger, T::Trigger);
+    add(ResultTexts::rivalWonTrigger, T::Trigger);
 
     const std::string idle = S(A::idleState), run = S(Q::runState), cheer = S(R::cheerState);
     c->add_state(idle).tag("IDLE").clip_length(2.0f).loop(true);

@@ -19,7 +19,10 @@ std::shared_ptr<const engine::AnimatorController> Build() {
     auto c = std::make_shared<engine::AnimatorController>("racer");
     c->add_float(speed, 1.0f)
         .add_int(runMode, 0)
+        .add_int(std::string(AnimNames::runnerIntB), 0)
         .add_bool(std::string(AnimNames::cheerFlag))
+        .add_bool(std::string(AnimNames::runnerFlag))
+        .add_trigger(std::string(AnimNames::runnerTrigger))
         .add_bool(std::string(RacerAnimNames::boostParam))
         .add_bool(std::string(RacerAnimNames::jumpReadyParam), true)
         .add_bool(pose);

@@ -12,6 +12,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/blur_effect.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/input/input_manager.h"
 #include "game/player/bird_flight.h"
 #include "game/player/body_motion_controller.h"
@@ -48,10 +50,10 @@ constexpr engine::Vec3 kHeadAnchor{0.0f, 1.7f, 0.0f};
 std::shared_ptr<engine::AnimatorController> RunnerController() {
     static const auto controller = [] {
         auto c = AvatarAnimatorController();
-        for (std::string_view name : {AnimNames::avatarFloatA, AnimNames::avatarFloatB}) c->add_float(std::string(name));
-        for (std::string_view name : {AnimNames::avatarFlagA, AnimNames::avatarFlagB, AnimNames::avatarFlagC,
-                                      AnimNames::avatarFlagD, ResultTexts::avatarBoolA, ResultTexts::avatarBoolB})
-            c->add_bool(std::string(name));
+        auto missing = [&](std::string_view name) { return c->parameter_index(name) < 0; };
+        if (missing(ResultTexts::avatarFloatParam)) c->add_float(std::string(ResultTexts::avatarFloatParam));
+        for (std::string_view name : {ResultTexts::avatarBoolA, ResultTexts::avatarBoolB})
+            if (missing(name)) c->add_bool(std::string(name));
         return c;
     }();
     return controller;
@@ -117,7 +119,13 @@ void BuildBird(WorldBuild& b) {
     bird.set_tag(std::string(SceneNames::avatarTag));
     b.bird = &bird;
     AvatarChildren(w, bird, "Bird");
-    Make(w, "Bird wings", &bird).add<WingPose>();
+    // The wings: a mesh with its folded and spread shapes, which the flight blends.
+    auto& wings = Make(w, "Bird wings", &bird).add<engine::SkinnedMeshRenderer>();
+    auto wingMesh = std::make_shared<engine::Mesh>();
+    wingMesh->set_positions({engine::Vec3(-0.4f, 0, 0), engine::Vec3(0.4f, 0, 0)});
+    wingMesh->add_blend_shape("folded", {engine::Vec3(0.3f, -0.1f, 0), engine::Vec3(-0.3f, -0.1f, 0)});
+    wingMesh->add_blend_shape("spread", {engine::Vec3(-0.3f, 0, 0), engine::Vec3(0.3f, 0, 0)});
+    wings.shared_mesh = wingMesh;
     engine::Object& landing = Make(w, "Bird landing mark", &bird);
 
     auto& animator = bird.add<engine::Animator>();

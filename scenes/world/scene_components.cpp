@@ -1,7 +1,5 @@
 #include "scenes/world/scene_components.h"
 
-#include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/missing.h"
@@ -9,12 +7,6 @@
 #include "engine/input/input.h"
 
 namespace scenes::world {
-
-void WingPose::set_blend_shape_weight(int index, float weight) {
-    engine::at(weights_, index) = std::clamp(weight, 0.0f, 100.0f);
-}
-
-float WingPose::weight(int index) const { return engine::at(weights_, index); }
 
 void HeadView::on_enable() { lastHead_ = world().input().head_orientation(); }
 

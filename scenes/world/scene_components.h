@@ -1,25 +1,12 @@
 #pragma once
-// Small components that only the world scene's build needs: the bird's wing pose and the
-// headless view that turns the view rig with the head.
-
-#include <array>
+// Small components that only the world scene's build needs: the headless view that turns the
+// view rig with the head, and the countdown's pop-ups.
 
 #include "engine/core/component.h"
 #include "engine/math/types.h"
 #include "engine/time/routine.h"
-#include "game/player/avatar_links.h"
 
 namespace scenes::world {
-
-/// The bird's wings: two pose weights (0 perched, 1 in flight) that the flight sets.
-class WingPose : public AvatarWings {
-public:
-    void set_blend_shape_weight(int index, float weight) override;
-    float weight(int index) const;
-
-private:
-    std::array<float, 2> weights_{};
-};
 
 /// Turns its object with the head: each frame the head's turn since the last frame is applied to
 /// the object's rotation, so a turn that the game gives the rig (a start marker's heading) stays

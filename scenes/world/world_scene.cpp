@@ -108,9 +108,12 @@ void LinkGameManager(world::WorldBuild& b) {
 void BuildWorldScene(engine::World& w) {
     AddGameState(w);
     world::WorldBuild b(w);
-    b.inputMap = &Make(w, "InputMap");
-    b.inputMap->add<InputManager>();
     b.canvas = &ScreenCanvas(w, "WorldCanvas");
+    b.inputMap = &Make(w, "InputMap");
+    auto& input = b.inputMap->add<InputManager>();
+    // The look-axis read-outs of the in-world options.
+    input.axisLabel = WorldLabel(w, "Look axis", *b.canvas);
+    input.sensitivityLabel = WorldLabel(w, "Look sensitivity", *b.canvas);
     SoundSources(b);
     GameManagerObject(b);
     world::BuildAreas(b);

@@ -115,9 +115,8 @@ TEST(GameScenes, TheMenuChoosesAPlaceAndStartsPlay) {
     g.Click("FreeRoamPanel: Previous");
     EXPECT_EQ(CurrentGameState(g.world).area, 8);
 
-    // Play starts the world at once.
+    // Play loads the world as soon as the click is over.
     g.Click("FreeRoamPanel: Play");
-    g.world.step(0.05);
     EXPECT_EQ(g.world.scenes().active_name(), SceneNames::worldSceneName);
 
     g.Load(SceneNames::menuBuildIndex);  // back with free roam: its panel shows

@@ -17,9 +17,13 @@ struct Fixture {
 
     Fixture() {
         world.build([&] {
-            map = &world.create("Options").add<InputManager>([](InputManager& m) {
+            auto& axis = world.create("AxisLabel").add<engine::Text>();
+            auto& sense = world.create("SensitivityLabel").add<engine::Text>();
+            map = &world.create("Options").add<InputManager>([&](InputManager& m) {
                 for (int i = 0; i < 13; ++i) m.lookAxisNames[i] = "Axis" + std::to_string(i);
                 m.labelColor = {10, 20, 30, 255};
+                m.axisLabel = axis;
+                m.sensitivityLabel = sense;
             });
         });
     }
@@ -93,14 +97,14 @@ TEST(InputManager, AnUnknownButtonLogsItsNameEveryTimeAndAnswersFalse) {
 
 TEST(InputManager, SensitivityStepsByFiveWithinFiftyToOneFifty) {
     Fixture f;
-    EXPECT_EQ(f.map->sensitivityLabel.text, "0");
-    EXPECT_EQ(f.map->sensitivityLabel.color, (engine::Color32{10, 20, 30, 255}));
+    EXPECT_EQ(f.map->sensitivityLabel->text(), "0");
+    EXPECT_EQ(f.map->sensitivityLabel->color(), (engine::Color{10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1.0f}));
     f.map->Axissenses(1);  // lowering at the bottom changes nothing
     EXPECT_EQ(f.map->lookSensitivity, 50.0f);
     EXPECT_FALSE(f.store().has_key(StoreKeys::lookSensitivity));
     for (int i = 0; i < 20; ++i) f.map->Axissenses(0);
     EXPECT_EQ(f.map->lookSensitivity, 150.0f);
-    EXPECT_EQ(f.map->sensitivityLabel.text, "100");
+    EXPECT_EQ(f.map->sensitivityLabel->text(), "100");
     f.map->Axissenses(0);
     EXPECT_EQ(f.map->lookSensitivity, 150.0f);
     EXPECT_EQ(f.store().get_float(StoreKeys::lookSensitivity), 150.0f);
@@ -109,11 +113,11 @@ TEST(InputManager, SensitivityStepsByFiveWithinFiftyToOneFifty) {
     f.store().set_float(StoreKeys::lookSensitivity, 52.0f);
     f.map->Axissenses(1);
     EXPECT_EQ(f.map->lookSensitivity, 47.0f);
-    EXPECT_EQ(f.map->sensitivityLabel.text, "-3");
+    EXPECT_EQ(f.map->sensitivityLabel->text(), "-3");
     f.store().set_float(StoreKeys::lookSensitivity, 400.0f);
     f.map->SetupAxisSense();
     EXPECT_EQ(f.map->lookSensitivity, 400.0f);
-    EXPECT_EQ(f.map->sensitivityLabel.text, "350");
+    EXPECT_EQ(f.map->sensitivityLabel->text(), "350");
 }
 
 TEST(InputManager, AStoredSensitivityThatIsNoNumberReadsAsTheDefault) {
@@ -133,16 +137,16 @@ TEST(InputManager, LookAxisStepsStopAtBothEnds) {
     EXPECT_FALSE(f.store().has_key(StoreKeys::lookAxis));
 
     f.map->SetAxisa(12);
-    EXPECT_EQ(f.map->axisLabel.text, "Axis12");
-    f.map->axisLabel.text = "untouched";
+    EXPECT_EQ(f.map->axisLabel->text(), "Axis12");
+    f.map->axisLabel->set_text("untouched");
     f.map->NewaxisUPa();
     EXPECT_EQ(f.map->lookAxisIndex, 12);
-    EXPECT_EQ(f.map->axisLabel.text, "untouched");
+    EXPECT_EQ(f.map->axisLabel->text(), "untouched");
     EXPECT_EQ(f.store().get_int(StoreKeys::lookAxis), 12);
 
     f.map->NewaxisDOWNa();
     EXPECT_EQ(f.map->lookAxisName, "Axis11");
-    EXPECT_EQ(f.map->axisLabel.text, "Axis11");
+    EXPECT_EQ(f.map->axisLabel->text(), "Axis11");
     EXPECT_EQ(f.store().get_int(StoreKeys::lookAxis), 11);
 }
 
@@ -154,7 +158,7 @@ TEST(InputManager, TheSecondAxisWritesTheLookAxisKey) {
     EXPECT_EQ(f.store().get_int(StoreKeys::lookAxis), 3);
     f.map->Setupaxis();
     EXPECT_EQ(f.map->lookAxisName, "Axis3");
-    EXPECT_EQ(f.map->axisLabel.text, "Axis3");
+    EXPECT_EQ(f.map->axisLabel->text(), "Axis3");
 
     f.map->NewaxisDOWNb();
     EXPECT_EQ(f.map->secondAxisName, "Axis2");

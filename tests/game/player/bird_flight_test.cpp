@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "avatar_stand_ins.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "state_watch.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_log.h"
@@ -44,7 +45,7 @@ struct BirdFixture {
     engine::Object* bird = nullptr;
     engine::Animator* anim = nullptr;
     engine::RigidBody* rb = nullptr;
-    StandInWings* wings = nullptr;
+    engine::SkinnedMeshRenderer* wings = nullptr;
     engine::AudioSource* audio = nullptr;
     engine::AudioClipPtr wingbeat = std::make_shared<engine::AudioClip>("wingbeat", 0.3f);
     StateWatch states;
@@ -76,7 +77,14 @@ struct BirdFixture {
             // Weightless unless a test lets it fall: only the flight moves it.
             rb = &bird->add<engine::RigidBody>([](engine::RigidBody& r) { r.set_use_gravity(false); });
             bird->add<engine::SphereCollider>([](engine::SphereCollider& c) { c.set_radius(0.3f); });
-            wings = &world.create("Wings", bird).add<StandInWings>();
+            wings = &world.create("Wings", bird).add<engine::SkinnedMeshRenderer>([](engine::SkinnedMeshRenderer& r) {
+                // The wing mesh: one vertex, a folded and a spread shape.
+                auto mesh = std::make_shared<engine::Mesh>();
+                mesh->set_positions({engine::Vec3(0)});
+                mesh->add_blend_shape("folded", {engine::Vec3(0, 0.1f, 0)});
+                mesh->add_blend_shape("spread", {engine::Vec3(0.2f, 0, 0)});
+                r.shared_mesh = mesh;
+            });
             audio = &bird->add<engine::AudioSource>();
             events = &bird->add<EventController>();
             body = &bird->add<BodyMotionController>([&](BodyMotionController& b) {
@@ -248,8 +256,8 @@ TEST(BirdFlight, TouchingAPerchLayerPerchesTheBird) {
     f.flight->ContactBegan(branch);
     EXPECT_TRUE(f.flight->perched);
     EXPECT_FLOAT_EQ(f.flight->flapPower, 0.0f);
-    EXPECT_EQ(f.wings->weights[0], 100.0f);
-    EXPECT_EQ(f.wings->weights[1], 0.0f);
+    EXPECT_EQ(f.wings->blend_shape_weight(0), 100.0f);
+    EXPECT_EQ(f.wings->blend_shape_weight(1), 0.0f);
     EXPECT_TRUE(f.anim->get_bool(B::landedParam));
     EXPECT_TRUE(f.landing->active_self());
     EXPECT_TRUE(f.followRig->child(0).active_self());
@@ -273,8 +281,8 @@ TEST(BirdFlight, TouchingAPerchLayerPerchesTheBird) {
     f.flight->ContactEnded(branch);
     EXPECT_FALSE(f.flight->perched);
     EXPECT_FALSE(f.anim->get_bool(B::landedParam));
-    EXPECT_EQ(f.wings->weights[0], 0.0f);
-    EXPECT_EQ(f.wings->weights[1], 100.0f);
+    EXPECT_EQ(f.wings->blend_shape_weight(0), 0.0f);
+    EXPECT_EQ(f.wings->blend_shape_weight(1), 100.0f);
     EXPECT_TRUE(f.hiddenA->active_self());
     EXPECT_TRUE(f.body->enabled());
 }
@@ -297,7 +305,7 @@ TEST(BirdFlight, FallingOntoABranchPerchesTheBirdAndLiftingOffLeavesIt) {
     f.flight->flapRequested = true;
     for (int i = 0; i < 20 && f.flight->perched; ++i) f.Run(BirdFixture::frame);
     EXPECT_FALSE(f.flight->perched);
-    EXPECT_EQ(f.wings->weights[1], 100.0f);
+    EXPECT_EQ(f.wings->blend_shape_weight(1), 100.0f);
 }
 
 TEST(BirdFlight, OnlyThePerchLayersPerchButEveryContactEndDetaches) {
@@ -392,10 +400,10 @@ TEST(BirdFlight, AnimationEventsSetTheDragAndPlayTheWingbeat) {
     EXPECT_TRUE(engine::call_handler(*f.flight, AnimationEventNames::flapSound));
     ASSERT_EQ(f.Sounds().size(), sounds + 1);
     EXPECT_EQ(f.Sounds().back(), "wingbeat");
-    f.wings->weights[0] = 100.0f;
+    f.wings->set_blend_shape_weight(0, 100.0f);
     EXPECT_TRUE(engine::call_handler(*f.flight, "Setbird"));
-    EXPECT_EQ(f.wings->weights[0], 0.0f);
-    EXPECT_EQ(f.wings->weights[1], 100.0f);
+    EXPECT_EQ(f.wings->blend_shape_weight(0), 0.0f);
+    EXPECT_EQ(f.wings->blend_shape_weight(1), 100.0f);
 }
 
 TEST(BirdFlight, WithoutAFlapButtonBindingTheBodyStillFlaps) {

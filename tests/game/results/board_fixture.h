@@ -36,15 +36,21 @@
 
 namespace resultstest {
 
+// The real display with its own steps switched off: only its reset is watched here.
 struct HudDouble : PlayerStatusHud {
-    int resets = 0;
-    void Resetcpos() override { ++resets; }
-    // A neighbour that only counts: the real display does not follow the head here.
     void on_start() override {}
     void frame_step() override {}
+    int resets = 0;
+    void Resetcpos() override { ++resets; }
 };
 
-/// The avatar's body motion, with none of its own steps: the tests set its counts.
+// The real flight and body motion with their own steps switched off: the board is tested here.
+struct QuietBird : BirdFlight {
+    void on_create() override {}
+    void on_enable() override {}
+    void on_start() override {}
+    void physics_step() override {}
+};
 struct QuietBody : BodyMotionController {
     void on_create() override {}
     void on_start() override {}
@@ -218,7 +224,7 @@ private:
             characters.push_back(&c);
         }
         course.add<EventCourse>([this](EventCourse& ec) {
-            ec.characters.assign(characters.begin(), characters.end());
+            for (Object* c : characters) ec.characters.emplace_back(c);
         });
 
         Object& hudObject = Make("Hud");
@@ -266,8 +272,7 @@ private:
 
         runner = &Avatar(std::string(SceneNames::runnerAvatarName));
         bird = &Avatar(std::string(SceneNames::birdAvatarName));
-        engine::Object& landing = world.create("Landing", bird);
-        bird->add<BirdFlight>([&](BirdFlight& f) { f.landingObject = &landing; });
+        bird->add<QuietBird>();
         bird->set_active(options.bird);
         judge->runnerAvatar = runner;
         judge->birdAvatar = bird;

@@ -25,6 +25,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/ui/text.h"
+#include "engine/render/blur_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/player/body_motion_controller.h"
@@ -58,12 +60,6 @@ struct CombinerDouble : CharacterCombiner {
 struct GroupDouble : ModeObjectGroup {
     int runs = 0;
     void Setupens() override { ++runs; }
-};
-/// A body-motion controller whose own steps do not run: the course tests set its activity.
-struct QuietBody : BodyMotionController {
-    void on_create() override {}
-    void on_start() override {}
-    void physics_step() override {}
 };
 /// An event controller whose own steps do not run: the course tests set its flags.
 struct QuietController : EventController {
@@ -317,7 +313,11 @@ private:
         Object& a = WithChildren(std::string(name), 5);
         a.transform().set_position(home);
         a.set_tag(std::string(SceneNames::avatarTag));
-        a.add<QuietBody>([&](QuietBody& b) { b.gameMode = mode; });
+        // The course tests set the body motion's values themselves: its own steps stay off.
+        a.add<BodyMotionController>([&](BodyMotionController& b) {
+            b.gameMode = mode;
+            b.set_enabled(false);
+        });
         a.add<GameModeCopy>();
         a.add<engine::Animator>();
         Body(a);

@@ -1,6 +1,7 @@
 #include "course_fixture.h"
 
 #include "engine/math/random.h"
+#include "game/player/animator_names.h"
 #include "game/state/player_jump_trigger.h"
 #include "game/state/racer_jump_trigger.h"
 
@@ -132,7 +133,7 @@ struct AvatarJumpVolume : CourseScene {
 
     AvatarJumpVolume() : CourseScene(4) {
         auto controller = std::make_shared<engine::AnimatorController>("avatar");
-        controller->add_bool(std::string(RacerAnimNames::avatarJumpParam));
+        controller->add_bool(std::string(AvatarAnimatorNames::jumpParam));
         controller->add_state("Idle");
         for (Object* a : {runner, bird}) AnimatorOf(*a).set_controller(controller);
         Object& volume = Make("AvatarJumpVolume", nullptr, kVolume);
@@ -143,7 +144,7 @@ struct AvatarJumpVolume : CourseScene {
         avatar->transform().set_position(at);
         Frames(1);
     }
-    bool Jumping(Object* avatar) { return AnimatorOf(*avatar).get_bool(RacerAnimNames::avatarJumpParam); }
+    bool Jumping(Object* avatar) { return AnimatorOf(*avatar).get_bool(AvatarAnimatorNames::jumpParam); }
 };
 
 TEST(PlayerJumpTrigger, SwitchesTheJumpOnForOneAndAHalfSecondsAndIgnoresEntriesMeanwhile) {

@@ -136,7 +136,6 @@ TEST(RisingPlatform, AResetArmsTheCourseForTheNextRun) {
 
     s.rising().ResetPyr();  // as the exit and the restart do for every platform
     EXPECT_FLOAT_EQ(s.Height(), 0.0f);
-    EXPECT_FALSE(s.rising().halted);
     EXPECT_FALSE(s.rising().enabled());  // still until its volume starts it
     EXPECT_TRUE(s.startTrigger().enabled());
     s.Activity(1.0f);
@@ -144,6 +143,7 @@ TEST(RisingPlatform, AResetArmsTheCourseForTheNextRun) {
 
     s.Walk(Vec3(30, 0, -5));
     EXPECT_TRUE(s.rising().enabled());
+    EXPECT_FALSE(s.rising().halted);
     s.Activity(1.2f);
     EXPECT_FLOAT_EQ(s.Height(), 1.2f);
 }

@@ -54,14 +54,15 @@ using engine::World;
 using ObjectRef = engine::Ref<Object>;
 
 // --- Doubles that count calls --------------------------------------------------------------
+// The player's components are real ones with their own steps switched off: the event run is
+// tested here, not the body motion, the display or the flight.
 
 struct BodyDouble : BodyMotionController {
-    int resetMoves = 0;
-    void ResetMoves() override { ++resetMoves; }
-    // A neighbour that only counts: none of the real body motion runs.
     void on_create() override {}
     void on_start() override {}
     void physics_step() override {}
+    int resetMoves = 0;
+    void ResetMoves() override { ++resetMoves; }
 };
 struct CourseDouble : EventCourse {
     int resetpoint = 0, resetchecks = 0, resetppoints = 0, resetppointsb = 0, resetppointsc = 0, setupPuds = 0;
@@ -126,11 +127,11 @@ struct DialogDouble : EventDialog {
     void EndGame() override { ++comments; }
 };
 struct HudDouble : PlayerStatusHud {
+    void on_start() override {}
+    void frame_step() override {}
     int flightPlaces = 0, walkPlaces = 0;
     void Setcpos() override { ++flightPlaces; }
     void Resetcpos() override { ++walkPlaces; }
-    void on_start() override {}
-    void frame_step() override {}
 };
 struct CombinerDouble : CharacterCombiner {
     int closedEyes = 0, rebuilds = 0;
@@ -153,18 +154,16 @@ struct ResultBoardDouble : EventResultBoard {
 struct RisingPlatformDouble : RisingPlatform {
     int resets = 0;
     void ResetPyr() override { ++resets; }
-    void on_create() override {}
-    void frame_step() override {}
 };
 struct BirdFlightDouble : BirdFlight {
-    int rests = 0;
-    void Setbird() override { ++rests; }
     void on_create() override {}
     void on_enable() override {}
     void on_start() override {}
     void physics_step() override {}
     void on_collision_enter(const engine::Collision&) override {}
     void on_collision_exit(const engine::Collision&) override {}
+    int rests = 0;
+    void Setbird() override { ++rests; }
 };
 
 struct Options {
@@ -256,11 +255,15 @@ private:
     /// One controller for every animator of the scene, with every name the event run uses.
     std::shared_ptr<const engine::AnimatorController> AnimationController() {
         auto c = std::make_shared<engine::AnimatorController>("event test");
-        c->add_bool("Cheer").add_int("RunMode").add_int("Exercise").add_float("Pace").add_bool("Jumping");
-        c->add_trigger("Reset").add_float("Speed").add_float("Turn");
-        c->add_bool("Jump").add_bool("Crouch").add_bool("Leap").add_bool("Land");
-        for (const char* state : {"Start", "Idle", "CrouchReady", "JumpReady", "SitupReady", "FadeIn", "FadeOut"})
-            c->add_state(state).clip_length(1.0f).loop(true);
+        using N = AnimNames;
+        auto S = [](std::string_view t) { return std::string(t); };
+        c->add_bool(S(N::cheerFlag)).add_int(S(N::runnerIntA)).add_int(S(N::runnerIntB));
+        c->add_float(S(N::runnerFloat)).add_bool(S(N::runnerFlag)).add_trigger(S(N::runnerTrigger));
+        c->add_float(S(N::avatarFloatA)).add_float(S(N::avatarFloatB));
+        for (auto flag : {N::avatarFlagA, N::avatarFlagB, N::avatarFlagC, N::avatarFlagD}) c->add_bool(S(flag));
+        for (auto state : {std::string_view("Start"), N::idleState, N::crouchReadyState, N::jumpReadyState,
+                           N::situpReadyState, std::string_view("FadeIn"), std::string_view("FadeOut")})
+            c->add_state(S(state)).clip_length(1.0f).loop(true);
         c->set_entry("Start");
         return c;
     }

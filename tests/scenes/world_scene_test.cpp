@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/click.h"
+#include "game/data/level_data_tables.h"
+#include "game/input/generated_motion.h"
+#include "game/menus/game_manager.h"
+#include "game/results/event_result_board.h"
+#include "game/results/leader_board.h"
+#include "game/state/event_controller.h"
+#include "game/state/event_course.h"
+#include "game/state/game_mode.h"
+#include "game/state/game_state.h"
+#include "game/state/race_ranking.h"
+#include "game/state/scene_names.h"
+#include "scenes/registry.h"
+#include "scenes/world/world_scene.h"
+
+namespace {
+
+// The game's scenes as the executable registers them, played headless.
+struct Game {
+    engine::World world;
+
+    Game() { scenes::register_all(world); }
+    void Run(double seconds) { world.run_for(seconds, 1.0 / 60.0); }
+    void Click(const std::string& name) { ASSERT_TRUE(engine::click(world, name)) << name; }
+    engine::Object& Find(std::string_view name) { return *world.find(name); }
+    /// Splash, menu and, through the menu's controls, the world with `mode` in area 0.
+    void IntoTheWorld(const std::string& eventButton) {
+        world.scenes().load(SceneNames::splashBuildIndex);
+        Run(0.2);
+        Click("Splash: Continue");
+        Run(1.5);
+        Click("MainPanel: Events");
+        Run(1.2);
+        Click("EventsPanel: " + eventButton);
+        Run(1.2);
+        Click("EventPanel: Play");
+        Run(0.1);
+    }
+    std::size_t Problems() {
+        std::size_t n = world.log().missing_counts().size();
+        for (const auto& line : world.log().lines()) n += line.level != engine::LogLevel::Info;
+        return n;
+    }
+};
+
+TEST(WorldScene, SplashMenuWorldHeadlessWithEveryPartInPlace) {
+    Game g;
+    g.IntoTheWorld("Race");
+    ASSERT_EQ(g.world.scenes().active_name(), SceneNames::worldSceneName);
+    EXPECT_EQ(g.world.find_all_with_tag(SceneNames::gameStateTag).size(), 1u);
+    EXPECT_EQ(CurrentGameState(g.world).gameMode, GameMode::Race);
+
+    // Ten areas, each root with its course and a layout per mode; only area 0 after the set-up.
+    g.Run(1.5);
+    std::size_t courses = 0;
+    for (EventCourse* c : g.world.find_objects_of_type<EventCourse>(engine::Find::IncludeInactive)) {
+        ++courses;
+        EXPECT_EQ(c->object().child_count(), 21) << c->object().name();
+        EXPECT_EQ(c->characters.size(), 9u);
+        EXPECT_EQ(c->startMarkers.size(), 22u);
+    }
+    EXPECT_EQ(courses, 10u);
+    EXPECT_EQ(g.world.find_all_with_tag(SceneNames::eventCourseTag).size(), 1u);
+    EXPECT_EQ(g.world.find_all_with_tag(SceneNames::avatarTag).size(), 1u);  // the runner; the bird waits
+
+    engine::Object& manager = g.Find("GameManager");
+    EXPECT_TRUE(manager.get_component<GameManager>());
+    EXPECT_TRUE(manager.get_component<LevelDataTables>());
+    EXPECT_TRUE(manager.get_component<LeaderBoard>());
+    EXPECT_TRUE(manager.get_component<RaceRanking>());
+    EXPECT_FALSE(g.world.find(scenes::WorldNames::resultBoard));
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
+    Game g;
+    g.IntoTheWorld("Race");
+    g.Run(4.5);  // the area set-up, then 3 s to the intro
+    ASSERT_TRUE(g.world.find(scenes::WorldNames::intro));
+    // The avatar on its start place, the four opponents beside it, facing north.
+    const engine::Vec3 avatar = g.Find(SceneNames::runnerAvatarName).transform().position();
+    for (int slot = 1; slot <= 4; ++slot) {
+        const engine::Vec3 c = g.Find("Character " + std::to_string(slot)).transform().position();
+        EXPECT_NEAR(c.z, avatar.z - 1.5f, 0.2f) << slot;
+        EXPECT_GT(c.x, avatar.x);
+    }
+    g.Click(scenes::WorldNames::introStart);
+    g.Run(6.0);
+    EXPECT_TRUE(g.Find(SceneNames::runnerAvatarName).get_component<EventController>()->eventRunning);
+    // The opponents run off by root motion.
+    EXPECT_GT(g.Find("Character 2").transform().position().z, avatar.z + 3.0f);
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+TEST(WorldScene, InFreeRoamJoggingMovesTheAvatar) {
+    Game g;
+    g.world.scenes().load(SceneNames::menuBuildIndex);
+    g.Run(0.1);
+    g.Click("MainPanel: Free roam");
+    g.Run(1.2);
+    g.Click("FreeRoamPanel: Play");
+    g.Run(2.0);
+    engine::Object& runner = g.Find(SceneNames::runnerAvatarName);
+    const engine::Vec3 start = runner.transform().position();
+    g.world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5,g=0.6").motion);
+    g.Run(5.0);
+    EXPECT_GT(runner.transform().position().z - start.z, 5.0f);
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+}  // namespace

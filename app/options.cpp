@@ -18,11 +18,14 @@ std::string usage_text() {
 Plays jogtrail headless from its first screen and prints what a player would see and hear.
 
 Options:
-  --seconds N          how many seconds of game time to play (default 60)
-  --input SCRIPT       a script of timed commands (key presses, head movement, ...)
+  --seconds N          at most this many seconds of game time (default 300); a script may
+                       end the run earlier with quit
+  --input SCRIPT       a script of timed commands (key presses, clicks, head movement, ...);
+                       without it the game plays examples/race_from_menu.script
   --accel TRACE        the accelerometer: a CSV trace with a header naming time and three
                        axes (x, y, z); the header's unit (g or m/s2) or --accel-units says
-                       which unit the samples are in
+                       which unit the samples are in; or a generated motion such as
+                       jog:cadence=2.5,g=0.6 (see the README)
   --accel-units U      g or m/s2, for a trace whose header names no unit
   --seed N             seed of the game's random numbers (the same seed plays the same game)
   --data-dir DIR       where the settings store lives (default: the user's data folder, or

@@ -9,7 +9,7 @@
 namespace app {
 
 struct Options {
-    double seconds = 60.0;
+    double seconds = 300.0;
     std::string input_script;
     std::string accel_trace;
     std::string accel_units;  // "", "g" or "m/s2"

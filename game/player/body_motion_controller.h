@@ -15,6 +15,11 @@ public:
     bool stepDownPhase = false;
     float cadence = 0.0f;
     int cadenceCount = 0;
+    /// The stored move sensitivity; once `sensitivityApplied` is cleared the step thresholds shift by it again.
+    float sensitivity = 0.0f;
+    bool sensitivityApplied = false;
+    /// On ice: the avatar is pushed along its heading instead of moved by its animation.
+    bool forceDrive = false;
 
     /// Clears the motion under way (jumps, crouches, leaps) and the avatar's movement.
     virtual void ResetMoves() {}

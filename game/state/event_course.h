@@ -22,6 +22,12 @@ public:
         characterMarkers4, characterMarkers5, characterMarkers6, characterMarkers7,
         characterMarkers8, characterMarkers9;
 
+    /// Lays out the current game mode's course and puts the avatar and characters on its start places.
+    virtual void GetPos(int unused) {}
+    /// Back to the free-roam layout, unless the course is already placed.
+    virtual void Setmodes() {}
+    /// Shows the area's characters and puts them at their first places.
+    virtual void Getenem() {}
     /// Puts the point rings of the ring flights back to their start.
     virtual void Resetpoint() {}
     /// Puts the checkpoint rings of the checkpoint races back to their start.

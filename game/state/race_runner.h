@@ -13,6 +13,8 @@ public:
     std::vector<engine::Ref<engine::Object>> paths;
     float lapsDone = 0.0f;
     int nodesPassed = 0;
+    /// While set the runner counts a timer instead of steering.
+    bool holdSteering = false;
 
     /// Back to the start of the route: no nodes, laps or gates passed.
     virtual void Resetpoints() {}

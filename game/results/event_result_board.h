@@ -105,6 +105,8 @@ public:
     void EventEnded(bool finished);
     /// True between an event's end and its judgement.
     bool JudgementDue() const { return judgementDue_; }
+    /// Whether the run being judged was finished (false: ended early, judged lost).
+    bool RunFinished() const { return runFinished_; }
 
     void on_start() override;
     void on_enable() override;

@@ -1,13 +1,10 @@
 #pragma once
-// The avatar's place against the checkpoint-race rival, worked out five times a second.
+// The avatar's place against the one rival of a checkpoint race, worked out five times a
+// second; the results board and the host's comment read `playerPlace`.
 
-#include "engine/core/component.h"
+#include "game/state/runner_ranking.h"
 
-class DuelRanking : public engine::Component {
+class DuelRanking : public RunnerRanking {
 public:
-    /// The avatar's place, 1 or 2; 0 until the first ranking.
-    int playerPlace = 0;
-
-    virtual void Startrace() {}
-    virtual void Stoprace() {}
+    DuelRanking() : RunnerRanking(2) {}
 };

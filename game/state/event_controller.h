@@ -195,11 +195,13 @@ public:
     void AnimRound();
 
     // --- Pause -------------------------------------------------------------------------------
-    void Pausedt();
+    virtual void Pausedt();
     void UnpauseTime();
 
     // --- End and its delayed steps -----------------------------------------------------------
-    void Eventended();
+    /// Ends the event; `finished` is false when the run was cut short (a hazard, the lost-contact
+    /// watch, the checkpoint rival finishing first), which the results board judges as lost.
+    void Eventended(bool finished = true);
     void FaderOff();
     engine::Routine OpEnd();
     engine::Routine Eend();

@@ -141,7 +141,9 @@ void EventController::StopAvatarMotion() {
     own.play(AnimNames::idleState);
 }
 
-void EventController::Eventended() {
+void EventController::Eventended(bool finished) {
+    // The board judges this end once, when it is shown 0.9 s from now.
+    resultBoardObject->get_component<EventResultBoard>()->EventEnded(finished);
     countDownRunning = false;
     countUpRunning = false;
     eventRunning = false;

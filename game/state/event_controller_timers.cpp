@@ -55,7 +55,7 @@ void EventController::Opentimer() {
         timeLeft = 0.0f;
         AnimP();
         round = 0;
-        Eventended();
+        Eventended(false);
     }
     elapsedTime += world().time().delta_time;
     if (!lapDone) return;
@@ -163,7 +163,7 @@ void EventController::Downtimer() {
         AnimP();
         round = 0;
         ShowBanner(finishText);
-        Eventended();
+        Eventended(false);
         if (!flies) get_component<engine::Animator>()->play(AnimNames::idleState);
         return;
     }

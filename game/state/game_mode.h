@@ -29,6 +29,10 @@ struct GameMode {
     static constexpr bool InMask(int mode, unsigned mask) {
         return mode >= 0 && mode < 32 && ((mask >> mode) & 1u) != 0;
     }
+    /// The modes flown as the bird.
+    static constexpr bool IsBirdMode(int mode) {
+        return mode == RingFlight || mode == RingFlightB || mode == FreeFlight;
+    }
     /// The area part of the keys and threshold columns of an event: the stage in
     /// PlatformStages, the area in every other mode.
     static constexpr int AreaOrStage(int mode, int area, int stage) {

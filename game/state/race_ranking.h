@@ -1,13 +1,10 @@
 #pragma once
-// The avatar's place among the runners of a race, worked out five times a second.
+// The avatar's place among the runners of a race (up to four opponents), worked out five times
+// a second; the results board and the host's comment read `playerPlace`.
 
-#include "engine/core/component.h"
+#include "game/state/runner_ranking.h"
 
-class RaceRanking : public engine::Component {
+class RaceRanking : public RunnerRanking {
 public:
-    /// The avatar's place, 1 = first; 0 until the first ranking.
-    int playerPlace = 0;
-
-    virtual void Startrace() {}
-    virtual void Stoprace() {}
+    RaceRanking() : RunnerRanking(5) {}
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Tags and object names that the scenes give and the game's components look for.
+// Tags, object names and scene names that the scenes give and the game's components look for.
 
 #include <array>
 #include <string_view>
@@ -21,6 +21,30 @@ struct SceneNames {
     static constexpr std::string_view risingPlatformTag = "RisingPlatform";
     /// Course ground whose contact the avatar keeps during an event.
     static constexpr std::string_view courseGroundTag = "CourseGround";
+    /// Carried by every panel of the menus that shows one panel at a time.
+    static constexpr std::string_view panelTag = "MenuPanel";
+
+    // The game's scenes: the splash and the menu by build position, the world by name.
+    static constexpr std::string_view splashSceneName = "Splash";
+    static constexpr int splashBuildIndex = 0;
+    static constexpr std::string_view menuSceneName = "Menu";
+    static constexpr int menuBuildIndex = 1;
+    static constexpr std::string_view worldSceneName = "World";
+    /// The head-turned view rig that the bird follows.
+    static constexpr std::string_view viewRigTag = "ViewRig";
+    /// Objects that carry a perched bird along.
+    static constexpr std::string_view carrierTag = "Carrier";
+
+    // --- The course of an event --------------------------------------------------------------
+    static constexpr std::string_view checkpointTag = "Checkpoint";
+    static constexpr std::string_view obstacleTag = "Obstacle";
+    /// The waypoint routes of the opponents, each a path object whose children are its nodes.
+    static constexpr std::string_view pathTag = "RacePath";
+    /// The object whose children are the route gates, in the order the course runs them.
+    static constexpr std::string_view gateParentTag = "RaceGates";
+    /// The two time gates that end an event instead of adding time.
+    static constexpr std::string_view endGateNameA = "FinishGate";
+    static constexpr std::string_view endGateNameB = "FinishGateB";
     /// The ground of each area 0..9 carries its area's tag; walking onto another area's ground
     /// in free roam makes that area the current one.
     static constexpr std::array<std::string_view, 10> zoneTags = {

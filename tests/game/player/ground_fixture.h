@@ -29,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/game_manager.h"
 #include "game/player/body_motion_controller.h"
+#include "game/player/character_combiner.h"
 #include "game/player/character_customizer.h"
 #include "game/player/ground_surface.h"
 #include "game/player/ground_zone_tracker.h"
@@ -51,12 +52,6 @@ using Kind = GroundSurface::SurfaceKind;
 /// The manager's world start is not part of these scenes.
 struct QuietManager : GameManager {
     void on_start() override {}
-};
-
-struct CourseCounter : EventCourse {
-    int freeRoamLayouts = 0, characterPlacements = 0;
-    void Setmodes() override { ++freeRoamLayouts; }
-    void Getenem() override { ++characterPlacements; }
 };
 
 struct GradingRecorder : ZoneColorGrading {
@@ -105,7 +100,20 @@ struct GroundScene {
     GradingRecorder& Grading() { return *camera->get_component<GradingRecorder>(); }
     ShadowCounter& Shadow() { return *manager->get_component<ShadowCounter>(); }
     ZoneAmbience& Ambience() { return *ambience->get_component<ZoneAmbience>(); }
-    CourseCounter& Course(int area) { return *Manager().areaGroups[static_cast<std::size_t>(area)]->get_component<CourseCounter>(); }
+    EventCourse& Course(int area) { return *Manager().areaGroups[static_cast<std::size_t>(area)]->get_component<EventCourse>(); }
+    /// Whether area k's course went back to its free-roam layout and sent its character home
+    /// since the last look; the look undoes both, so that a second reset shows.
+    bool CourseReset(int area) {
+        EventCourse& c = Course(area);
+        Object& character = *c.characters[0];
+        const Vec3 home = c.characterMarkers1[0]->transform().position();
+        const bool reset = c.gameMode == 1 && c.object().child(0).active_self() && !c.object().child(1).active_self() &&
+                           character.transform().position() == home;
+        c.gameMode = 0;
+        c.object().child(1).set_active(true);
+        character.transform().set_position(home + Vec3{0.0f, 0.0f, 1.0f});
+        return reset;
+    }
     engine::Text& Banner() { return *Ambience().bannerText; }
     engine::AudioLog& Sounds() { return world.service<engine::AudioLog>(); }
     engine::Color BodyTint() {
@@ -187,7 +195,17 @@ private:
         Object& lensA2 = world.create("LensA2");
         manager->add<QuietManager>([&](QuietManager& m) {
             m.areaGroups = Children(areas, "Area", 10);
-            for (auto& root : m.areaGroups) root->add<CourseCounter>();
+            for (auto& root : m.areaGroups) {
+                Children(*root, "Layout", 2);
+                Object& character = world.create("Host", root.get());
+                character.add<CharacterCombiner>();
+                Object& home = world.create("Home", root.get());
+                home.transform().set_position({0.0f, 0.0f, 3.0f});
+                root->add<EventCourse>([&](EventCourse& c) {
+                    c.characters = {engine::Ref<Object>(&character)};
+                    c.characterMarkers1 = {engine::Ref<Object>(&home)};
+                });
+            }
             m.areaScenery = Children(scenery, "Scenery", 10);
             m.challengeGroups = Children(challenges, "Challenge", 5);
             m.challengeMarkers = Children(markers, "Marker", 5);
@@ -204,7 +222,8 @@ private:
         avatar->set_tag(std::string(SceneNames::avatarTag));
         avatar->transform().set_position({0.0f, 1.0f, 0.0f});
         avatar->add<engine::RigidBody>([](engine::RigidBody& b) { b.set_kinematic(true); });
-        avatar->add<BodyMotionController>();
+        // The body's own steps are not part of these scenes; the probe only sets its ice flag.
+        avatar->add<BodyMotionController>([](BodyMotionController& b) { b.set_enabled(false); });
         avatar->add<engine::Animator>();
         avatar->add<engine::AudioSource>();
         auto& feet = world.create("Feet", avatar).add<engine::AudioSource>();

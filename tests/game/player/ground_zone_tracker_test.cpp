@@ -25,7 +25,7 @@ TEST(GroundZoneTracker, WalkingFromAreaZeroOntoAreaOnesGroundSwitchesTheAreaOnce
     GroundScene s(1, 0);
     s.Step(3);  // the first ground is area 0's, already the current area
     EXPECT_EQ(s.State().area, 0);
-    EXPECT_EQ(s.Course(0).freeRoamLayouts, 0);
+    EXPECT_FALSE(s.CourseReset(0));
     EXPECT_FALSE(s.Banner().enabled());
     EXPECT_EQ(s.Sounds().count("area0"), 0u);
 
@@ -34,8 +34,7 @@ TEST(GroundZoneTracker, WalkingFromAreaZeroOntoAreaOnesGroundSwitchesTheAreaOnce
     EXPECT_EQ(s.State().area, 1);
     EXPECT_EQ(ShownIndex(s.Manager().areaGroups), 1);
     EXPECT_EQ(ShownIndex(s.Manager().areaScenery), 1);
-    EXPECT_EQ(s.Course(1).freeRoamLayouts, 1);
-    EXPECT_EQ(s.Course(1).characterPlacements, 1);
+    EXPECT_TRUE(s.CourseReset(1));
     EXPECT_EQ(s.Probe().savedPosition, Vec3(9.0f, 1.0f, 2.0f));
     EXPECT_TRUE(s.Banner().enabled());
     EXPECT_EQ(s.Banner().text(), s.Ambience().areaNames[1]);
@@ -45,7 +44,7 @@ TEST(GroundZoneTracker, WalkingFromAreaZeroOntoAreaOnesGroundSwitchesTheAreaOnce
     // Walking on over the same area's ground changes nothing more.
     s.StandOn(12.0f);
     s.Step(10);
-    EXPECT_EQ(s.Course(1).freeRoamLayouts, 1);
+    EXPECT_FALSE(s.CourseReset(1));
     EXPECT_EQ(s.Sounds().count("area1"), 1u);
     EXPECT_EQ(s.Probe().savedPosition, Vec3(9.0f, 1.0f, 2.0f));
 
@@ -86,8 +85,7 @@ TEST(GroundZoneTracker, AreaEntryStepsByArea) {
         s.world.run_for(1.1, 0.02);
 
         EXPECT_EQ(s.State().area, r.area) << r.area;
-        EXPECT_EQ(s.Course(r.area).freeRoamLayouts, 1) << r.area;
-        EXPECT_EQ(s.Course(r.area).characterPlacements, 1) << r.area;
+        EXPECT_TRUE(s.CourseReset(r.area)) << r.area;
         EXPECT_EQ(s.Probe().savedPosition, r.keepsPosition ? s.avatar->transform().position() : before) << r.area;
         // The marker step hides every marker and shows the area's own pair (area 7 has none);
         // without it the marker shown before stays.
@@ -144,7 +142,7 @@ TEST(GroundZoneTracker, CheckpointRaceRegradesAndRollsTheWeatherAtEachGroundChan
     }
     EXPECT_EQ(s.State().area, 3);
     EXPECT_FALSE(s.Banner().enabled());
-    EXPECT_EQ(s.Course(4).freeRoamLayouts, 0);
+    EXPECT_FALSE(s.CourseReset(4));
 
     // With the grading option off only the weather rolls.
     s.world.store().set_int(StoreKeys::colorGradingSetting, 1);

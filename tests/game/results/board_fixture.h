@@ -36,9 +36,25 @@
 
 namespace resultstest {
 
+// The real display with its own steps switched off: only its reset is watched here.
 struct HudDouble : PlayerStatusHud {
+    void on_start() override {}
+    void frame_step() override {}
     int resets = 0;
     void Resetcpos() override { ++resets; }
+};
+
+// The real flight and body motion with their own steps switched off: the board is tested here.
+struct QuietBird : BirdFlight {
+    void on_create() override {}
+    void on_enable() override {}
+    void on_start() override {}
+    void physics_step() override {}
+};
+struct QuietBody : BodyMotionController {
+    void on_create() override {}
+    void on_start() override {}
+    void physics_step() override {}
 };
 
 struct BoardOptions {
@@ -167,7 +183,7 @@ private:
 
     Object& Avatar(const std::string& name) {
         Object& a = Make(name);
-        a.add<BodyMotionController>();
+        a.add<QuietBody>();
         AddAnimator(a);
         a.add<engine::RigidBody>();
         a.add<EventController>([this](EventController& ec) {
@@ -256,7 +272,7 @@ private:
 
         runner = &Avatar(std::string(SceneNames::runnerAvatarName));
         bird = &Avatar(std::string(SceneNames::birdAvatarName));
-        bird->add<BirdFlight>();
+        bird->add<QuietBird>();
         bird->set_active(options.bird);
         judge->runnerAvatar = runner;
         judge->birdAvatar = bird;

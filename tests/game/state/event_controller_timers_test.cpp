@@ -334,3 +334,26 @@ TEST(EventControllerEndRequest, StaysSetWhileNoTimerRuns) {
 }
 
 }  // namespace
+
+namespace {
+// The results board is told how the run ended: cut short by an end request (a hazard, the
+// lost-contact watch, the rival finishing first) it judges the run lost.
+TEST(EventControllerEnd, ArmsTheResultsBoardWithHowTheRunEnded) {
+    {
+        EventScene s({.mode = 6});
+        s.StartEvent();
+        s.ec->endRequested = true;
+        s.Frames(1);
+        EXPECT_TRUE(s.resultBoard().JudgementDue());
+        EXPECT_FALSE(s.resultBoard().RunFinished());
+    }
+    {
+        EventScene s({.mode = 6});
+        s.StartEvent();
+        s.Seconds(70.0);
+        EXPECT_FALSE(s.ec->eventRunning);
+        EXPECT_TRUE(s.resultBoard().JudgementDue());
+        EXPECT_TRUE(s.resultBoard().RunFinished());
+    }
+}
+}  // namespace

@@ -54,8 +54,13 @@ using engine::World;
 using ObjectRef = engine::Ref<Object>;
 
 // --- Doubles that count calls --------------------------------------------------------------
+// The player's components are real ones with their own steps switched off: the event run is
+// tested here, not the body motion, the display or the flight.
 
 struct BodyDouble : BodyMotionController {
+    void on_create() override {}
+    void on_start() override {}
+    void physics_step() override {}
     int resetMoves = 0;
     void ResetMoves() override { ++resetMoves; }
 };
@@ -122,6 +127,8 @@ struct DialogDouble : EventDialog {
     void EndGame() override { ++comments; }
 };
 struct HudDouble : PlayerStatusHud {
+    void on_start() override {}
+    void frame_step() override {}
     int flightPlaces = 0, walkPlaces = 0;
     void Setcpos() override { ++flightPlaces; }
     void Resetcpos() override { ++walkPlaces; }
@@ -151,6 +158,12 @@ struct RisingPlatformDouble : RisingPlatform {
     void ResetPyr() override { ++resets; }
 };
 struct BirdFlightDouble : BirdFlight {
+    void on_create() override {}
+    void on_enable() override {}
+    void on_start() override {}
+    void physics_step() override {}
+    void on_collision_enter(const engine::Collision&) override {}
+    void on_collision_exit(const engine::Collision&) override {}
     int rests = 0;
     void Setbird() override { ++rests; }
 };

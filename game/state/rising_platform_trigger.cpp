@@ -1,0 +1,50 @@
+#include "game/state/rising_platform_trigger.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/missing.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigid_body.h"
+#include "game/player/body_motion_controller.h"
+#include "game/state/event_controller.h"
+#include "game/state/rising_platform.h"
+
+namespace {
+
+constexpr int kFinishPlatform = 5;
+
+engine::Collider* FirstCollider(const engine::Object& o, bool trigger) {
+    const auto colliders = o.get_components<engine::Collider>();
+    for (engine::Collider* c : colliders)
+        if (c->is_trigger() == trigger) return c;
+    return colliders.empty() ? nullptr : colliders.front();
+}
+
+}  // namespace
+
+engine::Collider* RisingPlatformTrigger::TriggerCollider(const engine::Object& o) { return FirstCollider(o, true); }
+engine::Collider* RisingPlatformTrigger::SolidCollider(const engine::Object& o) { return FirstCollider(o, false); }
+
+void RisingPlatformTrigger::on_trigger_enter(engine::Collider& other) {
+    engine::Object& avatar = other.object();
+    if (!avatar.compare_tag(avatarTag)) return;
+    avatar.get_component<engine::Animator>()->set_apply_root_motion(false);
+    avatar.get_component<BodyMotionController>()->activity = 0.0f;
+    engine::need(TriggerCollider(object()), "trigger collider").set_enabled(false);
+    set_enabled(false);
+    RisingPlatform& rising = *platform->get_component<RisingPlatform>();
+    rising.set_enabled(true);
+    rising.Movepyr();
+}
+
+void RisingPlatformTrigger::on_collision_exit(const engine::Collision& contact) {
+    if (platformNumber != kFinishPlatform || !engine::need(contact.object).compare_tag(avatarTag)) return;
+    engine::Object& body = contact.body ? contact.body->object() : *contact.object;
+    body.get_component<EventController>()->endRequested = true;
+}
+
+void RisingPlatformTrigger::Rearm() {
+    set_enabled(true);
+    engine::need(TriggerCollider(object()), "trigger collider").set_enabled(true);
+}

@@ -1,0 +1,88 @@
+#include "game/input/generated_motion.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/accel_trace.h"
+
+namespace {
+
+TEST(GeneratedMotion, MotionsFollowEachOtherAndTheLastOneEndsAtRest) {
+    GeneratedMotion m;
+    m.Rest(2).Jog(4, 2.5, 0.6).Jump(2).Crouch();
+    EXPECT_DOUBLE_EQ(m.Duration(), 2 + 4 + 2 * 1.5 + 2.5);
+    EXPECT_DOUBLE_EQ(m.Magnitude(1.0), 1.0);
+    // A quarter stride into the jog the reading is at its top, three quarters in at its bottom.
+    EXPECT_NEAR(m.Magnitude(2.0 + 0.1), 1.65, 1e-9);
+    EXPECT_NEAR(m.Magnitude(2.0 + 0.3), 0.45, 1e-9);
+    // Each jump pushes, flies and lands, then rests until the next one.
+    const double jumps = 6.0;
+    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.1), 2.5);
+    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.3), 0.05);
+    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.52), 3.0);
+    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.57), 1.3);
+    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 1.0), 1.0);
+    EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 1.5 + 0.1), 2.5);
+    const double crouch = jumps + 3.0;
+    EXPECT_DOUBLE_EQ(m.Magnitude(crouch + 0.1), 0.3);
+    EXPECT_DOUBLE_EQ(m.Magnitude(crouch + 0.4), 1.6);
+    EXPECT_DOUBLE_EQ(m.Magnitude(crouch + 1.5), 0.85);
+    EXPECT_DOUBLE_EQ(m.Magnitude(100.0), 1.0);
+    EXPECT_EQ(m.sample(2.1), engine::Vec3(0.0f, -1.65f, 0.0f));
+}
+
+TEST(GeneratedMotion, TextGivesTheSameMotionAsTheCalls) {
+    auto parsed = ParseGeneratedMotion("rest:for=2 + jog:cadence=2,g=0.3,mean=0.95,for=5 + jump:count=3,every=2 + crouch");
+    ASSERT_TRUE(parsed.motion) << parsed.error;
+    GeneratedMotion expected;
+    expected.Rest(2).Jog(5, 2, 0.3, 0.95).Jump(3, 2).Crouch();
+    for (double t = 0; t < 20; t += 0.013)
+        ASSERT_DOUBLE_EQ(parsed.motion->Magnitude(t), expected.Magnitude(t)) << t;
+
+    // Without 'for' the last jog goes on for ever, with the defaults for what is not said.
+    auto endless = ParseGeneratedMotion("jog:cadence=2.5,g=0.6");
+    ASSERT_TRUE(endless.motion) << endless.error;
+    EXPECT_LT(endless.motion->Duration(), 0);
+    EXPECT_NEAR(endless.motion->Magnitude(1000.1), 1.05 + 0.6, 1e-6);
+    EXPECT_TRUE(ParseGeneratedMotion(" jump ").motion);
+}
+
+TEST(GeneratedMotion, TextThatIsNoMotionSaysWhy) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "a motion is missing"},
+        {"walk", "unknown motion 'walk'"},
+        {"jog:speed=3", "'jog' has no setting 'speed'"},
+        {"jog:cadence", "wants name=value"},
+        {"jog:cadence=fast", "is no number: 'fast'"},
+        {"jog:cadence=nan", "is no number"},
+        {"jog:cadence=2.5x", "is no number"},
+        {"jog:cadence=0", "cadence of 'jog' must be above 0"},
+        {"jog:g=-1", "cannot be negative"},
+        {"rest:for=-2", "cannot be negative"},
+        {"jump:count=1.5", "whole number"},
+        {"crouch:count=0", "whole number"},
+        {"jump:every=0", "must be above 0"},
+        {"jog + jump", "only the last motion may go on without 'for' (motion 1)"},
+        {"rest:for=1 +", "a motion is missing"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = ParseGeneratedMotion(c.text);
+        EXPECT_FALSE(parsed.motion) << c.text;
+        EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.text << ": " << parsed.error;
+    }
+}
+
+TEST(GeneratedMotion, WrittenAsATraceItReadsBackTheSame) {
+    GeneratedMotion m;
+    m.Rest(1).Jog(2, 2.5, 0.6).Jump();
+    auto trace = engine::AccelTrace::parse(m.ToCsv(4.0, 0.02), "generated");
+    ASSERT_TRUE(trace.ok()) << trace.error().message();
+    for (int i = 0; i <= 200; ++i) {
+        const double t = i * 0.02;
+        EXPECT_NEAR(-trace.value().sample(t).y, m.Magnitude(t), 1e-5) << t;
+    }
+}
+
+}  // namespace

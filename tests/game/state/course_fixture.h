@@ -61,12 +61,11 @@ struct GroupDouble : ModeObjectGroup {
     int runs = 0;
     void Setupens() override { ++runs; }
 };
-/// An event controller whose own steps do not run: the course tests set its flags.
 /// The area arrival's world-start greeting is not part of these scenes.
 struct QuietAmbience : ZoneAmbience {
     void on_start() override {}
 };
-
+/// An event controller whose own steps do not run: the course tests set its flags.
 struct QuietController : EventController {
     void on_create() override {}
     void frame_step() override {}

@@ -332,6 +332,10 @@ void World::step(double dt, int physics_steps) {
     scenes_.run_pending();
 }
 
+World::OutsideCall::~OutsideCall() {
+    if (--world_.outside_calls_ == 0 && !world_.in_frame_) world_.scenes_.run_pending_sync();
+}
+
 void World::run_for(double seconds, double dt) {
     if (!(dt > 0)) return;
     double start = time_.real_time;

@@ -89,7 +89,22 @@ public:
     void step(double dt, int physics_steps = -1);
     /// Runs frames of `dt` until `seconds` of real time have passed.
     void run_for(double seconds, double dt);
-    bool in_frame() const { return in_frame_; }
+    /// True while a frame runs, or while work from outside the frame (a click of the headless
+    /// runner, say) is being handled: a scene load asked for then waits until it is over.
+    bool in_frame() const { return in_frame_ || outside_calls_ > 0; }
+
+    /// Marks a call into the game from outside the frame; a scene load it asks for happens when
+    /// the outermost such call ends, not in the middle of it.
+    class OutsideCall {
+    public:
+        explicit OutsideCall(World& w) : world_(w) { ++world_.outside_calls_; }
+        ~OutsideCall();
+        OutsideCall(const OutsideCall&) = delete;
+        OutsideCall& operator=(const OutsideCall&) = delete;
+
+    private:
+        World& world_;
+    };
 
     // ---- services ----
     Time& time() { return time_; }
@@ -162,6 +177,7 @@ private:
     std::vector<Object*> built_;
     std::uint64_t next_serial_ = 1;
     bool in_frame_ = false;
+    int outside_calls_ = 0;
     bool quit_requested_ = false;
     double accumulator_ = 0.0;
 

@@ -58,6 +58,10 @@ private:
     bool request(const SceneDef* def, std::string_view what, std::shared_ptr<AsyncLoad> async);
     /// Called by the world at the end of a frame.
     void run_pending();
+    /// Runs a pending load at once unless it is an asynchronous one (those take their frames).
+    void run_pending_sync() {
+        if (pending_ && !pending_async_) run_pending();
+    }
     void perform(const SceneDef& def);
 
     World& world_;

@@ -29,6 +29,7 @@ bool click(World& world, std::string_view object_name) {
     Ref<EventSystem> es = EventSystem::current(world);
     if (!es) return refuse(world, object_name, "no event system");
 
+    World::OutsideCall call(world);  // a scene it loads replaces this one once the click is over
     es->point_at(&target);
     es->pointer_down();
     es->pointer_up();

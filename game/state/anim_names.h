@@ -4,26 +4,30 @@
 
 #include <string_view>
 
+#include "game/player/animator_names.h"
+
+// The names the event run sets are those of the controllers that the scenes give the avatars and
+// the duel rivals, so each is one text.
 struct AnimNames {
     // States.
-    static constexpr std::string_view idleState = "Idle";
+    static constexpr std::string_view idleState = AvatarAnimatorNames::idleState;
     static constexpr std::string_view crouchReadyState = "CrouchReady";
     static constexpr std::string_view jumpReadyState = "JumpReady";
     static constexpr std::string_view situpReadyState = "SitupReady";
 
     // Event characters.
-    static constexpr std::string_view cheerFlag = "Cheer";
-    static constexpr std::string_view runnerIntA = "RunMode";
+    static constexpr std::string_view cheerFlag = RivalAnimatorNames::cheerParam;
+    static constexpr std::string_view runnerIntA = RivalAnimatorNames::exerciseIntParam;
     static constexpr std::string_view runnerIntB = "Exercise";
     static constexpr std::string_view runnerFloat = "Pace";
     static constexpr std::string_view runnerFlag = "Jumping";
     static constexpr std::string_view runnerTrigger = "Reset";
 
     // The runner avatar.
-    static constexpr std::string_view avatarFloatA = "Speed";
-    static constexpr std::string_view avatarFloatB = "Turn";
-    static constexpr std::string_view avatarFlagA = "Jump";
-    static constexpr std::string_view avatarFlagB = "Crouch";
-    static constexpr std::string_view avatarFlagC = "Leap";
-    static constexpr std::string_view avatarFlagD = "Land";
+    static constexpr std::string_view avatarFloatA = AvatarAnimatorNames::speedParam;
+    static constexpr std::string_view avatarFloatB = AvatarAnimatorNames::styleParam;
+    static constexpr std::string_view avatarFlagA = AvatarAnimatorNames::jumpParam;
+    static constexpr std::string_view avatarFlagB = AvatarAnimatorNames::crouchParam;
+    static constexpr std::string_view avatarFlagC = AvatarAnimatorNames::leapParam;
+    static constexpr std::string_view avatarFlagD = AvatarAnimatorNames::jumpDoneParam;
 };

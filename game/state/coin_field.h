@@ -14,4 +14,6 @@ public:
 
     /// Shows the coins and butterflies again for free roam.
     virtual void Setupcoins() {}
+    /// Hides the coins, butterflies and found collectibles for an event.
+    virtual void Hidecoins() {}
 };

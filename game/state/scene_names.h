@@ -15,6 +15,7 @@ struct SceneNames {
     static constexpr std::string_view eventCourseTag = "EventCourse";
     static constexpr std::string_view playerTag = "Player";
     static constexpr std::string_view hostTag = "EventHost";
+    static constexpr std::string_view helpPointTag = "HelpPoint";
     static constexpr std::string_view pendulumTag = "Pendulum";
     static constexpr std::string_view stagePlatformTag = "StagePlatform";
     static constexpr std::string_view challengePlatformTag = "ChallengePlatform";

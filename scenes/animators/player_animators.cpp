@@ -1,5 +1,7 @@
 #include "scenes/animators/player_animators.h"
 
+#include "game/state/anim_names.h"
+
 #include <string>
 
 #include "game/player/animator_names.h"
@@ -35,6 +37,9 @@ std::shared_ptr<engine::AnimatorController> AvatarAnimatorController() {
         .add_bool(S(N::situpParam));
 
     c->add_state(S(N::idleState)).tag("IDLE").clip_length(1.0f).loop(true);
+    // The ready poses the countdown of a duel plays.
+    for (std::string_view ready : {AnimNames::crouchReadyState, AnimNames::jumpReadyState, AnimNames::situpReadyState})
+        c->add_state(S(ready)).tag("READY").clip_length(1.0f).loop(true);
     c->add_state(S(N::runState)).tag("RUN").clip_length(kRunStride).loop(true)
         .root_velocity({0.0f, 0.0f, kRunRootSpeed}).speed_param(S(N::speedParam));
     c->add_transition(S(N::idleState), S(N::runState)).when_greater(S(N::speedParam), kMoving);
@@ -108,6 +113,9 @@ std::shared_ptr<engine::AnimatorController> RivalAnimatorController() {
     using E = AnimationEventNames;
     auto c = std::make_shared<engine::AnimatorController>("rival");
     c->add_float(S(R::repSpeedParam), 1.0f).add_int(S(R::exerciseIntParam)).add_bool(S(R::cheerParam));
+    // What the event run sets on every event character, rivals included.
+    c->add_int(S(AnimNames::runnerIntB)).add_float(S(AnimNames::runnerFloat)).add_bool(S(AnimNames::runnerFlag));
+    c->add_trigger(S(AnimNames::runnerTrigger));
     c->add_state(S(R::idleState)).tag("IDLE").clip_length(1.0f).loop(true);
     c->add_state(S(R::cheerState)).tag("CHEER").clip_length(1.0f).loop(true);
     c->add_transition(S(R::idleState), S(R::cheerState)).when_true(S(R::cheerParam));

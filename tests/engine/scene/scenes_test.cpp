@@ -109,3 +109,18 @@ TEST_F(Scenes, ReloadBuildsTheActiveSceneAgain) {
 }
 
 }  // namespace
+
+namespace {
+// A control clicked by the headless runner between frames may load a scene: the old scene must
+// stay until the click has been handled, then go at once.
+TEST_F(Scenes, LoadAskedDuringACallFromOutsideTheFrameWaitsForItsEnd) {
+    world.scenes().load(0);
+    {
+        engine::World::OutsideCall call(world);
+        EXPECT_TRUE(world.scenes().load(1));
+        EXPECT_TRUE(world.find("logo"));  // still the splash
+    }
+    EXPECT_FALSE(world.find("logo"));
+    EXPECT_TRUE(world.find("panel"));
+}
+}  // namespace

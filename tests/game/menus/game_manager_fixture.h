@@ -74,6 +74,9 @@ struct QuietController : EventController {
     void on_create() override {}
     void frame_step() override {}
 };
+struct QuietGroup : ModeObjectGroup {
+    void Setupens() override {}
+};
 struct LiftCounter : Lifter {
     int resets = 0;
     void ResetLifter() override { ++resets; }
@@ -243,7 +246,7 @@ private:
         Object& intro = Make("Intro");
         intro.set_active(false);
         Object& modeObjects = Make("ModeObjects");
-        modeObjects.add<ModeObjectGroup>();
+        modeObjects.add<QuietGroup>();
         Object& areas = Make("Areas");
         Objects areaGroups;
         for (int k = 0; k < 10; ++k) {

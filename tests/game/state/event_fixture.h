@@ -124,6 +124,8 @@ struct ActivatorDouble : ProximityActivator {
 };
 struct DialogDouble : EventDialog {
     int comments = 0;
+    /// The real panel freezes the player when shown; the event run's tests only see it shown.
+    void on_enable() override {}
     void EndGame() override { ++comments; }
 };
 struct HudDouble : PlayerStatusHud {
@@ -257,11 +259,15 @@ private:
     /// One controller for every animator of the scene, with every name the event run uses.
     std::shared_ptr<const engine::AnimatorController> AnimationController() {
         auto c = std::make_shared<engine::AnimatorController>("event test");
-        c->add_bool("Cheer").add_int("RunMode").add_int("Exercise").add_float("Pace").add_bool("Jumping");
-        c->add_trigger("Reset").add_float("Speed").add_float("Turn");
-        c->add_bool("Jump").add_bool("Crouch").add_bool("Leap").add_bool("Land");
-        for (const char* state : {"Start", "Idle", "CrouchReady", "JumpReady", "SitupReady", "FadeIn", "FadeOut"})
-            c->add_state(state).clip_length(1.0f).loop(true);
+        using N = AnimNames;
+        auto S = [](std::string_view t) { return std::string(t); };
+        c->add_bool(S(N::cheerFlag)).add_int(S(N::runnerIntA)).add_int(S(N::runnerIntB));
+        c->add_float(S(N::runnerFloat)).add_bool(S(N::runnerFlag)).add_trigger(S(N::runnerTrigger));
+        c->add_float(S(N::avatarFloatA)).add_float(S(N::avatarFloatB));
+        for (auto flag : {N::avatarFlagA, N::avatarFlagB, N::avatarFlagC, N::avatarFlagD}) c->add_bool(S(flag));
+        for (auto state : {std::string_view("Start"), N::idleState, N::crouchReadyState, N::jumpReadyState,
+                           N::situpReadyState, std::string_view("FadeIn"), std::string_view("FadeOut")})
+            c->add_state(S(state)).clip_length(1.0f).loop(true);
         c->set_entry("Start");
         return c;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Tags, object names and scene names that the scenes give and the game's components look for.
 
+#include <array>
 #include <string_view>
 
 struct SceneNames {
@@ -8,6 +9,7 @@ struct SceneNames {
     static constexpr std::string_view avatarTag = "Avatar";
     static constexpr std::string_view runnerAvatarName = "RunnerAvatar";
     static constexpr std::string_view birdAvatarName = "BirdAvatar";
+    /// Carried by the computer-run racers; the ground probes re-tint only characters with it.
     static constexpr std::string_view racerTag = "Racer";
     static constexpr std::string_view hudTag = "StatusDisplay";
     static constexpr std::string_view eventCourseTag = "EventCourse";
@@ -44,4 +46,9 @@ struct SceneNames {
     /// The two time gates that end an event instead of adding time.
     static constexpr std::string_view endGateNameA = "FinishGate";
     static constexpr std::string_view endGateNameB = "FinishGateB";
+    /// The ground of each area 0..9 carries its area's tag; walking onto another area's ground
+    /// in free roam makes that area the current one.
+    static constexpr std::array<std::string_view, 10> zoneTags = {
+        "AreaGround0", "AreaGround1", "AreaGround2", "AreaGround3", "AreaGround4",
+        "AreaGround5", "AreaGround6", "AreaGround7", "AreaGround8", "AreaGround9"};
 };

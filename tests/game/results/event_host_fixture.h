@@ -59,6 +59,8 @@ using engine::Vec3;
 
 struct ManagerDouble : GameManager {
     int setUps = 0;
+    /// The world start is not part of these scenes.
+    void on_start() override {}
     void GMAstart() override { ++setUps; }
 };
 struct CoinsDouble : CoinField {

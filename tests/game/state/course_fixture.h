@@ -61,6 +61,10 @@ struct GroupDouble : ModeObjectGroup {
     int runs = 0;
     void Setupens() override { ++runs; }
 };
+/// The area arrival's world-start greeting is not part of these scenes.
+struct QuietAmbience : ZoneAmbience {
+    void on_start() override {}
+};
 /// An event controller whose own steps do not run: the course tests set its flags.
 struct QuietController : EventController {
     void on_create() override {}
@@ -331,7 +335,9 @@ private:
         };
         Object& camera = Make(std::string(name) + "Camera");
         Object& ambience = Make(std::string(name) + "Ambience");
-        ambience.add<ZoneAmbience>();
+        ambience.add<QuietAmbience>([&](QuietAmbience& z) {
+            z.musicSource = engine::Ref<engine::AudioSource>(&ambience.add<engine::AudioSource>());
+        });
         auto& blur = Make(std::string(name) + "Blur").add<engine::BlurEffect>();
         a.add<QuietController>([&](QuietController& e) {
             for (EventController::LabelRef* l :

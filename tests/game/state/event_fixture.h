@@ -93,6 +93,7 @@ struct DuelRankingDouble : DuelRanking {
 };
 struct AmbienceDouble : ZoneAmbience {
     int stopMusic = 0, eventMusic = 0, freeRoamMusic = 0, zone = 0;
+    void on_start() override {}
     void StopMusicR() override { ++stopMusic; }
     void SetMusicR() override { ++eventMusic; }
     void SetMusicO() override { ++freeRoamMusic; }
@@ -100,6 +101,7 @@ struct AmbienceDouble : ZoneAmbience {
 };
 struct ManagerDouble : GameManager {
     int gmaStart = 0, levelLocks = 0;
+    void on_start() override {}
     void GMAstart() override { ++gmaStart; }
     void LevelLocks() override { ++levelLocks; }
 };
@@ -140,6 +142,8 @@ struct CombinerDouble : CharacterCombiner {
 };
 struct ProbeDouble : GroundZoneTracker {
     int tints = 0, grounds = 0;
+    void on_start() override {}
+    void physics_step() override {}
     void DoshNow() override { ++tints; }
     void SetlvlGround() override { ++grounds; }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "game/state/scene_names.h"
+#include "game/state/zone_ambience.h"
 #include "scenes/world/world_build.h"
 
 namespace scenes::world {
@@ -18,16 +19,12 @@ namespace {
 constexpr float kAreaSpacing = 200.0f;
 constexpr float kGroundThickness = 2.0f;
 
-/// The names on the areas' arrival banners.
-constexpr std::array<const char*, kAreaCount> kAreaNames = {
-    "Meadow", "Harbour", "Forest", "Canyon", "Dunes", "Lakeside", "Glacier", "Village", "Highlands", "Summit"};
-
 }  // namespace
-
-const char* AreaName(int area) { return kAreaNames.at(static_cast<std::size_t>(area)); }
 
 void BuildAreas(WorldBuild& b) {
     engine::World& w = b.world;
+    // The gates carry the names the area arrival greets the player with.
+    const auto& names = b.ambienceObject->get_component<ZoneAmbience>()->areaNames;
     engine::Object& ground = Make(w, "Ground");
     b.groundLevel = &ground;
     for (int i = 0; i < kAreaCount; ++i) {
@@ -39,11 +36,10 @@ void BuildAreas(WorldBuild& b) {
         // The ground's top is at height 0 all over the area.
         a.ground = &StaticBox(w, name + " ground", &ground, a.origin + engine::Vec3(0.0f, -kGroundThickness / 2, 0.0f),
                               {kAreaSpacing, kGroundThickness, kAreaSpacing});
-        a.ground->set_tag(std::string(SceneNames::courseGroundTag));
 
         a.scenery = &Make(w, name + " scenery", nullptr, a.origin);
         engine::Object& gate = Make(w, name + " gate", a.scenery, {0.0f, 4.0f, -20.0f});
-        WorldLabel(w, name + " banner", gate, kAreaNames[static_cast<std::size_t>(i)]);
+        WorldLabel(w, name + " banner", gate, names[static_cast<std::size_t>(i)]);
         // A few props at the edge of the area: walls the avatar cannot run through.
         StaticBox(w, name + " north wall", a.scenery, {0.0f, 1.0f, kAreaSpacing / 2 - 1.0f}, {kAreaSpacing, 2.0f, 1.0f});
         StaticBox(w, name + " south wall", a.scenery, {0.0f, 1.0f, -kAreaSpacing / 2 + 1.0f}, {kAreaSpacing, 2.0f, 1.0f});

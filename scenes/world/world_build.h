@@ -104,8 +104,6 @@ struct WorldBuild {
 
 /// The ten areas: roots, ground, scenery, free-roam objects (areas.cpp).
 void BuildAreas(WorldBuild& b);
-/// The name on an area's banner.
-const char* AreaName(int area);
 /// The runner and bird avatars with their rigs, the status display and each area's event
 /// characters (characters.cpp).
 void BuildCharacters(WorldBuild& b);
@@ -118,6 +116,8 @@ void BuildPanelControls(WorldBuild& b);
 void BuildCourses(WorldBuild& b);
 /// The hosts' dialog links, start zones and markers, and the help points (hosts.cpp).
 void BuildHosts(WorldBuild& b);
+/// The game manager's scene values, the area arrival and the ground probes (manager.cpp).
+void BuildGameManager(WorldBuild& b);
 /// The avatars' event controllers, once the panels and courses exist (characters.cpp).
 void WireEventControllers(WorldBuild& b);
 

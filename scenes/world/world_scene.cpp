@@ -13,6 +13,7 @@
 #include "game/data/level_data_tables.h"
 #include "game/input/input_manager.h"
 #include "game/menus/advert_scheduler.h"
+#include "game/menus/game_manager.h"
 #include "game/results/leader_board.h"
 #include "game/results/sound_effects.h"
 #include "game/state/coin_field.h"
@@ -22,7 +23,6 @@
 #include "game/state/zone_ambience.h"
 #include "scenes/scene_parts.h"
 #include "scenes/ui_parts.h"
-#include "scenes/world/area_setup.h"
 #include "scenes/world/world_build.h"
 
 namespace scenes {
@@ -72,7 +72,7 @@ void GameManagerObject(world::WorldBuild& b) {
     engine::World& w = b.world;
     engine::Object& m = Make(w, "GameManager");
     b.gameManager = &m;
-    m.add<world::AreaSetup>();
+    m.add<GameManager>();
     m.add<LevelDataTables>();
     m.add<LeaderBoard>();
     m.add<RaceRanking>();
@@ -85,15 +85,7 @@ void GameManagerObject(world::WorldBuild& b) {
     adverts.advertInterval = kAdvertDelay;
 }
 
-void LinkGameManager(world::WorldBuild& b) {
-    auto& setup = *b.gameManager->get_component<world::AreaSetup>();
-    setup.runnerAvatar = b.runner;
-    setup.birdAvatar = b.bird;
-    setup.groundLevelObject = b.groundLevel;
-    for (const world::Area& a : b.areas) {
-        setup.areaGroups.emplace_back(a.root);
-        setup.areaScenery.emplace_back(a.scenery);
-    }
+void LinkAdverts(world::WorldBuild& b) {
     auto& adverts = *b.gameManager->get_component<AdvertScheduler>();
     adverts.firstController = b.runner->get_component<EventController>();
     adverts.secondController = b.bird->get_component<EventController>();
@@ -123,7 +115,8 @@ void BuildWorldScene(engine::World& w) {
     world::BuildPanelControls(b);
     world::BuildCourses(b);
     world::BuildHosts(b);
-    LinkGameManager(b);
+    world::BuildGameManager(b);
+    LinkAdverts(b);
 }
 
 }  // namespace scenes

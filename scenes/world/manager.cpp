@@ -1,0 +1,264 @@
+// The game manager and what it switches: the view camera's effects, the projected shadow, the
+// lens overlays, fog dome and mirrors, the daytime and weather objects and materials, the
+// challenge groups and markers, the area arrival with its banner and music, and the ground
+// probes of the avatar and the characters.
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/color_grading.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
+#include "engine/render/shader_registry.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sun_shafts.h"
+#include "engine/render/texture.h"
+#include "engine/ui/text.h"
+#include "game/input/gyro_view_controller.h"
+#include "game/input/sensor_view_controller.h"
+#include "game/menus/game_manager.h"
+#include "game/player/character_customizer.h"
+#include "game/player/character_lineup.h"
+#include "game/player/ground_surface.h"
+#include "game/player/ground_zone_tracker.h"
+#include "game/player/projector_shadow.h"
+#include "game/player/shader_position_feeder.h"
+#include "game/player/shadow_setup.h"
+#include "game/player/zone_color_grading.h"
+#include "game/state/chaser_npc.h"
+#include "game/state/lifter.h"
+#include "game/state/scene_names.h"
+#include "game/state/zone_ambience.h"
+#include "scenes/world/world_build.h"
+
+namespace scenes::world {
+
+namespace {
+
+using Ref = engine::Ref<engine::Object>;
+using Objects = std::vector<Ref>;
+
+constexpr float kFarClip = 1000.0f;
+
+const engine::Color kMaterialColors[5] = {
+    {1.0f, 1.0f, 0.92f, 1.0f}, {0.12f, 0.12f, 0.3f, 1.0f}, {0.55f, 0.55f, 0.6f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f},
+    {0.9f, 0.9f, 1.0f, 1.0f}};
+/// [0] daylight, [1] night, [2] overcast.
+const engine::Color kTints[3] = {{1.0f, 1.0f, 1.0f, 1.0f}, {0.25f, 0.25f, 0.45f, 1.0f}, {0.65f, 0.65f, 0.65f, 1.0f}};
+
+engine::AudioClipPtr Clip(const std::string& role, float seconds) {
+    return std::make_shared<engine::AudioClip>(role, seconds);
+}
+
+Objects List(engine::World& w, const std::string& name, int n, engine::Object* parent = nullptr) {
+    Objects out;
+    for (int i = 0; i < n; ++i) out.emplace_back(&Make(w, name + " " + std::to_string(i), parent));
+    return out;
+}
+
+/// An object with `n` children.
+engine::Object& WithChildren(engine::World& w, const std::string& name, int n, engine::Object* parent = nullptr) {
+    engine::Object& o = Make(w, name, parent);
+    List(w, name + " part", n, &o);
+    return o;
+}
+
+void ViewCamera(WorldBuild& b) {
+    engine::Object& camera = *b.camera;
+    camera.add<engine::Camera>().far_clip = kFarClip;
+    camera.add<engine::SunShafts>();
+    camera.add<engine::ColorGrading>();
+    camera.add<ZoneColorGrading>();
+}
+
+void Shaders(engine::World& w) {
+    auto& shaders = w.service<engine::ShaderRegistry>();
+    for (std::string_view name : GameManager::worldShaderNames) shaders.add(name);
+    for (std::string_view name : GameManager::cloudShaderNames) shaders.add(name);
+    // The layers the projected shadow leaves out.
+    int layer = 10;
+    for (std::string_view name : GameManager::runnerShadowIgnoredLayers)
+        if (w.layers().index(name) < 0) w.layers().set_name(layer++, std::string(name));
+}
+
+/// The body material the ground probe tints; one per character.
+void TintableBody(engine::World& w, engine::Object& character) {
+    character.add<engine::SkinnedMeshRenderer>().set_shared_material(
+        engine::Material::make(nullptr, character.name() + " body"));
+    (void)w;
+}
+
+void Probe(WorldBuild& b, engine::Object& character, const Objects& weather, bool feet) {
+    engine::World& w = b.world;
+    auto& t = *character.get_component<GroundZoneTracker>();
+    t.tintColors.assign(std::begin(kTints), std::end(kTints));
+    t.materials = {engine::Material::make(nullptr, character.name() + " surface"),
+                   engine::Material::make(nullptr, character.name() + " track")};
+    t.ambienceObject = b.ambienceObject;
+    t.managerObject = b.gameManager;
+    t.cameraObject = b.camera;
+    t.weatherObjects = weather;
+    t.probeLength = 3.0f;
+    t.fallClip = Clip("fall", 1.0f);
+    if (!feet) return;
+    for (std::string_view surface : GroundSurface::surfaceNames) t.stepClips.push_back(Clip("footstep " + std::string(surface), 0.3f));
+    t.stepSource = Make(w, character.name() + " feet", &character).add<engine::AudioSource>();
+}
+
+void Ambience(WorldBuild& b) {
+    engine::World& w = b.world;
+    auto& a = *b.ambienceObject->get_component<ZoneAmbience>();
+    auto& banner = WorldLabel(w, "Area banner", *b.canvas);
+    banner.set_enabled(false);
+    a.bannerText = banner;
+    auto& effect = Make(w, "Arrival sparkle", b.canvas).add<engine::ParticleSystem>();
+    effect.play_on_awake = false;
+    a.arrivalEffect = effect;
+    a.musicSource = b.musicObject->get_component<engine::AudioSource>();
+    for (int k = 0; k < kAreaCount; ++k) {
+        a.areaMusic.push_back(Clip("music of " + a.areaNames[static_cast<std::size_t>(k)], 120.0f));
+        a.eventMusic.push_back(Clip("event music of " + a.areaNames[static_cast<std::size_t>(k)], 120.0f));
+    }
+    a.areaOneChaser = Make(w, "Chasing dog", b.areas[1].scenery).add<ChaserNpc>();
+    a.areaEightChaser = Make(w, "Chasing goat", b.areas[8].scenery).add<ChaserNpc>();
+    a.probeHolder = b.runner;
+}
+
+}  // namespace
+
+void BuildGameManager(WorldBuild& b) {
+    engine::World& w = b.world;
+    Shaders(w);
+    ViewCamera(b);
+    auto& shaders = w.service<engine::ShaderRegistry>();
+    auto& m = *b.gameManager->get_component<GameManager>();
+
+    auto& gyro = Make(w, "GyroView").add<GyroViewController>();
+    gyro.set_enabled(false);
+    auto& sensor = Make(w, "SensorView").add<SensorViewController>();
+    sensor.set_enabled(false);
+    m.gyroView = gyro;
+    m.sensorView = sensor;
+    m.runnerAvatar = b.runner;
+    m.birdAvatar = b.bird;
+    m.viewCamera = b.camera;
+    engine::Object& shadow = Make(w, "Shadow projector");
+    shadow.add<ProjectorShadow>();
+    shadow.add<engine::Projector>();
+    m.shadowProjector = shadow;
+    m.musicSource = b.musicObject->get_component<engine::AudioSource>();
+    m.ambienceSource = b.ambienceObject->get_component<engine::AudioSource>();
+    m.fogDome = Make(w, "Fog dome");
+    m.ambientBirds = b.ambientBirds;
+    m.mirrorObjects.clear();
+    for (const Area& a : b.areas) m.mirrorObjects.emplace_back(&Make(w, a.scenery->name() + " mirror", a.scenery));
+    m.lensOverlayA1 = Make(w, "Lens overlay A1", b.camera);
+    m.lensOverlayA2 = Make(w, "Lens overlay A2", b.camera);
+    m.lensOverlayB1 = Make(w, "Lens overlay B1", b.camera);
+    m.lensOverlayB2 = Make(w, "Lens overlay B2", b.camera);
+    for (const Area& a : b.areas) {
+        m.freeRoamObjects.emplace_back(a.freeRoamObject);
+        m.areaGroups.emplace_back(a.root);
+        m.areaScenery.emplace_back(a.scenery);
+    }
+    // The display rigs: child 2 of the first child shows the bird's display, child 3 the runner's.
+    m.displayRigA = WithChildren(w, "Display rig A", 1, b.statusRig);
+    m.displayRigB = WithChildren(w, "Display rig B", 1, b.statusRig);
+    for (const Ref& rig : {m.displayRigA, m.displayRigB}) List(w, rig->name() + " display", 4, &rig->child(0));
+
+    // The challenge groups and markers of the modes 12..16, in their areas 1, 3, 6, 4 and 2.
+    constexpr int challengeAreas[5] = {1, 3, 6, 4, 2};
+    for (int k = 0; k < 5; ++k) {
+        engine::Object& scenery = *b.areas[static_cast<std::size_t>(challengeAreas[k])].scenery;
+        engine::Object& group = Make(w, "Challenge course " + std::to_string(12 + k), &scenery, {-60.0f, 0.0f, 40.0f});
+        for (int i = 0; i < 5; ++i) WithChildren(w, group.name() + " part " + std::to_string(i), 1, &group);
+        m.challengeGroups.emplace_back(&group);
+        m.challengeMarkers.emplace_back(&Make(w, "Challenge marker " + std::to_string(12 + k), &scenery, {-60.0f, 3.0f, 30.0f}));
+    }
+    m.stageObjects = List(w, "Platform stage", 5, b.areas[1].scenery);
+    m.groundLevelObject = b.groundLevel;
+    m.ambienceObject = b.ambienceObject;
+
+    // Daytime and weather.
+    for (std::string_view name : GameManager::worldShaderNames)
+        m.worldMaterials.push_back(engine::Material::make(shaders.find(name), "world " + std::string(name)));
+    m.materialColors.assign(std::begin(kMaterialColors), std::end(kMaterialColors));
+    m.skyMaterial = engine::Material::make(nullptr, "sky");
+    for (int i = 0; i < 9; ++i) m.skyColors.push_back({0.35f + 0.05f * i, 0.55f + 0.03f * i, 0.9f, 1.0f});
+    m.skyCubemaps = {engine::Texture::cube(64)};
+    m.cloudMaterial = engine::Material::make(nullptr, "clouds");
+    for (int i = 0; i < 4; ++i) m.cloudColors.push_back({1.0f - 0.15f * i, 1.0f - 0.15f * i, 1.0f - 0.12f * i, 1.0f});
+    m.clouds = WithChildren(w, "Clouds", 6);
+    m.dayNightRoots = {Ref(&Make(w, "Day lights")), Ref(&Make(w, "Night lights"))};
+    m.sunLight = Make(w, "Sun");
+    m.sunLight->transform().set_euler_angles({50.0f, 30.0f, 0.0f});
+    m.sunObject = Make(w, "Sun disc");
+    m.nightSkyObject = Make(w, "Stars");
+    for (const Area& a : b.areas) m.areaNightLights.emplace_back(&Make(w, a.scenery->name() + " night lights", a.scenery));
+    m.positionFeeders.emplace_back(&b.runner->add<ShaderPositionFeeder>());
+    m.weatherEffectObjects = List(w, "Heavy weather", 2, b.camera);
+    m.birdWeatherEffectObjects = List(w, "Heavy weather in flight", 2, b.camera);
+
+    // Area switching and level locks.
+    for (int i = 0; i < 8; ++i)
+        m.seriesTrophies.emplace_back(&Make(w, "Series trophy " + std::to_string(i), b.areas[2].scenery));
+    m.lifter = Make(w, "Lift car", b.areas[2].scenery).add<Lifter>();
+    for (int i = 0; i < 3; ++i) {
+        engine::Object& panel = Make(w, "Level panel " + std::to_string(i), b.canvas);
+        panel.set_tag(std::string(GameManager::levelPanelTag));
+        panel.set_active(false);
+        m.levelPanels.emplace_back(&panel);
+    }
+    auto slide = std::make_shared<engine::AnimatorController>("level slide");
+    slide->add_trigger(std::string(GameManager::slideTrigger));
+    slide->add_state("Still").clip_length(1.0f).loop(true);
+    m.slideAnimatorObject = Make(w, "Level slide", b.canvas);
+    m.slideAnimatorObject->add<engine::Animator>().set_controller(slide);
+    m.loadingAnimationObject = Make(w, "Level loading", b.canvas);
+    m.loadingAnimationObject->add<engine::Animator>().set_enabled(false);
+
+    // The avatar's look (its hair takes the tint too) and the projected shadow's set-ups.
+    auto& look = b.gameManager->add<CharacterCustomizer>();
+    for (auto* models : {&look.hairModels0, &look.hairModels1})
+        for (int i = 0; i < 3; ++i) {
+            engine::Object& hair = Make(w, "Hair " + std::to_string(models == &look.hairModels0 ? 0 : 1) + "." +
+                                               std::to_string(i), &b.runner->child(2));
+            Make(w, hair.name() + " model", &hair).add<engine::MeshRenderer>().set_shared_material(
+                engine::Material::make(nullptr, hair.name()));
+            models->emplace_back(&hair);
+        }
+    b.gameManager->add<ShadowSetup>();
+
+    auto& lineup = b.gameManager->add<CharacterLineup>();
+    for (engine::Object* c : b.characters) lineup.characters.emplace_back(c);
+
+    // The area grounds: tagged by area, road underfoot; the probes of every walking character.
+    for (const Area& a : b.areas) {
+        a.ground->set_tag(std::string(SceneNames::zoneTags[static_cast<std::size_t>(a.index)]));
+        a.ground->add<GroundSurface>().kind = a.index % 2 == 0 ? GroundSurface::SurfaceKind::Road
+                                                               : GroundSurface::SurfaceKind::Gravel;
+    }
+    Objects weather;
+    for (const Area& a : b.areas) {
+        engine::Object& rain = Make(w, a.scenery->name() + " weather", a.scenery);
+        rain.set_active(false);
+        weather.emplace_back(&rain);
+    }
+    TintableBody(w, *b.runner);
+    Probe(b, *b.runner, weather, true);
+    for (engine::Object* c : b.characters) {
+        TintableBody(w, *c);
+        Probe(b, *c, weather, false);
+    }
+    Ambience(b);
+}
+
+}  // namespace scenes::world

@@ -81,6 +81,7 @@ void Transcript::log_line(const engine::LogLine& line) {
 // --- Finding what to watch ---------------------------------------------------------------------
 
 void Transcript::find_scene_objects() {
+    if (boardTold_) say("results board closed");
     sceneId_ = world_.scenes().active_id();
     auto any = [&](const std::string& name) {
         Watched w;
@@ -196,6 +197,7 @@ void Transcript::watch_panels() {
 void Transcript::watch_board() {
     const bool shown = board_.object && board_.object->active_in_hierarchy();
     if (!shown) {
+        if (boardTold_) say("results board closed");
         boardTold_ = false;
         return;
     }
@@ -216,7 +218,7 @@ void Transcript::tell_board() {
     for (auto [name, what] : {std::pair{N::boardTrophy, "trophy"}, std::pair{N::boardNewRecord, "record"},
                               std::pair{N::boardUnlock, "unlocked"}}) {
         auto o = world_.find(name);
-        if (o) say("  " + std::string(what) + ": " + ChildText(*o), true);
+        if (o && !ChildText(*o).empty()) say("  " + std::string(what) + ": " + ChildText(*o), true);
     }
     if (!world_.find(N::boardTrophy)) say("  trophy: none", true);
 }
@@ -246,7 +248,10 @@ void Transcript::watch_sounds() {
     const auto& plays = world_.service<engine::AudioLog>().plays();
     for (; soundsTold_ < plays.size(); ++soundsTold_) {
         const engine::AudioPlay& p = plays[soundsTold_];
-        say((p.one_shot ? "sound: " : "music: ") + p.clip);
+        // A piece of music started again in the same frame is heard once.
+        const bool again = !p.one_shot && soundsTold_ > 0 && plays[soundsTold_ - 1].clip == p.clip &&
+                           plays[soundsTold_ - 1].frame == p.frame;
+        if (!again) say((p.one_shot ? "sound: " : "music: ") + p.clip);
     }
 }
 

@@ -67,17 +67,18 @@ std::shared_ptr<const engine::AnimatorController> Build() {
     c->add_transition(S(Q::jumpState), S(Q::landState)).exit_time(1.0f);
     c->add_transition(S(Q::landState), run).exit_time(1.0f);
 
-    // The duels: one looping exercise each; every pass is one repetition.
+    // The duels: one looping exercise each; every pass is one repetition. A pass takes about as
+    // long as the player's own repetition of the exercise, so that a steady player can win.
     const struct {
         std::string_view state;
         int mode;
         float seconds;
     } exercises[] = {
-        {R::jumpRepsState, GameMode::JumpDuel, 1.0f},
-        {R::crouchRepsState, GameMode::CrouchDuel, 1.4f},
-        {R::deepCrouchRepsState, GameMode::CrouchDuelB, 1.6f},
-        {R::tuckJumpRepsState, GameMode::JumpDuelB, 1.1f},
-        {R::situpRepsState, GameMode::SitupDuel, 2.0f},
+        {R::jumpRepsState, GameMode::JumpDuel, 1.6f},
+        {R::crouchRepsState, GameMode::CrouchDuel, 3.4f},
+        {R::deepCrouchRepsState, GameMode::CrouchDuelB, 3.4f},
+        {R::tuckJumpRepsState, GameMode::JumpDuelB, 1.7f},
+        {R::situpRepsState, GameMode::SitupDuel, 2.6f},
     };
     for (const auto& e : exercises) {
         c->add_state(S(e.state)).tag("EXERCISE").clip_length(e.seconds).loop(true)

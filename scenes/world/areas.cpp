@@ -17,7 +17,7 @@ namespace {
 
 /// Metres from one area's origin to the next.
 constexpr float kAreaSpacing = 200.0f;
-constexpr float kGroundThickness = 2.0f;
+constexpr float kGroundThickness = 10.0f;
 
 }  // namespace
 

@@ -59,6 +59,21 @@ std::shared_ptr<engine::AnimatorController> RunnerController() {
     return controller;
 }
 
+/// The bird's controller with the names the event run and the results board use on it.
+std::shared_ptr<engine::AnimatorController> BirdController() {
+    static const auto controller = [] {
+        auto c = BirdAnimatorController();
+        if (c->parameter_index(ResultTexts::avatarFloatParam) < 0)
+            c->add_float(std::string(ResultTexts::avatarFloatParam));
+        for (std::string_view name : {ResultTexts::avatarBoolA, ResultTexts::avatarBoolB})
+            if (c->parameter_index(name) < 0) c->add_bool(std::string(name));
+        // The board rests the avatar it stands for: for the bird that is its glide.
+        c->add_state(std::string(AnimNames::idleState)).tag("FLY").clip_length(1.0f).loop(true);
+        return c;
+    }();
+    return controller;
+}
+
 engine::RigidBody& UprightBody(engine::Object& o, float mass) {
     auto& body = o.add<engine::RigidBody>();
     body.set_mass(mass);
@@ -115,7 +130,8 @@ void BuildRunner(WorldBuild& b) {
 
 void BuildBird(WorldBuild& b) {
     engine::World& w = b.world;
-    engine::Object& bird = Make(w, std::string(SceneNames::birdAvatarName));
+    // The bird waits up in the air, away from anything it could perch on before its flight.
+    engine::Object& bird = Make(w, std::string(SceneNames::birdAvatarName), nullptr, {0.0f, 30.0f, -45.0f});
     bird.set_tag(std::string(SceneNames::avatarTag));
     b.bird = &bird;
     AvatarChildren(w, bird, "Bird");
@@ -129,12 +145,16 @@ void BuildBird(WorldBuild& b) {
     engine::Object& landing = Make(w, "Bird landing mark", &bird);
 
     auto& animator = bird.add<engine::Animator>();
-    animator.set_controller(BirdAnimatorController());
+    animator.set_controller(BirdController());
     auto& rigid = UprightBody(bird, 1.0f);
     rigid.set_drag(1.0f);
+    // The bird hangs in the air until its flight starts: the start of the event lets it fall.
+    rigid.set_use_gravity(false);
     bird.add<engine::SphereCollider>().set_radius(kAvatarRadius);
     auto& audio = bird.add<engine::AudioSource>();
     bird.add<ExerciseRepCounter>();
+    // The bird lands anywhere, so it knows the ground it stands on as the runner does.
+    bird.add<GroundZoneTracker>();
 
     // The follow rig takes the view while the bird is perched; its child 1 is where the results
     // board stands for the bird. The board rig does the same for pause and the end.
@@ -158,6 +178,12 @@ void BuildBird(WorldBuild& b) {
     flight.landingObject = landing;
     flight.audioSource = audio;
     flight.bodyMotion = body;
+    flight.animator = animator;
+    flight.body = rigid;
+    flight.flapClip = std::make_shared<engine::AudioClip>("wing flap", 0.3f);
+    // Hidden while perched: the flight's two guide marks in front of the bird.
+    flight.hiddenWhilePerchedA = Make(w, "Bird heading mark", &bird, {0.0f, 0.0f, 2.0f});
+    flight.hiddenWhilePerchedB = Make(w, "Bird lift mark", &bird, {0.0f, 1.0f, 2.0f});
     flight.set_enabled(false);
     bird.set_active(false);
 }
@@ -193,11 +219,9 @@ void LinkStatusDisplay(WorldBuild& b) {
 /// The character of `slot` in `area`: what it does in events decides its animator and parts.
 engine::Object& Character(WorldBuild& b, engine::Object& group, int slot) {
     engine::World& w = b.world;
-    const int mode = slot + 2;
     const std::string name = "Character " + std::to_string(slot);
     engine::Object& c = Make(w, name, &group);
     const bool racer = slot <= 4;
-    const bool rival = mode >= 6 && mode <= 10;
     c.set_tag(std::string(racer ? SceneNames::racerTag : SceneNames::hostTag));
 
     // Children: 0 the model, 1 the dialog side, 2 the talk control shown in free roam, 3 the
@@ -220,7 +244,8 @@ engine::Object& Character(WorldBuild& b, engine::Object& group, int slot) {
     c.add<CharacterCombiner>();
     c.add<GroundZoneTracker>();
     if (racer) c.add<RaceRunner>().set_enabled(false);
-    if (rival) c.add<ExerciseRepCounter>();
+    // Every character counts repetitions: the duel's host is the rival, the others stand by.
+    c.add<ExerciseRepCounter>();
     return c;
 }
 

@@ -301,7 +301,10 @@ private:
         for (int i = 0; i < kRingCount; ++i) {
             engine::Object& ring = Make(w_, Name("ring " + std::to_string(i)), &course,
                                         kFlightStart + Vec3(0.0f, 0.0f, kRingSpacing * static_cast<float>(i + 1)));
-            engine::Object& hoop = TriggerBox(w_, ring.name() + " hoop", &ring, Vec3(0.0f), {6.0f, 6.0f, 1.0f});
+            // The last ring is the finish: passing it ends the flight with the time left.
+            const bool last = i == kRingCount - 1;
+            engine::Object& hoop = TriggerBox(w_, last ? std::string(SceneNames::endGateNameA) : ring.name() + " hoop",
+                                              &ring, Vec3(0.0f), {6.0f, 6.0f, 1.0f});
             hoop.add<engine::MeshRenderer>();
             auto& gate = hoop.add<TimeBonusGate>();
             gate.bonusSeconds = kRingBonus;

@@ -254,6 +254,7 @@ void BuildGameManager(WorldBuild& b) {
     }
     TintableBody(w, *b.runner);
     Probe(b, *b.runner, weather, true);
+    Probe(b, *b.bird, weather, false);
     for (engine::Object* c : b.characters) {
         TintableBody(w, *c);
         Probe(b, *c, weather, false);

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e_fixture.h"
+#include "game/state/game_mode.h"
+
+namespace {
+
+using e2e::Game;
+
+// One example per kind of event: each reaches its results board with the outcome the player's
+// motions earn, and the store keeps the run in the event's leaderboard.
+TEST(EventFamilies, EachExampleReachesItsResultsBoard) {
+    const struct {
+        const char* example;
+        int mode;
+        const char* valueLine;  // the board's first value line, as the transcript tells it
+        const char* after;      // what the player sees after the board
+    } cases[] = {
+        {"jump_duel.script", GameMode::JumpDuel, "  You: ", "dialog: Jump Duel"},
+        {"crouch_duel.script", GameMode::CrouchDuel, "  You: ", "scene loaded: Menu"},
+        {"situp_duel.script", GameMode::SitupDuel, "  You: ", "dialog: Sit-up Duel"},
+        {"ring_flight.script", GameMode::RingFlight, "  Time: ", "scene loaded: Menu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        Game g;
+        const e2e::Run r = g.Play(c.example);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_FALSE(r.Says("warning:")) << r.out;
+        EXPECT_TRUE(r.Says("results board: You won!")) << r.out;
+        EXPECT_NE(r.Line(c.valueLine), "") << r.out;
+        EXPECT_NE(r.Line("  trophy: "), "") << r.out;
+        EXPECT_TRUE(r.Says("results board closed")) << r.out;
+        EXPECT_GT(r.out.rfind(c.after), r.out.find("results board:")) << r.out;
+        EXPECT_EQ(g.BoardRows(c.mode, 0), 2u);
+        EXPECT_EQ(g.StoredInt(StoreKeys::TrophyTierKey(3, c.mode, 0, 0)), 1);
+    }
+}
+
+TEST(EventFamilies, DuelsCountTheRepetitionsOnTheBoardAndInTheTable) {
+    Game g;
+    const e2e::Run r = g.Play("situp_duel.script");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string you = r.Line("  You: ");
+    ASSERT_NE(you, "");
+    const int reps = std::stoi(you.substr(you.find(':') + 1));
+    EXPECT_GE(reps, 6);
+    // The leaderboard's best row holds the player's repetitions.
+    EXPECT_EQ(g.StoredText(StoreKeys::EventKey(GameMode::SitupDuel, 0, 0, StoreKeys::leaderboardTableSuffix))
+                  .rfind(std::to_string(reps) + ",", 0),
+              0u);
+}
+
+}  // namespace

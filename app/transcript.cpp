@@ -174,12 +174,12 @@ void Transcript::watch_dialog() {
     }
     const std::string title = dialogTitle_.object ? LabelText(*dialogTitle_.object) : "";
     const std::string line = dialogLine_.object ? LabelText(*dialogLine_.object) : "";
-    if (!dialog_.wasActive || title != dialogTitle_.lastText) {
+    // A new opening, title or line tells both: the host's comment may keep the offer's title.
+    if (!dialog_.wasActive || title != dialogTitle_.lastText || line != dialogLine_.lastText) {
         if (!title.empty()) say("dialog: " + title);
-        dialogTitle_.lastText = title;
-        dialogLine_.lastText.clear();
+        if (!line.empty()) say("  \"" + line + "\"");
     }
-    if (line != dialogLine_.lastText && !line.empty()) say("  \"" + line + "\"");
+    dialogTitle_.lastText = title;
     dialogLine_.lastText = line;
     dialog_.wasActive = true;
 }

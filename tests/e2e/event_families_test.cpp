@@ -17,11 +17,13 @@ TEST(EventFamilies, EachExampleReachesItsResultsBoard) {
         int mode;
         const char* valueLine;  // the board's first value line, as the transcript tells it
         const char* after;      // what the player sees after the board
+        bool won = true;        // the race's place depends on the opponents' paces
     } cases[] = {
         {"jump_duel.script", GameMode::JumpDuel, "  You: ", "dialog: Jump Duel"},
         {"crouch_duel.script", GameMode::CrouchDuel, "  You: ", "scene loaded: Menu"},
         {"situp_duel.script", GameMode::SitupDuel, "  You: ", "dialog: Sit-up Duel"},
         {"ring_flight.script", GameMode::RingFlight, "  Time: ", "scene loaded: Menu"},
+        {"race_at_host.script", GameMode::Race, "  Time: ", "dialog: Race - Area 1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);
@@ -30,14 +32,26 @@ TEST(EventFamilies, EachExampleReachesItsResultsBoard) {
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");
         EXPECT_FALSE(r.Says("warning:")) << r.out;
-        EXPECT_TRUE(r.Says("results board: You won!")) << r.out;
+        EXPECT_TRUE(r.Says(c.won ? "results board: You won!" : "results board: ")) << r.out;
         EXPECT_NE(r.Line(c.valueLine), "") << r.out;
-        EXPECT_NE(r.Line("  trophy: "), "") << r.out;
+        if (c.won) EXPECT_NE(r.Line("  trophy: "), "") << r.out;
         EXPECT_TRUE(r.Says("results board closed")) << r.out;
         EXPECT_GT(r.out.rfind(c.after), r.out.find("results board:")) << r.out;
         EXPECT_EQ(g.BoardRows(c.mode, 0), 2u);
-        EXPECT_EQ(g.StoredInt(StoreKeys::TrophyTierKey(3, c.mode, 0, 0)), 1);
+        if (c.won) EXPECT_EQ(g.StoredInt(StoreKeys::TrophyTierKey(3, c.mode, 0, 0)), 1);
     }
+}
+
+TEST(EventFamilies, TheRaceAtItsHostStartsFromTheHostsDialogAfterAWalk) {
+    Game g;
+    const e2e::Run r = g.Play("race_at_host.script");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::size_t offer = r.out.find("dialog: Race - Area 1");
+    ASSERT_NE(offer, std::string::npos) << r.out;
+    EXPECT_LT(offer, r.out.find("intro: ready?"));
+    EXPECT_LT(r.out.find("intro: ready?"), r.out.find("results board:"));
+    // The walk and the race both banked their steps.
+    EXPECT_GT(g.Steps(), 120);
 }
 
 TEST(EventFamilies, DuelsCountTheRepetitionsOnTheBoardAndInTheTable) {

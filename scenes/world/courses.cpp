@@ -7,7 +7,7 @@
 //   south and west (the reversed races run it the other way round) in four lanes;
 //   the duel places at z = 70, one pair per duel, the player facing north and the rival south;
 //   the ring flight: rings 15 m apart northwards from (-40, 8, 0) at flying height;
-//   the challenge places at x = -60.
+//   the challenges from x = -60, z = -20 northwards.
 
 #include <algorithm>
 #include <array>
@@ -28,6 +28,8 @@
 #include "game/state/game_mode.h"
 #include "game/state/scene_names.h"
 #include "game/state/waypoint_path.h"
+#include "game/world/moving_platform.h"
+#include "game/world/pendulum.h"
 #include "scenes/world/world_build.h"
 
 namespace scenes::world {
@@ -62,7 +64,25 @@ constexpr int kRingCount = 8;
 constexpr float kRingSpacing = 15.0f;
 constexpr float kRingBonus = 3.0f;
 
-const Vec3 kChallengeStart{-60.0f, 0.0f, 20.0f};
+const Vec3 kChallengeStart{-60.0f, 0.0f, -20.0f};
+/// The challenges' path north from their start: four time gates this far apart, then the finish
+/// one step further. Among the pendulums the player walks at half pace: their steps are shorter.
+constexpr int kChallengeGates = 4;
+constexpr float kChallengeStep = 12.0f;
+constexpr float kPendulumStep = 6.0f;
+constexpr float kChallengeGateBonus = 5.0f;
+
+/// The challenge mode bound to an area (its own area), or 0.
+int ChallengeOf(int area) {
+    switch (area) {
+        case 1: return GameMode::PlatformStages;
+        case 2: return GameMode::PendulumChallenge;
+        case 3: return GameMode::JumpDuckCourse;
+        case 4: return GameMode::PyramidCourse;
+        case 6: return GameMode::PlatformChallenge;
+        default: return 0;
+    }
+}
 
 engine::Quat Yaw(float degrees) { return engine::angle_axis(degrees, engine::kUp); }
 
@@ -116,6 +136,7 @@ public:
         RingLooks();
         for (int mode : {3, 4, 5, 19, 20, 21}) RaceLayout(mode);
         FlightLayout();
+        if (const int challenge = ChallengeOf(a_.index)) ChallengeLayout(challenge);
         Obstacles(GameMode::ObstacleRace, course_->obstacleSlots);
         Obstacles(GameMode::ObstacleRaceReversed, course_->obstacleSlotsReversed);
         for (engine::Object* layout : layouts_) layout->set_active(false);
@@ -313,6 +334,44 @@ private:
             rings.emplace_back(&ring);
         }
         course_->pointRings = rings;
+    }
+
+    /// A challenge of the area's own mode: a path north from its start place with time gates
+    /// that add seconds, the props of the mode beside it, and the finish gate that ends it.
+    void ChallengeLayout(int mode) {
+        engine::Object& course = LayoutFor(mode).child(0);
+        const Vec3 start = StartOf(mode - 1).at;
+        engine::Object& popup = Make(w_, Name("challenge bonus"), b_.canvas);
+        WorldLabel(w_, Name("challenge bonus text"), popup);
+        popup.set_active(false);
+        const float step = mode == GameMode::PendulumChallenge ? kPendulumStep : kChallengeStep;
+        for (int k = 0; k < kChallengeGates; ++k) {
+            const float z = step * static_cast<float>(k + 1);
+            engine::Object& gate = TriggerBox(w_, Name("challenge gate " + std::to_string(k)), &course,
+                                              start + Vec3(0.0f, 1.5f, z), {8.0f, 3.0f, 1.0f});
+            gate.add<engine::MeshRenderer>();
+            auto& g = gate.add<TimeBonusGate>();
+            g.bonusSeconds = kChallengeGateBonus;
+            g.bonusPopup = popup;
+            g.soundEffects = engine::Ref<SoundEffects>(b_.sounds);
+        }
+        engine::Object& finish = TriggerBox(w_, std::string(SceneNames::endGateNameA), &course,
+                                            start + Vec3(0.0f, 1.5f, step * (kChallengeGates + 1)), {8.0f, 3.0f, 1.0f});
+        finish.add<engine::MeshRenderer>();
+        finish.add<TimeBonusGate>().soundEffects = engine::Ref<SoundEffects>(b_.sounds);
+        // The props that make it a challenge swing or move beside the path.
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 at = start + Vec3(5.0f, 3.0f, step * (0.5f + 1.5f * static_cast<float>(i)));
+            engine::Object& prop = Make(w_, Name("challenge prop " + std::to_string(i)), &course, at);
+            if (mode == GameMode::PendulumChallenge) {
+                prop.set_tag(std::string(SceneNames::pendulumTag));
+                prop.add<Pendulum>();
+            } else if (mode == GameMode::PlatformStages || mode == GameMode::PlatformChallenge) {
+                prop.set_tag(std::string(mode == GameMode::PlatformStages ? SceneNames::stagePlatformTag
+                                                                          : SceneNames::challengePlatformTag));
+                prop.add<MovingPlatform>().set_enabled(false);
+            }
+        }
     }
 
     WorldBuild& b_;

@@ -15,15 +15,17 @@ TEST(EventFamilies, EachExampleReachesItsResultsBoard) {
     const struct {
         const char* example;
         int mode;
+        int area;
         const char* valueLine;  // the board's first value line, as the transcript tells it
         const char* after;      // what the player sees after the board
         bool won = true;        // the race's place depends on the opponents' paces
     } cases[] = {
-        {"jump_duel.script", GameMode::JumpDuel, "  You: ", "dialog: Jump Duel"},
-        {"crouch_duel.script", GameMode::CrouchDuel, "  You: ", "scene loaded: Menu"},
-        {"situp_duel.script", GameMode::SitupDuel, "  You: ", "dialog: Sit-up Duel"},
-        {"ring_flight.script", GameMode::RingFlight, "  Time: ", "scene loaded: Menu"},
-        {"race_at_host.script", GameMode::Race, "  Time: ", "dialog: Race - Area 1", false},
+        {"jump_duel.script", GameMode::JumpDuel, 0, "  You: ", "dialog: Jump Duel"},
+        {"crouch_duel.script", GameMode::CrouchDuel, 0, "  You: ", "scene loaded: Menu"},
+        {"situp_duel.script", GameMode::SitupDuel, 0, "  You: ", "dialog: Sit-up Duel"},
+        {"ring_flight.script", GameMode::RingFlight, 0, "  Time: ", "scene loaded: Menu"},
+        {"countdown_challenge.script", GameMode::PlatformChallenge, 6, "  Time: ", "results board closed"},
+        {"race_at_host.script", GameMode::Race, 0, "  Time: ", "dialog: Race - Area 1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);
@@ -36,9 +38,9 @@ TEST(EventFamilies, EachExampleReachesItsResultsBoard) {
         EXPECT_NE(r.Line(c.valueLine), "") << r.out;
         if (c.won) EXPECT_NE(r.Line("  trophy: "), "") << r.out;
         EXPECT_TRUE(r.Says("results board closed")) << r.out;
-        EXPECT_GT(r.out.rfind(c.after), r.out.find("results board:")) << r.out;
-        EXPECT_EQ(g.BoardRows(c.mode, 0), 2u);
-        if (c.won) EXPECT_EQ(g.StoredInt(StoreKeys::TrophyTierKey(3, c.mode, 0, 0)), 1);
+        EXPECT_GE(r.out.rfind(c.after), r.out.find("results board:")) << r.out;
+        EXPECT_EQ(g.BoardRows(c.mode, c.area), 2u);
+        if (c.won) EXPECT_EQ(g.StoredInt(StoreKeys::TrophyTierKey(3, c.mode, c.area, 0)), 1);
     }
 }
 

@@ -104,3 +104,47 @@ TEST(Runner, CorruptStoreIsReportedKeptAsideAndTheGameRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Runner, BadMotionsButtonsAndTracesInAScriptStopTheGameAndLeaveTheStore) {
+    testsupport::TempDir dir;
+    const std::string data = (dir.path() / "data").string();
+    // A first run stores something worth keeping.
+    write(dir.path() / "ok.script", "0.1 quit\n");
+    ASSERT_EQ(run({"--input", (dir.path() / "ok.script").string(), "--data-dir", data}).code, 0);
+    const auto stored = fs::file_size(fs::path(data) / "settings.db");
+
+    const struct {
+        const char* script;
+        const char* says;
+    } cases[] = {
+        {"1 motion jog:cadence=abc\n", "bad.script:1:"},
+        {"1 motion hop\n", "bad.script:1:"},
+        {"0.5 click Somewhere\n1 motion trace nowhere.csv\n", "bad.script:2:"},
+        {"1 motion jog:cadence=2 extra.csv\n", "takes no file"},
+        {"1 button Fly\n", "unknown button 'Fly'"},
+        {"1 click\n", "'click' takes 1 argument"},
+    };
+    for (const auto& c : cases) {
+        write(dir.path() / "bad.script", c.script);
+        auto r = run({"--input", (dir.path() / "bad.script").string(), "--data-dir", data});
+        EXPECT_EQ(r.code, 2) << c.script;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.script << r.err;
+        EXPECT_EQ(r.out, "") << c.script;
+    }
+    EXPECT_EQ(fs::file_size(fs::path(data) / "settings.db"), stored);
+}
+
+TEST(Runner, TheAccelerometerTakesATraceFileOrAGeneratedMotion) {
+    testsupport::TempDir dir;
+    write(dir.path() / "quit.script", "0.5 quit\n");
+    const std::string script = (dir.path() / "quit.script").string(), data = dir.path().string();
+    EXPECT_EQ(run({"--accel", "jog:cadence=2.5,g=0.6", "--input", script, "--data-dir", data}).code, 0);
+    auto bad = run({"--accel", "jog:cadence=fast", "--input", script, "--data-dir", data});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("no such file"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("no motion"), std::string::npos) << bad.err;
+}
+
+}  // namespace

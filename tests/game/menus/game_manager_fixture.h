@@ -123,6 +123,7 @@ struct WorldScene {
     /// Set by a test whose scene logs a problem on purpose.
     bool problemsExpected = false;
 
+    WorldScene(int mode, int area, int stage = 0) : WorldScene(Options{mode, area, stage, false, {}}) {}
     explicit WorldScene(Options o) {
         world.device().gyroscope_present = o.gyroscope;
         if (o.store) o.store(world.store());

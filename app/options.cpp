@@ -24,7 +24,7 @@ Options:
                        axes (x, y, z); the header's unit (g or m/s2) or --accel-units says
                        which unit the samples are in
   --accel-units U      g or m/s2, for a trace whose header names no unit
-  --seed N             seed of the game's random numbers (the same seed plays the same game)
+  --seed N             start value of the game's random numbers (the same value plays the same game)
   --data-dir DIR       where the settings store lives (default: the user's data folder, or
                        JOGTRAIL_DATA_DIR)
   --quiet              print only the results
@@ -79,7 +79,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                 r.error = "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
                 return r;
             }
-            o.seed = s;
+            o.random_start = s;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
         } else {

@@ -62,7 +62,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         to << line.text << '\n';
     });
 
-    if (options.seed) world.random().reset(*options.seed);
+    if (options.random_start) world.random().reset(*options.random_start);
     world.store().open(engine::Store::default_file(options.data_dir));
     if (trace) world.input().device().set_accel_source(trace);
 

@@ -44,15 +44,15 @@ std::string plural(std::size_t n, std::string_view word) {
 }
 
 // Reads one argument as its command expects; empty on success, else the reason.
-std::string read_arg(const ArgSpec& spec, const std::string& text, ScriptArg& out) {
+std::string read_arg(const ArgSpec& want, const std::string& text, ScriptArg& out) {
     out.text = text;
-    switch (spec.kind) {
+    switch (want.kind) {
         case ArgKind::Text:
             return {};
         case ArgKind::Number: {
             auto v = engine::parse_finite_number(text);
             if (!v || std::fabs(*v) > kLargestNumber)
-                return "bad number '" + text + "' for " + spec.placeholder;
+                return "bad number '" + text + "' for " + want.placeholder;
             out.number = *v;
             return {};
         }

@@ -27,7 +27,7 @@ Options:
                        which unit the samples are in; or a generated motion such as
                        jog:cadence=2.5,g=0.6 (see the README)
   --accel-units U      g or m/s2, for a trace whose header names no unit
-  --seed N             seed of the game's random numbers (the same seed plays the same game)
+  --seed N             start value of the game's random numbers (the same value plays the same game)
   --data-dir DIR       where the settings store lives (default: the user's data folder, or
                        JOGTRAIL_DATA_DIR)
   --quiet              print only the results
@@ -82,7 +82,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                 r.error = "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
                 return r;
             }
-            o.seed = s;
+            o.random_start = s;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
         } else {

@@ -13,7 +13,7 @@ struct Options {
     std::string input_script;
     std::string accel_trace;
     std::string accel_units;  // "", "g" or "m/s2"
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> random_start;
     std::string data_dir;
     bool quiet = false;
     bool verbose = false;

@@ -77,7 +77,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     world.log().set_limit(10000);
     world.log().set_sink([&](const engine::LogLine& line) { transcript.log_line(line); });
 
-    if (options.seed) world.random().reset(*options.seed);
+    if (options.random_start) world.random().reset(*options.random_start);
     world.store().open(engine::Store::default_file(options.data_dir));
     if (motion) world.input().device().set_accel_source(motion);
 

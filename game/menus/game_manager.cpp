@@ -1,5 +1,7 @@
 #include "game/menus/game_manager.h"
 
+#include "game/menus/view_choice.h"
+
 #include <initializer_list>
 
 #include "engine/core/missing.h"
@@ -149,15 +151,7 @@ void GameManager::on_start() {
     SetupDaytime();
 }
 
-void GameManager::ChooseView() {
-    if (viewMode != 0) {
-        gyroView->set_enabled(false);
-        sensorView->set_enabled(true);
-    } else if (world().device().gyroscope_present) {
-        gyroView->set_enabled(true);
-        sensorView->set_enabled(false);
-    }
-}
+void GameManager::ChooseView() { EnableChosenView(world(), viewMode, gyroView, sensorView); }
 
 // --- Applying the options --------------------------------------------------------------------
 

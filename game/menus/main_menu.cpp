@@ -1,5 +1,7 @@
 #include "game/menus/main_menu.h"
 
+#include "game/menus/view_choice.h"
+
 #include <algorithm>
 
 #include "engine/anim/animator.h"
@@ -39,13 +41,7 @@ void MainMenu::on_start() {
 
 void MainMenu::ChooseView() {
     viewMode = world().store().get_int(StoreKeys::viewMode, 0);
-    if (viewMode != 0) {
-        gyroView->set_enabled(false);
-        sensorView->set_enabled(true);
-    } else if (world().device().gyroscope_present) {
-        gyroView->set_enabled(true);
-        sensorView->set_enabled(false);
-    }
+    EnableChosenView(world(), viewMode, gyroView, sensorView);
 }
 
 void MainMenu::ShowReturningPanel() {

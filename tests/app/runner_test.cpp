@@ -48,7 +48,7 @@ TEST(Options, TableOfCommandLines) {
     }
     auto ok = app::parse_options({"--seconds", "12.5", "--seed", "7"});
     EXPECT_DOUBLE_EQ(ok.options.seconds, 12.5);
-    EXPECT_EQ(ok.options.seed, 7u);
+    EXPECT_EQ(ok.options.random_start, 7u);
 }
 
 TEST(Runner, HelpDescribesEveryOption) {

@@ -15,7 +15,7 @@ void StoreAreasWon(engine::Store& store, const int (&counts)[8], int difficulty)
 }
 
 TEST(GameManagerAreas, ChangeLvsShowsOnlyTheNewAreaAndLeavesTheMarkers) {
-    WorldScene s({1, 0});
+    WorldScene s(1, 0);
     s.Start();
     GameManager& m = s.M();
     for (const auto& marker : m.challengeMarkers) marker->set_active(false);
@@ -92,7 +92,7 @@ TEST(GameManagerAreas, TheChallengeMarkersFollowTheAreaASecondLater) {
         int area, pair;
     } rows[] = {{1, 0}, {2, 4}, {3, 1}, {4, 3}, {6, 2}, {0, -1}, {5, -1}, {9, -1}};
     for (const auto& r : rows) {
-        WorldScene s({1, 0});
+        WorldScene s(1, 0);
         s.Start();
         s.RunFor(1.3);
         GameManager& m = s.M();
@@ -135,7 +135,7 @@ TEST(GameManagerAreas, CheckcamdShortensTheNearestViewInSomeAreas) {
 
 // The steps only change the area number; it stays within the ten areas.
 TEST(GameManagerAreas, SetLupAndSetDownStepTheAreaWithinTheTen) {
-    WorldScene s({1, 0});
+    WorldScene s(1, 0);
     s.Start();
     GameManager& m = s.M();
     m.SetDown();
@@ -152,7 +152,7 @@ TEST(GameManagerAreas, SetLupAndSetDownStepTheAreaWithinTheTen) {
 }
 
 TEST(GameManagerAreas, PanelhideHidesTheTaggedPanelAndShowsTheChosenOneASecondLater) {
-    WorldScene s({1, 0});
+    WorldScene s(1, 0);
     s.Start();
     GameManager& m = s.M();
     for (const auto& p : m.levelPanels) p->set_active(false);
@@ -174,7 +174,7 @@ TEST(GameManagerAreas, ChangeLevelSetsUpTheCurrentAreaASecondLater) {
         Vec3 placed;
     } rows[] = {{20, 6, {}, StartPlace(6, 18)}, {14, 6, {2}, StartPlace(6, 13)}, {20, 2, {}, StartPlace(2, 18)}};
     for (const auto& r : rows) {
-        WorldScene s({r.mode, 0});
+        WorldScene s(r.mode, 0);
         s.Start();
         s.RunFor(4.0);  // the world start's own set-up and its placement hold are over
         GameManager& m = s.M();
@@ -205,7 +205,7 @@ TEST(GameManagerAreas, TheAreaSetUpShowsTheChallengePartsOfTheAreasOwnMode) {
         {1, 6, 2, {false, false, false, true, true}, {true, true, true, false, false}},
     };
     for (const auto& r : rows) {
-        WorldScene s({r.mode, r.area});
+        WorldScene s(r.mode, r.area);
         s.Start();
         s.RunFor(1.3);
         Object& group = *s.M().challengeGroups[static_cast<std::size_t>(r.group)];
@@ -218,7 +218,7 @@ TEST(GameManagerAreas, TheAreaSetUpShowsTheChallengePartsOfTheAreasOwnMode) {
 }
 
 TEST(GameManagerAreas, SceneHandlersForParticlesSlideAndLoadingAnimation) {
-    WorldScene s({1, 0});
+    WorldScene s(1, 0);
     s.Start();
     GameManager& m = s.M();
     auto& sparks = s.world.create("Sparks").add<engine::ParticleSystem>();

@@ -165,12 +165,17 @@ TEST(GameManagerDaytime, SkyCloudsAndWeatherEffects) {
         EXPECT_EQ(sky.get_float(GameManager::skyFloatPropertyB), r.daytime == 1 ? 1.0f : 2.06f);
         EXPECT_EQ(sky.get_texture(GameManager::skyTextureProperty), r.daytime == 1 ? m.skyCubemaps[0] : nullptr);
         EXPECT_EQ(m.clouds->active_self(), r.cloudsShown);
-        if (r.allCloudsShown)
+        if (r.allCloudsShown) {
             for (engine::Object* cloud : m.clouds->children()) EXPECT_TRUE(cloud->active_self());
+        }
         EXPECT_EQ(m.sunObject->active_self(), r.sunShown);
         EXPECT_EQ(m.nightSkyObject->active_self(), r.starsShown);
-        if (r.cloudShader >= 0) EXPECT_EQ(m.cloudMaterial->shader(), Shader(s, GameManager::cloudShaderNames[r.cloudShader]));
-        if (r.cloudColour >= 0) EXPECT_EQ(m.cloudMaterial->main_color(), CloudColor(r.cloudColour));
+        if (r.cloudShader >= 0) {
+            EXPECT_EQ(m.cloudMaterial->shader(), Shader(s, GameManager::cloudShaderNames[r.cloudShader]));
+        }
+        if (r.cloudColour >= 0) {
+            EXPECT_EQ(m.cloudMaterial->main_color(), CloudColor(r.cloudColour));
+        }
         EXPECT_EQ(WorldScene::Shown(m.weatherEffectObjects),
                   r.effects == World0 ? std::vector<int>{0} : r.effects == World1 ? std::vector<int>{1} : std::vector<int>{});
         EXPECT_EQ(WorldScene::Shown(m.birdWeatherEffectObjects), r.effects == Bird0 ? std::vector<int>{0} : std::vector<int>{});

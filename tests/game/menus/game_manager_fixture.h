@@ -44,12 +44,12 @@
 #include "game/state/chaser_npc.h"
 #include "game/state/event_controller.h"
 #include "game/state/event_course.h"
-#include "game/state/game_mode_copy.h"
 #include "game/state/game_state.h"
 #include "game/state/lifter.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
 #include "game/state/zone_ambience.h"
+#include "tests/game/state/game_state_scene.h"
 
 namespace gmtest {
 
@@ -123,6 +123,7 @@ struct WorldScene {
     /// Set by a test whose scene logs a problem on purpose.
     bool problemsExpected = false;
 
+    WorldScene(int mode, int area, int stage = 0) : WorldScene(Options{mode, area, stage, false, {}}) {}
     explicit WorldScene(Options o) {
         world.device().gyroscope_present = o.gyroscope;
         if (o.store) o.store(world.store());
@@ -133,9 +134,7 @@ struct WorldScene {
         world.build([&] { Build(o); });
     }
     ~WorldScene() {
-        if (problemsExpected) return;
-        for (const auto& line : world.log().lines())
-            if (line.level != engine::LogLevel::Info) ADD_FAILURE() << line.text;
+        if (!problemsExpected) gametest::ExpectNoProblems(world);
     }
 
     GameManager& M() { return *manager->get_component<GameManager>(); }
@@ -191,16 +190,7 @@ private:
     }
 
     void Build(const Options& o) {
-        state = &Make("GameState");
-        state->set_tag(std::string(SceneNames::gameStateTag));
-        state->add<GameState>([&](GameState& g) {
-            g.gameMode = o.mode;
-            g.area = o.area;
-            g.stage = o.stage;
-        });
-        Object& hud = Make("StatusDisplay");
-        hud.set_tag(std::string(SceneNames::hudTag));
-        hud.add<GameModeCopy>();
+        state = &gametest::MakeGameState(world, o.mode, o.area, o.stage);
 
         auto& shaders = world.service<engine::ShaderRegistry>();
         for (std::string_view name : GameManager::worldShaderNames) shaders.add(name);

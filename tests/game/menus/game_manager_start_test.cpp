@@ -68,7 +68,7 @@ TEST(GameManagerWorldStart, ByModeAndArea) {
 }
 
 TEST(GameManagerWorldStart, FreeRoamShowsOnlyTheAreasFreeRoamObjectAndEventsLeaveThemBe) {
-    WorldScene s({1, 4});
+    WorldScene s(1, 4);
     s.Start();
     EXPECT_EQ(WorldScene::Shown(s.M().freeRoamObjects), std::vector<int>{4});
 
@@ -85,7 +85,7 @@ TEST(GameManagerWorldStart, FreeRoamShowsOnlyTheAreasFreeRoamObjectAndEventsLeav
 }
 
 TEST(GameManagerWorldStart, PlatformStagesShowTheStagesObjectOnly) {
-    WorldScene s({12, 1, 3});
+    WorldScene s(12, 1, 3);
     s.Start();
     s.RunFor(1.3);
     EXPECT_EQ(WorldScene::Shown(s.M().stageObjects), std::vector<int>{3});
@@ -99,7 +99,7 @@ TEST(GameManagerWorldStart, PlatformStagesShowTheStagesObjectOnly) {
 
 // A store with nothing in it: every option is on, the nearest view distance and lens spacing.
 TEST(GameManagerSettings, AnEmptyStoreTurnsEverythingOn) {
-    WorldScene s({1, 0});
+    WorldScene s(1, 0);
     s.Start();
     GameManager& m = s.M();
     EXPECT_TRUE(m.musicSource->enabled());
@@ -147,7 +147,7 @@ TEST(GameManagerSettings, TheOptionsScreensDefaultsGiveTheSameWorldAsAnEmptyStor
     // One scene at a time: the game state lives on in one copy only.
     std::vector<float> fromEmpty;
     {
-        WorldScene empty({1, 0});
+        WorldScene empty(1, 0);
         empty.Start();
         fromEmpty = snapshot(empty);
     }
@@ -300,7 +300,7 @@ TEST(GameManagerSettings, LensSpacingTable) {
 // A second GMAstart while the area set-up of the first is still waiting takes its place: the
 // area is set up once, 1.2 s after the second call.
 TEST(GameManagerSettings, ANewAreaSetUpReplacesOneStillWaiting) {
-    WorldScene s({1, 0});
+    WorldScene s(1, 0);
     s.Start();
     s.RunFor(1.5);
     GameManager& m = s.M();
@@ -318,7 +318,7 @@ TEST(GameManagerSettings, ANewAreaSetUpReplacesOneStillWaiting) {
 }
 
 TEST(GameManagerSettings, TheSceneCanSkipTheAreaSetUp) {
-    WorldScene s({4, 3});
+    WorldScene s(4, 3);
     s.M().skipAreaSetup = true;
     s.M().groundLevelObject->set_active(false);
     s.Start();

@@ -37,11 +37,11 @@
 #include "game/player/zone_color_grading.h"
 #include "game/state/chaser_npc.h"
 #include "game/state/event_course.h"
-#include "game/state/game_mode_copy.h"
 #include "game/state/game_state.h"
 #include "game/state/lifter.h"
 #include "game/state/scene_names.h"
 #include "game/state/zone_ambience.h"
+#include "tests/game/state/game_state_scene.h"
 
 namespace groundtest {
 
@@ -81,16 +81,12 @@ struct GroundScene {
     std::array<Object*, 10> weather{};
     std::vector<std::shared_ptr<const engine::AudioClip>> stepClips, music;
     std::shared_ptr<const engine::AudioClip> fallClip = std::make_shared<engine::AudioClip>("fall", 1.0f);
-    /// Set by a test whose step ends on a missing object on purpose.
-    bool missingExpected = false;
 
     explicit GroundScene(int mode = 1, int area = 0) {
         world.build([&] { Build(mode, area); });
     }
     ~GroundScene() {
-        if (missingExpected) return;
-        for (const auto& line : world.log().lines())
-            if (line.level != engine::LogLevel::Info) ADD_FAILURE() << line.text;
+        gametest::ExpectNoProblems(world);
     }
 
     GameState& State() { return *state->get_component<GameState>(); }
@@ -161,16 +157,7 @@ private:
     }
 
     void Build(int mode, int area) {
-        state = &world.create("GameState");
-        state->set_tag(std::string(SceneNames::gameStateTag));
-        state->add<GameState>([&](GameState& g) {
-            g.gameMode = mode;
-            g.area = area;
-        });
-
-        Object& hud = world.create("StatusDisplay");
-        hud.set_tag(std::string(SceneNames::hudTag));
-        hud.add<GameModeCopy>();
+        state = &gametest::MakeGameState(world, mode, area);
 
         for (int k = 0; k < 10; ++k)
             slabs[static_cast<std::size_t>(k)] = &Slab("Slab" + std::to_string(k), {SlabCentre(k), -0.5f, 0.0f},

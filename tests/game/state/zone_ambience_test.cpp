@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "game/player/ground_zone_tracker.h"
 #include "game/state/chaser_npc.h"
-#include "game/state/game_mode_copy.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
+#include "tests/game/state/game_state_scene.h"
 
 namespace {
 
@@ -40,15 +40,7 @@ struct AmbienceScene {
 
     AmbienceScene(int mode, int area) {
         world.build([&] {
-            state = &world.create("GameState");
-            state->set_tag(std::string(SceneNames::gameStateTag));
-            state->add<GameState>([&](GameState& g) {
-                g.gameMode = mode;
-                g.area = area;
-            });
-            Object& hud = world.create("StatusDisplay");
-            hud.set_tag(std::string(SceneNames::hudTag));
-            hud.add<GameModeCopy>();
+            state = &gametest::MakeGameState(world, mode, area);
 
             holder = &world.create("Avatar");
             std::vector<engine::Ref<Object>> list;
@@ -78,10 +70,7 @@ struct AmbienceScene {
             });
         });
     }
-    ~AmbienceScene() {
-        for (const auto& line : world.log().lines())
-            if (line.level != engine::LogLevel::Info) ADD_FAILURE() << line.text;
-    }
+    ~AmbienceScene() { gametest::ExpectNoProblems(world); }
 
     ZoneAmbience& Ambience() { return *ambienceObject->get_component<ZoneAmbience>(); }
     GameState& State() { return *state->get_component<GameState>(); }

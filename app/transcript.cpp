@@ -64,6 +64,9 @@ void Transcript::say(const std::string& text, bool quietToo) {
 void Transcript::log_line(const engine::LogLine& line) {
     const std::string_view text = line.text;
     if (text.rfind(kSceneLoaded, 0) == 0) {
+        // The board of the scene left goes with it.
+        if (boardTold_) say("results board closed");
+        boardTold_ = false;
         say(std::string(text));
         return;
     }

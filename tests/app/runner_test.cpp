@@ -148,3 +148,23 @@ TEST(Runner, TheAccelerometerTakesATraceFileOrAGeneratedMotion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Runner, VerboseAddsTheEngineLogAndTheFreeRoamStopwatch) {
+    testsupport::TempDir dir;
+    write(dir.path() / "roam.script",
+          "0.5 click \"Splash: Continue\"\n2.5 click \"MainPanel: Free roam\"\n4.0 click \"FreeRoamPanel: Play\"\n"
+          "8.0 quit\n");
+    const std::string script = (dir.path() / "roam.script").string(), data = dir.path().string();
+    auto normal = run({"--input", script, "--data-dir", data});
+    auto verbose = run({"--verbose", "--input", script, "--data-dir", data});
+    ASSERT_EQ(normal.code, 0) << normal.err;
+    ASSERT_EQ(verbose.code, 0) << verbose.err;
+    for (const auto* r : {&normal, &verbose}) EXPECT_NE(r->out.find("scene loaded: World"), std::string::npos);
+    EXPECT_EQ(normal.out.find("stopwatch "), std::string::npos);
+    EXPECT_NE(verbose.out.find("stopwatch 00:0"), std::string::npos) << verbose.out;
+    EXPECT_NE(verbose.out.find("log: settings store"), std::string::npos) << verbose.out;
+}
+
+}  // namespace

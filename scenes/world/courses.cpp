@@ -205,11 +205,11 @@ private:
         float yaw;
     };
 
-    /// Start place `i`, by the course's numbering: mode − 2 for the walking events, 9 the bird's
-    /// ring flights, mode − 1 for the challenges, 18 free flight.
+    /// Start place `i`, by the course's numbering: mode − 2 for the walking events and the
+    /// reversed races, 9 the bird's ring flights, mode − 1 for the challenges. Free flight takes
+    /// off from place 18 too, the reversed race's start: the course gives both that place.
     static Pose StartOf(int i) {
         if (i == 9) return {kFlightStart, 0.0f};
-        if (i == 18) return {kFlightStart + Vec3(0.0f, 12.0f, 0.0f), 0.0f};
         if (i >= 11 && i <= 15) return {kChallengeStart + Vec3(0.0f, 0.0f, 12.0f * static_cast<float>(i - 11)), 0.0f};
         const int mode = i + 2;
         if (IsRaceMode(mode)) return {LaneStart(kAvatarLane, IsReversed(mode)), IsReversed(mode) ? 90.0f : 0.0f};

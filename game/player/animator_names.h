@@ -36,6 +36,8 @@ struct AvatarAnimatorNames {
     static constexpr std::string_view duckState = "Ducking";
     static constexpr std::string_view situpState = "SitUp";
     static constexpr std::string_view resetState = "Respawn";
+    /// The obstacle races' hop: running on in the air while a jump volume holds the jump switch.
+    static constexpr std::string_view obstacleHopState = "ObstacleHop";
 };
 
 struct BirdAnimatorNames {

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/state_behaviour.h"
+#include "engine/core/object.h"
+#include "engine/physics/rigid_body.h"
 #include "game/player/animator_names.h"
 #include "game/state/game_mode.h"
 
@@ -17,6 +21,21 @@ std::string S(std::string_view text) { return std::string(text); }
 constexpr float kRunStride = 0.7f;
 constexpr float kRunRootSpeed = 2.0f;
 constexpr float kMoving = 0.01f;
+// The hop's take-off: the upward speed the body gets, enough to clear the tallest obstacle.
+constexpr float kHopLift = 5.0f;
+
+/// The hop's take-off: the clip's own lift, given to the body (whose root motion moves it
+/// along the ground only).
+class HopTakeOff : public engine::StateBehaviour {
+public:
+    void on_state_enter(engine::Animator& animator, const engine::AnimState&, int) override {
+        auto body = animator.object().get_component<engine::RigidBody>();
+        if (!body) return;
+        engine::Vec3 v = body->velocity();
+        v.y = kHopLift;
+        body->set_velocity(v);
+    }
+};
 
 }  // namespace
 
@@ -44,6 +63,15 @@ std::shared_ptr<engine::AnimatorController> AvatarAnimatorController() {
         .root_velocity({0.0f, 0.0f, kRunRootSpeed}).speed_param(S(N::speedParam));
     c->add_transition(S(N::idleState), S(N::runState)).when_greater(S(N::speedParam), kMoving);
     c->add_transition(S(N::runState), S(N::idleState)).when_less(S(N::speedParam), kMoving);
+    // The obstacle races' hop: a jump volume before an obstacle turns the jump switch on; the
+    // avatar takes off and runs on at its pace in the air, and is back on its feet once the
+    // switch is off.
+    c->add_state(S(N::obstacleHopState)).tag("JUMP").clip_length(kRunStride).loop(true)
+        .root_velocity({0.0f, 0.0f, kRunRootSpeed}).speed_param(S(N::speedParam))
+        .behaviour(std::make_shared<HopTakeOff>());
+    for (const std::string& from : {S(N::idleState), S(N::runState)})
+        c->add_transition(from, S(N::obstacleHopState)).when_true(S(N::jumpParam));
+    c->add_transition(S(N::obstacleHopState), S(N::idleState)).when_false(S(N::jumpParam));
 
     // The leaps are played by the controller; the leap itself moves the avatar.
     c->add_state(S(N::forwardLeapState)).tag("LEAP").clip_length(1.0f).event(0.9f, S(E::waitsFjump));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/missing.h"
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
@@ -26,6 +27,8 @@
 #include "game/results/time_bonus_gate.h"
 #include "game/state/event_course.h"
 #include "game/state/game_mode.h"
+#include "game/state/player_jump_trigger.h"
+#include "game/state/racer_jump_trigger.h"
 #include "game/state/scene_names.h"
 #include "game/state/waypoint_path.h"
 #include "game/world/moving_platform.h"
@@ -71,6 +74,12 @@ constexpr int kChallengeGates = 4;
 constexpr float kChallengeStep = 12.0f;
 constexpr float kPendulumStep = 6.0f;
 constexpr float kChallengeGateBonus = 5.0f;
+
+/// The jump volumes of the obstacle races: this far ahead of each obstacle slot, across every
+/// lane (the avatar's outside the loop's line included).
+constexpr float kJumpLead = 2.0f;
+constexpr float kJumpVolumeWidth = 14.0f;
+constexpr float kJumpVolumeDepth = 1.0f;
 
 /// The challenge mode bound to an area (its own area), or 0.
 int ChallengeOf(int area) {
@@ -292,14 +301,29 @@ private:
         TriggerBox(w_, gates.name() + " 3", &gates, kLoopCorner + Vec3(w / 2, 0, 1.0f), along);
     }
 
-    /// The obstacles of an obstacle race: slots along the loop, each with three kinds to draw.
+    /// The obstacles of an obstacle race: slots along the loop, each with three kinds to draw,
+    /// and a jump volume across the track just before each slot (in running order) that makes the
+    /// avatar and the four runners jump it.
     void Obstacles(int mode, std::vector<Ref>& slots) {
         engine::Object& course = LayoutFor(mode).child(0);
         const Vec3 places[] = {{0.0f, 0.0f, 15.0f}, {kLoopWidth, 0.0f, 35.0f}, {kLoopWidth / 2, 0.0f, kLoopLength}};
+        // The way the track runs through each slot: north, south, east; the reversed race the other way.
+        const float sign = IsReversed(mode) ? -1.0f : 1.0f;
+        const Vec3 runs[] = {{0.0f, 0.0f, sign}, {0.0f, 0.0f, -sign}, {sign, 0.0f, 0.0f}};
         int k = 0;
         for (const Vec3& p : places) {
+            const Vec3 run = runs[k];
             engine::Object& slot = Make(w_, Name("mode " + std::to_string(mode) + " obstacle slot " + std::to_string(k++)),
                                         &course, kLoopCorner + p);
+            const Vec3 across = run.x != 0.0f ? Vec3(kJumpVolumeDepth, 3.0f, kJumpVolumeWidth)
+                                              : Vec3(kJumpVolumeWidth, 3.0f, kJumpVolumeDepth);
+            engine::Object& volume = TriggerBox(w_, slot.name() + " jump", &course,
+                                                kLoopCorner + p - run * kJumpLead + Vec3(0.0f, 1.5f, 0.0f), across);
+            volume.add<PlayerJumpTrigger>();
+            volume.add<RacerJumpTrigger>([&](RacerJumpTrigger& t) {
+                for (int i = 0; i < RacerJumpTrigger::kRacers; ++i)
+                    t.racers[static_cast<std::size_t>(i)] = Ref(engine::at(b_.characters, static_cast<std::size_t>(i)));
+            });
             const Vec3 sizes[] = {{2.0f, 0.4f, 0.4f}, {1.0f, 0.8f, 1.0f}, {0.6f, 1.2f, 0.6f}};
             for (int i = 0; i < 3; ++i) {
                 engine::Object& o = StaticBox(w_, slot.name() + " kind " + std::to_string(i), &slot,

@@ -27,6 +27,7 @@ TEST(EventFamilies, EachExampleReachesItsResultsBoard) {
         {"countdown_challenge.script", GameMode::PlatformChallenge, 6, "  Time: ", "results board closed"},
         {"race_at_host.script", GameMode::Race, 0, "  Time: ", "dialog: Race - Area 1", false},
         {"reversed_race.script", GameMode::RaceReversed, 0, "  Place: ", "scene loaded: Menu", false},
+        {"obstacle_race.script", GameMode::ObstacleRace, 0, "  Place: ", "scene loaded: Menu"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);

@@ -2,19 +2,23 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/click.h"
 #include "game/data/level_data_tables.h"
 #include "game/input/generated_motion.h"
 #include "game/menus/game_manager.h"
+#include "game/player/animator_names.h"
 #include "game/results/event_result_board.h"
 #include "game/results/leader_board.h"
 #include "game/state/event_controller.h"
 #include "game/state/event_course.h"
 #include "game/state/game_mode.h"
 #include "game/state/game_state.h"
+#include "game/state/player_jump_trigger.h"
 #include "game/state/race_ranking.h"
+#include "game/state/racer_jump_trigger.h"
 #include "game/state/scene_names.h"
 #include "scenes/registry.h"
 #include "scenes/world/world_scene.h"
@@ -111,6 +115,34 @@ TEST(WorldScene, InFreeRoamJoggingMovesTheAvatar) {
     g.world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5,g=0.6").motion);
     g.Run(5.0);
     EXPECT_GT(runner.transform().position().z - start.z, 5.0f);
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+TEST(WorldScene, TheObstacleRaceHopsTheAvatarOverItsObstacles) {
+    Game g;
+    g.IntoTheWorld("Obstacle race");
+    g.Run(4.5);
+    // A jump volume before each of the three obstacle slots, for the avatar and the four runners.
+    const auto volumes = g.world.find_objects_of_type<PlayerJumpTrigger>();
+    ASSERT_EQ(volumes.size(), 3u);
+    for (PlayerJumpTrigger* v : volumes) {
+        auto racers = v->object().get_component<RacerJumpTrigger>();
+        ASSERT_TRUE(racers) << v->object().name();
+        for (int i = 0; i < RacerJumpTrigger::kRacers; ++i)
+            EXPECT_EQ(racers->racers[i]->name(), "Character " + std::to_string(i + 1));
+    }
+    // The jump switch a volume turns on takes the avatar off the ground and it lands when it is off.
+    engine::Object& runner = g.Find(SceneNames::runnerAvatarName);
+    auto animator = runner.get_component<engine::Animator>();
+    const float ground = runner.transform().position().y;
+    animator->set_bool(std::string(AvatarAnimatorNames::jumpParam), true);
+    g.Run(0.3);
+    EXPECT_TRUE(animator->is_state(AvatarAnimatorNames::obstacleHopState));
+    EXPECT_GT(runner.transform().position().y, ground + 1.0f);
+    animator->set_bool(std::string(AvatarAnimatorNames::jumpParam), false);
+    g.Run(1.5);
+    EXPECT_FALSE(animator->is_state(AvatarAnimatorNames::obstacleHopState));
+    EXPECT_NEAR(runner.transform().position().y, ground, 0.05f);
     EXPECT_EQ(g.Problems(), 0u);
 }
 

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "tests/support/game_state_object.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_log.h"
@@ -282,12 +283,7 @@ private:
     }
 
     void Build() {
-        Object& gs = Make("GameState");
-        gs.set_tag(std::string(SceneNames::gameStateTag));
-        state = &gs.add<GameState>([this](GameState& g) {
-            g.gameMode = options.mode;
-            g.area = options.area;
-        });
+        state = &testsupport::MakeGameStateObject(world, options.mode, options.area);
 
         manager = &Make("GameManager");
         tables = &manager->add<LevelDataTables>();

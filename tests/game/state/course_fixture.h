@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_state_object.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_log.h"
 #include "engine/audio/audio_source.h"
@@ -236,9 +237,7 @@ struct CourseScene {
 
 private:
     void Build(int mode) {
-        Object& gs = Make("GameState");
-        gs.set_tag(std::string(SceneNames::gameStateTag));
-        gs.add<GameState>([&](GameState& g) { g.gameMode = mode; });
+        testsupport::MakeGameStateObject(world, mode);
 
         hud = &WithChildren("Hud", 1);
         hud->set_tag(std::string(SceneNames::hudTag));

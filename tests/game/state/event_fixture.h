@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_state_object.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_log.h"
@@ -301,13 +302,7 @@ private:
     }
 
     void Build() {
-        Object& gs = Make("GameState");
-        gs.set_tag(std::string(SceneNames::gameStateTag));
-        gs.add<GameState>([this](GameState& g) {
-            g.gameMode = options.mode;
-            g.area = options.area;
-            g.stage = options.stage;
-        });
+        testsupport::MakeGameStateObject(world, options.mode, options.area, options.stage);
         Make("DataSheet").add<LevelDataTables>();
 
         hud = &WithChildren("Hud", 1);

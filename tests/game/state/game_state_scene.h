@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/support/game_state_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/state/game_mode_copy.h"
@@ -16,13 +17,7 @@ namespace gametest {
 
 /// The game state object (tagged) with its mode, area and stage, and the tagged status display.
 inline engine::Object& MakeGameState(engine::World& world, int mode, int area, int stage = 0) {
-    engine::Object& state = world.create("GameState");
-    state.set_tag(std::string(SceneNames::gameStateTag));
-    state.add<GameState>([&](GameState& g) {
-        g.gameMode = mode;
-        g.area = area;
-        g.stage = stage;
-    });
+    engine::Object& state = testsupport::MakeGameStateObject(world, mode, area, stage).object();
     engine::Object& hud = world.create("StatusDisplay");
     hud.set_tag(std::string(SceneNames::hudTag));
     hud.add<GameModeCopy>();

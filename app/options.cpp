@@ -27,7 +27,7 @@ Options:
                        which unit the samples are in; or a generated motion such as
                        jog:cadence=2.5,g=0.6 (see the README)
   --accel-units U      g or m/s2, for a trace whose header names no unit
-  --seed N             start value of the game's random numbers (the same value plays the same game)
+  --random-start N     start value of the game's random numbers (the same value plays the same game)
   --data-dir DIR       where the settings store lives (default: the user's data folder, or
                        JOGTRAIL_DATA_DIR)
   --quiet              print only the results
@@ -74,12 +74,12 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                 r.error = "--accel-units wants g or m/s2, not '" + v + "'";
                 return r;
             }
-        } else if (a == "--seed") {
+        } else if (a == "--random-start") {
             if (!value(v)) return r;
             std::uint32_t s = 0;
             auto res = std::from_chars(v.data(), v.data() + v.size(), s);
             if (res.ec != std::errc() || res.ptr != v.data() + v.size()) {
-                r.error = "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
+                r.error = "--random-start wants a whole number from 0 to 4294967295, not '" + v + "'";
                 return r;
             }
             o.random_start = s;

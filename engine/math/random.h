@@ -1,5 +1,6 @@
 #pragma once
-// The engine's one random source: seedable, the same sequence on every machine.
+// The engine's one random source: its start value can be set, and it gives the same sequence on
+// every machine.
 
 #include <cstdint>
 

@@ -31,13 +31,13 @@ TEST(Options, TableOfCommandLines) {
         std::string error_part;  // empty: accepted
     };
     const Case cases[] = {
-        {{"--seconds", "12.5", "--seed", "7", "--quiet"}, ""},
+        {{"--seconds", "12.5", "--random-start", "7", "--quiet"}, ""},
         {{"--accel-units", "m/s2"}, ""},
         {{"--seconds"}, "needs a value"},
         {{"--seconds", "abc"}, "--seconds wants a number"},
         {{"--seconds", "-1"}, "--seconds wants a number"},
         {{"--seconds", "nan"}, "--seconds wants a number"},
-        {{"--seed", "-3"}, "--seed wants a whole number"},
+        {{"--random-start", "-3"}, "--random-start wants a whole number"},
         {{"--accel-units", "furlongs"}, "--accel-units wants g or m/s2"},
         {{"--frobnicate"}, "unknown option"},
     };
@@ -46,7 +46,7 @@ TEST(Options, TableOfCommandLines) {
         if (c.error_part.empty()) EXPECT_EQ(r.error, "") << c.args[0];
         else EXPECT_NE(r.error.find(c.error_part), std::string::npos) << r.error;
     }
-    auto ok = app::parse_options({"--seconds", "12.5", "--seed", "7"});
+    auto ok = app::parse_options({"--seconds", "12.5", "--random-start", "7"});
     EXPECT_DOUBLE_EQ(ok.options.seconds, 12.5);
     EXPECT_EQ(ok.options.random_start, 7u);
 }
@@ -54,7 +54,7 @@ TEST(Options, TableOfCommandLines) {
 TEST(Runner, HelpDescribesEveryOption) {
     auto r = run({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--seed", "--data-dir", "--quiet",
+    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir", "--quiet",
                             "--verbose", "--help"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }

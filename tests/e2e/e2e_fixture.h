@@ -45,7 +45,7 @@ struct Game {
 
     Run Play(const std::string& example, std::vector<std::string> extra = {}) const {
         std::vector<std::string> args = {"--input", Example(example).string(), "--data-dir", dir.path().string(),
-                                         "--seed", "7"};
+                                         "--random-start", "7"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::ostringstream out, err;
         Run r;

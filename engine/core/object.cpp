@@ -52,6 +52,7 @@ void Object::set_parent(Object* parent, bool keep_world_pose) {
         parent_->children_.push_back(this);
         scene_ = parent_->scene_;
     }
+    transform_.changed();
     if (keep_world_pose) {
         transform_.set_position(pos);
         transform_.set_rotation(rot);

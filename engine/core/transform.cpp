@@ -14,10 +14,42 @@ const Transform* parent_of(const Transform& t) {
 }
 }  // namespace
 
-void Transform::set_local_rotation(const Quat& q) { local_rotation_ = normalized_or(q, local_rotation_); }
+void Transform::changed() {
+    if (stale_) return;
+    stale_ = true;
+    inverse_stale_ = true;
+    for (Object* c : owner_->children()) c->transform().changed();
+}
+
+void Transform::refresh() const {
+    if (!stale_) return;
+    if (const Transform* p = parent_of(*this)) {
+        p->refresh();
+        world_ = p->world_ * local_matrix();
+        world_position_ = Vec3(p->world_ * Vec4(local_position_, 1.0f));
+        world_rotation_ = glm::normalize(p->world_rotation_ * local_rotation_);
+        world_scale_ = p->world_scale_ * local_scale_;
+    } else {
+        world_ = local_matrix();
+        world_position_ = local_position_;
+        world_rotation_ = local_rotation_;
+        world_scale_ = local_scale_;
+    }
+    stale_ = false;
+    inverse_stale_ = true;
+}
+
+void Transform::set_local_rotation(const Quat& q) {
+    local_rotation_ = normalized_or(q, local_rotation_);
+    changed();
+}
 
 Vec3 Transform::local_euler_angles() const { return to_euler(local_rotation_); }
-void Transform::set_local_euler_angles(const Vec3& d) { local_rotation_ = euler(d); }
+
+void Transform::set_local_euler_angles(const Vec3& d) {
+    local_rotation_ = euler(d);
+    changed();
+}
 
 Mat4 Transform::local_matrix() const {
     Mat4 m = glm::translate(Mat4(1.0f), local_position_);
@@ -26,31 +58,40 @@ Mat4 Transform::local_matrix() const {
 }
 
 Mat4 Transform::local_to_world() const {
-    const Transform* p = parent_of(*this);
-    return p ? p->local_to_world() * local_matrix() : local_matrix();
+    refresh();
+    return world_;
 }
 
-Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
+Mat4 Transform::world_to_local() const {
+    refresh();
+    if (inverse_stale_) {
+        inverse_ = glm::inverse(world_);
+        inverse_stale_ = false;
+    }
+    return inverse_;
+}
 
 Vec3 Transform::position() const {
-    const Transform* p = parent_of(*this);
-    return p ? p->transform_point(local_position_) : local_position_;
+    refresh();
+    return world_position_;
 }
 
 void Transform::set_position(const Vec3& pos) {
     const Transform* p = parent_of(*this);
     local_position_ = p ? p->inverse_transform_point(pos) : pos;
+    changed();
 }
 
 Quat Transform::rotation() const {
-    const Transform* p = parent_of(*this);
-    return p ? glm::normalize(p->rotation() * local_rotation_) : local_rotation_;
+    refresh();
+    return world_rotation_;
 }
 
 void Transform::set_rotation(const Quat& q) {
     Quat n = normalized_or(q, rotation());
     const Transform* p = parent_of(*this);
     local_rotation_ = p ? glm::normalize(glm::inverse(p->rotation()) * n) : n;
+    changed();
 }
 
 Vec3 Transform::euler_angles() const { return to_euler(rotation()); }
@@ -62,8 +103,8 @@ void Transform::set_position_and_rotation(const Vec3& p, const Quat& q) {
 }
 
 Vec3 Transform::lossy_scale() const {
-    const Transform* p = parent_of(*this);
-    return p ? p->lossy_scale() * local_scale_ : local_scale_;
+    refresh();
+    return world_scale_;
 }
 
 Vec3 Transform::forward() const { return rotation() * kForward; }

@@ -17,11 +17,17 @@ public:
 
     // Local pose (relative to the parent).
     const Vec3& local_position() const { return local_position_; }
-    void set_local_position(const Vec3& p) { local_position_ = p; }
+    void set_local_position(const Vec3& p) {
+        local_position_ = p;
+        changed();
+    }
     const Quat& local_rotation() const { return local_rotation_; }
     void set_local_rotation(const Quat& q);
     const Vec3& local_scale() const { return local_scale_; }
-    void set_local_scale(const Vec3& s) { local_scale_ = s; }
+    void set_local_scale(const Vec3& s) {
+        local_scale_ = s;
+        changed();
+    }
     /// Local Euler angles in degrees, each in [0, 360).
     Vec3 local_euler_angles() const;
     void set_local_euler_angles(const Vec3& degrees);
@@ -59,11 +65,28 @@ public:
     /// Turns so that forward points at `target` (no change when the target is here).
     void look_at(const Vec3& target, const Vec3& world_up = kUp);
 
+    /// The world pose is out of date: the local pose or the parent changed. Marks the children
+    /// too (the object calls it when it changes parents).
+    void changed();
+
 private:
+    /// Brings the world pose up to date, the parent's first.
+    void refresh() const;
+
     Object* owner_;
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 local_scale_{1.0f};
+
+    // The world pose, worked out when first asked for after a change. A transform out of date
+    // has all its descendants out of date too, so marking stops at one already marked.
+    mutable bool stale_ = true;
+    mutable bool inverse_stale_ = true;
+    mutable Mat4 world_{1.0f};
+    mutable Mat4 inverse_{1.0f};
+    mutable Vec3 world_position_{0.0f};
+    mutable Quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vec3 world_scale_{1.0f};
 };
 
 }  // namespace engine

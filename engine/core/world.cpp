@@ -414,6 +414,7 @@ void World::delete_object_tree(Object& o) {
         auto& sib = o.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &o), sib.end());
         o.parent_ = nullptr;
+        o.transform().changed();
     }
     for (Object* x : tree) {
         x->end_life();

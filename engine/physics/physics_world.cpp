@@ -7,8 +7,10 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/capsule_box_contact.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/simple_shapes.h"
 
 namespace engine {
 
@@ -47,6 +49,54 @@ bool near(const btTransform& a, const btTransform& b) {
     return std::min((qa - qb).length2(), (qa + qb).length2()) <= kOffsetTolerance2;
 }
 
+/// Bullet's walk of a ray through the broadphase, with boxes, spheres and capsules (alone or in
+/// a compound) tested directly and every other shape left to Bullet.
+class RayWalk : public btBroadphaseRayCallback {
+public:
+    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& out)
+        : from_(from), to_(to), out_(out) {
+        from_pose_.setIdentity();
+        from_pose_.setOrigin(from);
+        to_pose_.setIdentity();
+        to_pose_.setOrigin(to);
+        const btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (out_.needsCollision(o->getBroadphaseHandle())) test(*o, *o->getCollisionShape(), o->getWorldTransform(), -1);
+        return true;
+    }
+
+private:
+    void test(const btCollisionObject& o, const btCollisionShape& shape, const btTransform& pose, int child) {
+        if (detail::is_simple(shape)) {
+            const auto hit = detail::ray_entry(shape, pose.invXform(from_), pose.invXform(to_));
+            if (!hit) return;
+            btCollisionWorld::LocalShapeInfo info{-1, child};
+            btCollisionWorld::LocalRayResult r(&o, child >= 0 ? &info : nullptr, pose.getBasis() * hit->normal,
+                                               hit->fraction);
+            out_.addSingleResult(r, true);
+        } else if (shape.isCompound()) {
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                test(o, *compound.getChildShape(i), pose * compound.getChildTransform(i), i);
+        } else {
+            const btCollisionObjectWrapper wrap(nullptr, &shape, &o, pose, -1, child);
+            btCollisionWorld::rayTestSingleInternal(from_pose_, to_pose_, &wrap, out_);
+        }
+    }
+
+    btVector3 from_, to_;
+    btTransform from_pose_, to_pose_;
+    btCollisionWorld::RayResultCallback& out_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -59,6 +109,7 @@ struct PhysicsWorld::Bullet {
 
     Bullet() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        detail::use_capsule_box_contacts(dispatcher);
         // One contact distance for every pair (Bullet's base one, kContactOffset), whatever the
         // size of the shapes.
         dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
@@ -70,6 +121,7 @@ struct PhysicsWorld::Bullet {
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), bt_(std::make_unique<Bullet>()) {
     bt_->world.setGravity(bullet::to_bt(gravity_));
+    gDeactivationTime = RigidBody::kSleepDelay;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -82,6 +134,26 @@ btDiscreteDynamicsWorld& PhysicsWorld::bullet_world() { return bt_->world; }
 void PhysicsWorld::set_gravity(const Vec3& g) {
     gravity_ = g;
     bt_->world.setGravity(bullet::to_bt(g));
+    wake_all();
+}
+
+void PhysicsWorld::wake_all() {
+    for (RigidBody* b : bodies_) b->wake_up();
+}
+
+void PhysicsWorld::wake_around(const btCollisionObject& o) {
+    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!proxy) return;
+    struct Sleepers : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* p) override {
+            auto* other = static_cast<btCollisionObject*>(p->m_clientObject);
+            if (!other->isStaticOrKinematicObject() && !other->isActive()) other->activate(true);
+            return true;
+        }
+    } sleepers;
+    // A margin so that a body resting on a surface counts as near it.
+    const btVector3 margin(kContactOffset, kContactOffset, kContactOffset);
+    bt_->broadphase.aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, sleepers);
 }
 
 void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
@@ -195,6 +267,7 @@ RigidBody* PhysicsWorld::find_owner(const Collider& c) const {
 void PhysicsWorld::update_structure() {
     if (matrix_changed_) {
         matrix_changed_ = false;
+        wake_all();
         for (Collider* c : colliders_)
             if (c->placement_ == Placement::Own) {
                 c->handle_.collides = matrix_.collides_with(c->handle_.layers);
@@ -278,10 +351,12 @@ void PhysicsWorld::add_own(Collider& c) {
     // Objects of a body move every step; static ones only when their transform does.
     o.forceActivationState(c.owner_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.placement_ = Placement::Own;
+    wake_around(o);
 }
 
 void PhysicsWorld::detach(Collider& c) {
     if (c.placement_ == Placement::Own) {
+        wake_around(*c.own_);
         bt_->world.removeCollisionObject(c.own_.get());
     } else if (c.placement_ == Placement::InBody) {
         RigidBody& b = *c.owner_;
@@ -293,6 +368,7 @@ void PhysicsWorld::detach(Collider& c) {
 
 void PhysicsWorld::take_out(RigidBody& b) {
     if (b.in_world_) {
+        wake_around(*b.body_);
         bt_->world.removeRigidBody(b.body_.get());
         b.in_world_ = false;
     }
@@ -352,7 +428,8 @@ void PhysicsWorld::rebuild(RigidBody& b) {
     body.setInterpolationWorldTransform(pose);
     body.updateInertiaTensor();
     bt_->world.addRigidBody(&body);
-    body.forceActivationState(DISABLE_DEACTIVATION);
+    body.forceActivationState(b.kinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body.setDeactivationTime(0.0f);
     b.apply_motion_settings();
     b.in_world_ = true;
     b.dirty_ = false;
@@ -393,6 +470,7 @@ void PhysicsWorld::sync_poses() {
         body.setWorldTransform(pose);
         body.setInterpolationWorldTransform(pose);
         body.updateInertiaTensor();
+        b->wake_up();
     }
     for (Collider* c : colliders_) {
         if (c->placement_ != Placement::Own) continue;
@@ -403,9 +481,13 @@ void PhysicsWorld::sync_poses() {
         c->synced_position_ = p;
         c->synced_rotation_ = q;
         const btTransform pose = shifted(bullet::pose(p, q), c->desc_.offset);
+        if (!c->owner_) wake_around(*c->own_);
         c->own_->setWorldTransform(pose);
         c->own_->setInterpolationWorldTransform(pose);
-        if (!c->owner_) bt_->world.updateSingleAabb(c->own_.get());
+        if (!c->owner_) {
+            bt_->world.updateSingleAabb(c->own_.get());
+            wake_around(*c->own_);
+        }
     }
 }
 
@@ -421,6 +503,10 @@ void PhysicsWorld::apply_forces(RigidBody& b, float h) {
     using enum ForceMode;
     auto at = [](auto& a, ForceMode m) -> Vec3& { return a[static_cast<std::size_t>(m)]; };
     btRigidBody& body = *b.body_;
+    const auto pushed = [](const std::array<Vec3, 4>& a) {
+        return std::any_of(a.begin(), a.end(), [](const Vec3& v) { return v != Vec3(0.0f); });
+    };
+    if (pushed(f) || pushed(t)) b.wake_up();
     const Vec3 dv = (at(f, Force) * h + at(f, Impulse)) / b.mass_ + at(f, Acceleration) * h + at(f, VelocityChange);
     const btVector3 dw = body.getInvInertiaTensorWorld() * bullet::to_bt(at(t, Force) * h + at(t, Impulse)) +
                          bullet::to_bt(at(t, Acceleration) * h + at(t, VelocityChange));
@@ -632,7 +718,8 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3
     // GJK casts put hits on rounded shapes to within a fraction of a millimetre.
     collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     collector.triggers = hit_triggers(triggers);
-    bt_->world.rayTest(from, to, collector);
+    RayWalk walk(from, to, collector);
+    bt_->broadphase.rayTest(from, to, walk);
 
     auto& found = collector.found;
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {

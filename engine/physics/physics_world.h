@@ -140,6 +140,9 @@ private:
     void fill_collision(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a);
     void drop_events_of(const Component& c, bool from_current);
     bool hit_triggers(QueryTriggers t) const;
+    void wake_all();
+    /// Wakes the sleeping bodies whose bounds touch the object's.
+    void wake_around(const btCollisionObject& o);
 
     World& world_;
     std::unique_ptr<Bullet> bt_;

@@ -16,12 +16,18 @@ std::unique_ptr<btRigidBody> make_body() {
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, detail::empty_shape(), btVector3(0, 0, 0));
     info.m_linearDamping = 0.0f;
     info.m_angularDamping = 0.0f;
-    auto b = std::make_unique<btRigidBody>(info);
-    b->forceActivationState(DISABLE_DEACTIVATION);
-    return b;
+    info.m_linearSleepingThreshold = RigidBody::kSleepSpeed;
+    info.m_angularSleepingThreshold = RigidBody::kSleepSpeed;
+    return std::make_unique<btRigidBody>(info);
 }
 
 float non_negative(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f; }
+
+/// Velocities set this close to the current one leave a sleeping body asleep: game code that
+/// sets a resting body's speed to zero every step must not keep it awake.
+constexpr float kWakeChange2 = 1e-6f;
+
+bool changes(const btVector3& now, const Vec3& next) { return (bullet::to_bt(next) - now).length2() > kWakeChange2; }
 
 }  // namespace
 
@@ -60,6 +66,7 @@ void RigidBody::set_angular_drag(float drag) { angular_drag_ = non_negative(drag
 void RigidBody::set_use_gravity(bool on) {
     use_gravity_ = on;
     apply_motion_settings();
+    wake_up();
 }
 
 void RigidBody::set_kinematic(bool on) {
@@ -71,6 +78,7 @@ void RigidBody::set_kinematic(bool on) {
 void RigidBody::set_constraints(Constraints c) {
     constraints_ = c;
     apply_motion_settings();
+    wake_up();
 }
 
 btVector3 RigidBody::linear_factor() const {
@@ -98,10 +106,25 @@ void RigidBody::apply_motion_settings() {
     }
 }
 
+bool RigidBody::is_sleeping() const { return in_world_ && body_->getActivationState() == ISLAND_SLEEPING; }
+
+void RigidBody::wake_up() {
+    if (in_world_ && !kinematic_) body_->activate(true);
+}
+
 Vec3 RigidBody::velocity() const { return bullet::to_vec3(body_->getLinearVelocity()); }
-void RigidBody::set_velocity(const Vec3& v) { body_->setLinearVelocity(bullet::to_bt(v)); }
+
+void RigidBody::set_velocity(const Vec3& v) {
+    if (changes(body_->getLinearVelocity(), v)) wake_up();
+    body_->setLinearVelocity(bullet::to_bt(v));
+}
+
 Vec3 RigidBody::angular_velocity() const { return bullet::to_vec3(body_->getAngularVelocity()); }
-void RigidBody::set_angular_velocity(const Vec3& w) { body_->setAngularVelocity(bullet::to_bt(w)); }
+
+void RigidBody::set_angular_velocity(const Vec3& w) {
+    if (changes(body_->getAngularVelocity(), w)) wake_up();
+    body_->setAngularVelocity(bullet::to_bt(w));
+}
 
 Vec3 RigidBody::position() const { return transform().position(); }
 void RigidBody::set_position(const Vec3& p) { transform().set_position(p); }

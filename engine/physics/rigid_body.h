@@ -82,6 +82,16 @@ public:
     Constraints constraints() const { return constraints_; }
     void set_constraints(Constraints c);
 
+    /// A dynamic body that has rested (below kSleepSpeed, linear and angular) for
+    /// kSleepDelay seconds sleeps: Bullet no longer steps it or tests its contacts, which keep
+    /// their last points, so collision and trigger stays go on. It wakes when its velocity,
+    /// pose, forces or settings change, when another body touches it, and when a collider
+    /// near it appears, moves or goes away. Kinematic bodies never sleep.
+    static constexpr float kSleepSpeed = 0.05f;
+    static constexpr float kSleepDelay = 2.0f;
+    bool is_sleeping() const;
+    void wake_up();
+
     /// World space, units per second.
     Vec3 velocity() const;
     void set_velocity(const Vec3& v);

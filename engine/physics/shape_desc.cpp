@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/simple_shapes.h"
 
 namespace engine {
 
@@ -121,6 +122,12 @@ BuiltShape build_shape(const ShapeDesc& desc) {
 
 PointOnShape nearest_point(const btCollisionShape& shape, const btTransform& pose, const Vec3& p, float search_radius) {
     const btVector3 bp = bullet::to_bt(p);
+    if (detail::is_simple(shape)) {
+        bool inside = false;
+        const btVector3 q = pose * detail::nearest_on(shape, pose.invXform(bp), inside);
+        if (inside) return {p, 0.0f};
+        return {bullet::to_vec3(q), static_cast<float>((q - bp).length())};
+    }
     if (shape.isConvex()) {
         btVector3 q;
         btScalar d;

@@ -1,0 +1,37 @@
+#pragma once
+// Contacts between a capsule and a box, worked out directly instead of by Bullet's general convex
+// test (GJK, and EPA once the capsule's core is inside the box). Characters are capsules and
+// the ground, walls, zones and gates are boxes, so this pair is most of every physics step.
+//
+// The capsule is a segment with a radius; its nearest point to the box comes from the squared
+// distance along the segment, a convex piecewise quadratic solved exactly. Besides that nearest
+// point, each end of the segment within contact distance gives a point too, so that a capsule
+// lying along a face rests on two. A segment that reaches into the box is pushed out along the
+// box face that needs the shortest move.
+
+#include <btBulletCollisionCommon.h>
+
+namespace engine::detail {
+
+/// One contact, in the box's own frame: the normal points from the box towards the capsule, the
+/// point lies on the box, and a negative distance is the depth of penetration.
+struct CapsuleBoxPoint {
+    btVector3 normal;
+    btVector3 on_box;
+    btScalar distance;
+};
+
+struct CapsuleBoxPoints {
+    CapsuleBoxPoint at[3];
+    int count = 0;
+};
+
+/// The contacts of a capsule (segment a-b with `radius`, in the box's frame) and a box of
+/// `half` extents closer than `reach`.
+CapsuleBoxPoints capsule_box_points(const btVector3& a, const btVector3& b, btScalar radius, const btVector3& half,
+                                    btScalar reach);
+
+/// Registers the capsule-box contact test with the dispatcher, for both orders of the pair.
+void use_capsule_box_contacts(btCollisionDispatcher& dispatcher);
+
+}  // namespace engine::detail

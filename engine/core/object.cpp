@@ -18,6 +18,7 @@ void Object::set_layer(int layer) {
         world_->log().error("layer " + std::to_string(layer) + " outside 0..31 for object " + name_);
         return;
     }
+    if (layer_ != layer) world_->hierarchy_changed();
     layer_ = layer;
 }
 
@@ -53,6 +54,7 @@ void Object::set_parent(Object* parent, bool keep_world_pose) {
         scene_ = parent_->scene_;
     }
     transform_.changed();
+    world_->hierarchy_changed();
     if (keep_world_pose) {
         transform_.set_position(pos);
         transform_.set_rotation(rot);

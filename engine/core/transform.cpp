@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/math/rotation.h"
 
 namespace engine {
@@ -37,6 +38,12 @@ void Transform::refresh() const {
     }
     stale_ = false;
     inverse_stale_ = true;
+}
+
+void Transform::set_local_scale(const Vec3& s) {
+    if (s != local_scale_) owner_->world().hierarchy_changed();
+    local_scale_ = s;
+    changed();
 }
 
 void Transform::set_local_rotation(const Quat& q) {

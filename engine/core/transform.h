@@ -24,10 +24,7 @@ public:
     const Quat& local_rotation() const { return local_rotation_; }
     void set_local_rotation(const Quat& q);
     const Vec3& local_scale() const { return local_scale_; }
-    void set_local_scale(const Vec3& s) {
-        local_scale_ = s;
-        changed();
-    }
+    void set_local_scale(const Vec3& s);
     /// Local Euler angles in degrees, each in [0, 360).
     Vec3 local_euler_angles() const;
     void set_local_euler_angles(const Vec3& degrees);

@@ -138,6 +138,11 @@ public:
     /// The world being stepped (or the last one made).
     static World* current();
 
+    /// Changes whenever an object changes parents or layers or a local scale changes; services
+    /// that keep something worked out from the hierarchy compare it to know when to look again.
+    std::uint64_t hierarchy_version() const { return hierarchy_version_; }
+    void hierarchy_changed() { ++hierarchy_version_; }
+
     /// Runs `f` as one guarded call: Missing is logged once per site and ends only this call.
     template <class F>
     void guarded(std::string_view site, F&& f);
@@ -176,6 +181,7 @@ private:
     int building_ = 0;
     std::vector<Object*> built_;
     std::uint64_t next_serial_ = 1;
+    std::uint64_t hierarchy_version_ = 0;
     bool in_frame_ = false;
     int outside_calls_ = 0;
     bool quit_requested_ = false;

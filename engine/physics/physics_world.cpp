@@ -280,6 +280,7 @@ void PhysicsWorld::update_structure() {
     for (RigidBody* b : bodies_)
         if (b->dirty_) rebuild(*b);
     structure_pending_ = false;
+    seen_hierarchy_ = world_.hierarchy_version();
 }
 
 void PhysicsWorld::place(Collider& c) {
@@ -373,6 +374,7 @@ void PhysicsWorld::take_out(RigidBody& b) {
         b.in_world_ = false;
     }
     b.dirty_ = true;
+    structure_pending_ = true;
 }
 
 btTransform PhysicsWorld::relative_pose(const RigidBody& b, const Collider& c) const {
@@ -532,7 +534,7 @@ void PhysicsWorld::write_back() {
 }
 
 void PhysicsWorld::simulate(float step) {
-    update_structure();
+    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
     sync_poses();
     for (RigidBody* b : bodies_) apply_forces(*b, step);
     if (step > 0) bt_->world.stepSimulation(step, 0, step);
@@ -544,7 +546,7 @@ void PhysicsWorld::simulate(float step) {
 }
 
 void PhysicsWorld::sync_transforms() {
-    update_structure();
+    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
     sync_poses();
     bt_->world.updateAabbs();
     aabbs_stale_ = false;
@@ -671,7 +673,7 @@ bool PhysicsWorld::hit_triggers(QueryTriggers t) const {
 }
 
 void PhysicsWorld::prepare_queries() {
-    if (structure_pending_) update_structure();
+    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
     if (aabbs_stale_) {
         bt_->world.updateAabbs();
         aabbs_stale_ = false;

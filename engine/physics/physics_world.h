@@ -155,6 +155,7 @@ private:
     std::unordered_map<const Object*, RigidBody*> body_of_object_;
     std::uint32_t next_id_ = 1;
     bool structure_pending_ = false;
+    std::uint64_t seen_hierarchy_ = 0;  // the world's hierarchy version at the last placing
     bool matrix_changed_ = false;
     bool aabbs_stale_ = false;
 

@@ -410,7 +410,7 @@ void Animator::deliver(const AnimEvent& event) {
 void Animator::apply_root(double seconds) {
     if (!apply_root_motion_ || !(seconds > 0.0) || !is_active_and_enabled()) return;
     const Vec3 moved = transform().rotation() * root_displacement_;
-    auto sinks = object().get_components<RootMotionSink>();
+    const auto sinks = object().get_components<RootMotionSink>();
     if (!sinks.empty())
         sinks.front()->apply_root_motion(moved / static_cast<float>(seconds), identity_rotation(),
                                          static_cast<float>(seconds));

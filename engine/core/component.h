@@ -83,6 +83,9 @@ public:
     /// The type's name, for log lines.
     std::string type_name() const;
     bool created() const { return created_; }
+    /// Whether the component's type has the step or takes the message (a detail::Phase).
+    bool has_phase(unsigned phase) const { return (phases_ & phase) != 0; }
+    bool pending_destroy() const { return pending_destroy_; }
     bool started() const { return started_; }
 
 protected:

@@ -128,6 +128,7 @@ Component& Object::attach(std::unique_ptr<Component> c, unsigned phases) {
     c->phases_ = phases;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    components_changed();
     world_->attach_component(*this, ref);
     return ref;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -24,7 +25,9 @@ enum class Find {
 };
 
 namespace detail {
-enum Phase : unsigned { PhysicsPhase = 1, FramePhase = 2, LatePhase = 4 };
+/// The steps a component type has, and the per-step messages it takes (so that the many it
+/// ignores cost nothing).
+enum Phase : unsigned { PhysicsPhase = 1, FramePhase = 2, LatePhase = 4, TriggerStayPhase = 8, CollisionStayPhase = 16 };
 
 template <class T>
 unsigned phases_of() {
@@ -32,6 +35,9 @@ unsigned phases_of() {
     if (!std::is_same_v<decltype(&T::physics_step), decltype(&Component::physics_step)>) p |= PhysicsPhase;
     if (!std::is_same_v<decltype(&T::frame_step), decltype(&Component::frame_step)>) p |= FramePhase;
     if (!std::is_same_v<decltype(&T::late_step), decltype(&Component::late_step)>) p |= LatePhase;
+    if (!std::is_same_v<decltype(&T::on_trigger_stay), decltype(&Component::on_trigger_stay)>) p |= TriggerStayPhase;
+    if (!std::is_same_v<decltype(&T::on_collision_stay), decltype(&Component::on_collision_stay)>)
+        p |= CollisionStayPhase;
     return p;
 }
 }  // namespace detail
@@ -115,6 +121,16 @@ private:
     Component& attach(std::unique_ptr<Component> c, unsigned phases);
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
+    /// The object's live components of type T (as T*), worked out once per type and kept until
+    /// a component is added or destroyed: game code asks for the same few types every frame.
+    template <class T>
+    const std::vector<void*>& of_type() const;
+    void components_changed() { by_type_.clear(); }
+
+    struct ComponentsOfType {
+        const std::type_info* type;
+        std::vector<void*> found;
+    };
 
     World* world_;
     std::string name_;
@@ -130,6 +146,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<ComponentsOfType> by_type_;
 };
 
 // ---- templates ----
@@ -148,31 +165,40 @@ T& Object::add(Init&& init) {
 }
 
 template <class T>
-Ref<T> Object::get_component() const {
+const std::vector<void*>& Object::of_type() const {
+    // Types are told apart by their type_info's address: a type seen under two addresses only
+    // costs a second entry.
+    const std::type_info* type = &typeid(T);
+    for (const ComponentsOfType& e : by_type_)
+        if (e.type == type) return e.found;
+    ComponentsOfType& e = by_type_.emplace_back(ComponentsOfType{type, {}});
     for (const auto& c : components_)
         if (!c->pending_destroy_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
-    return {};
+            if (auto* t = dynamic_cast<T*>(c.get())) e.found.push_back(t);
+    return e.found;
+}
+
+template <class T>
+Ref<T> Object::get_component() const {
+    const std::vector<void*>& found = of_type<T>();
+    return found.empty() ? Ref<T>() : Ref<T>(static_cast<T*>(found.front()));
 }
 
 template <class T>
 std::vector<T*> Object::get_components() const {
+    const std::vector<void*>& found = of_type<T>();
     std::vector<T*> out;
-    for (const auto& c : components_)
-        if (!c->pending_destroy_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    out.reserve(found.size());
+    for (void* t : found) out.push_back(static_cast<T*>(t));
     return out;
 }
 
 template <class T>
 void Object::collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const {
     if (!include_inactive && !active_in_hierarchy_) return;
-    for (const auto& c : components_) {
-        if (c->pending_destroy_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (first_only) return;
-        }
+    for (void* t : of_type<T>()) {
+        out.push_back(static_cast<T*>(t));
+        if (first_only) return;
     }
     for (Object* ch : children_) {
         ch->collect_in_children(out, include_inactive, first_only);

@@ -135,6 +135,7 @@ void World::destroy(Object& o) {
 void World::destroy(Component& c) {
     if (c.pending_destroy_ || c.object_->pending_destroy_) return;
     c.pending_destroy_ = true;
+    c.object_->components_changed();
     destroy_components_.push_back(&c);
 }
 
@@ -363,6 +364,7 @@ void World::end_of_frame() {
             c->end_life();
             auto& v = c->object_->components_;
             std::erase_if(v, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            c->object_->components_changed();
         }
         for (Object* o : objs) delete_object_tree(*o);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/object.h"
@@ -67,6 +68,35 @@ public:
         m_lambda_max = dir.dot(to - from);
     }
 
+    /// Looks at every object whose bounds meet the ray's. Up to a few hundred objects a plain
+    /// pass over their bounds beats walking the broadphase's trees.
+    void walk(btCollisionObjectArray& objects, btDbvtBroadphase& broadphase,
+              btAlignedObjectArray<const btDbvtNode*>& stack) {
+        constexpr int kPlainPass = 256;
+        if (objects.size() > kPlainPass) return walk(broadphase, stack);
+        btVector3 lo = from_, hi = from_;
+        lo.setMin(to_);
+        hi.setMax(to_);
+        for (int i = 0; i < objects.size(); ++i) {
+            const btBroadphaseProxy* p = objects[i]->getBroadphaseHandle();
+            if (p && TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax)) process(p);
+        }
+    }
+
+    /// Walks both of the broadphase's trees (moving and resting objects) with a stack kept from
+    /// ray to ray.
+    void walk(btDbvtBroadphase& broadphase, btAlignedObjectArray<const btDbvtNode*>& stack) {
+        struct Leaves : btDbvt::ICollide {
+            RayWalk* walk;
+            void Process(const btDbvtNode* leaf) override { walk->process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+        } leaves;
+        leaves.walk = this;
+        const btVector3 none(0.0f, 0.0f, 0.0f);
+        for (btDbvt& tree : broadphase.m_sets)
+            tree.rayTestInternal(tree.m_root, from_, to_, m_rayDirectionInverse, m_signs, m_lambda_max, none, none,
+                                 stack, leaves);
+    }
+
     bool process(const btBroadphaseProxy* proxy) override {
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (out_.needsCollision(o->getBroadphaseHandle())) test(*o, *o->getCollisionShape(), o->getWorldTransform(), -1);
@@ -103,6 +133,7 @@ struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
+    btAlignedObjectArray<const btDbvtNode*> ray_stack;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -612,13 +643,37 @@ void PhysicsWorld::deliver_events() {
     events_.clear();
 }
 
+namespace {
+
+/// A stay is sent only to components that take it; the rest of the message work is skipped for
+/// objects where none does.
+unsigned stay_phase(const ContactTracker::Event& ev) {
+    if (ev.phase != ContactTracker::Phase::Stay) return 0;
+    return ev.trigger ? detail::TriggerStayPhase : detail::CollisionStayPhase;
+}
+
+bool takes(const Object& o, unsigned phase) {
+    if (phase == 0) return true;
+    for (const auto& c : o.components())
+        if (c->has_phase(phase)) return true;
+    return false;
+}
+
+}  // namespace
+
 void PhysicsWorld::deliver_side(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
-    if (!ev.trigger) fill_collision(ev, receiver, other, receiver_is_a);
     Object& own = receiver.object();
-    send(own, ev, other);
-    if (ev.dead) return;
     // A collider of a compound body speaks for the body too.
-    if (RigidBody* body = receiver.owner_; body && &body->object() != &own) send(body->object(), ev, other);
+    RigidBody* body = receiver.owner_;
+    Object* body_object = body && &body->object() != &own ? &body->object() : nullptr;
+    const unsigned stay = stay_phase(ev);
+    const bool own_takes = takes(own, stay);
+    const bool body_takes = body_object && takes(*body_object, stay);
+    if (!own_takes && !body_takes) return;
+    if (!ev.trigger) fill_collision(ev, receiver, other, receiver_is_a);
+    if (own_takes) send(own, ev, other);
+    if (ev.dead) return;
+    if (body_takes) send(*body_object, ev, other);
 }
 
 void PhysicsWorld::fill_collision(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
@@ -645,8 +700,15 @@ void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& o
     const std::shared_ptr<LifeToken> life = to.life();
     const std::size_t phase = static_cast<std::size_t>(ev.phase);
     const char* site = ev.trigger ? kTriggerSites[phase] : kCollisionSites[phase];
-    for (Component* comp : to.get_components<Component>()) {
+    const unsigned stay = stay_phase(ev);
+    // Components added by a handler hear from the next message on; the list itself lives until
+    // the end of the frame even when the object is destroyed.
+    const auto& components = to.components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (!life->alive || ev.dead || !to.active_in_hierarchy() || to.pending_destroy()) return;
+        Component* comp = components[i].get();
+        if (comp->pending_destroy() || (stay && !comp->has_phase(stay))) continue;
         world_.guarded(site, [&] {
             if (ev.trigger) {
                 switch (ev.phase) {
@@ -720,8 +782,7 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3
     // GJK casts put hits on rounded shapes to within a fraction of a millimetre.
     collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     collector.triggers = hit_triggers(triggers);
-    RayWalk walk(from, to, collector);
-    bt_->broadphase.rayTest(from, to, walk);
+    RayWalk(from, to, collector).walk(bt_->world.getCollisionObjectArray(), bt_->broadphase, bt_->ray_stack);
 
     auto& found = collector.found;
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {

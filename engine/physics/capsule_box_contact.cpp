@@ -100,18 +100,40 @@ void push_out(const btVector3& a, const btVector3& b, btScalar radius, const btV
     }
 }
 
-/// Bullet's side of it: keeps the pair's manifold and feeds it the points each step.
-class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
+/// A capsule's segment (a sphere's is its centre twice) in the other shape's frame.
+struct Segment {
+    btVector3 a, b;
+    btScalar radius;
+};
+
+Segment capsule_in(const btCollisionShape& shape, const btTransform& pose, const btTransform& other_pose) {
+    const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+    const btTransform in_other = other_pose.inverseTimes(pose);
+    btVector3 tip(0.0f, 0.0f, 0.0f);
+    tip[capsule.getUpAxis()] = capsule.getHalfHeight();
+    return {in_other(-tip), in_other(tip), capsule.getRadius()};
+}
+
+Segment sphere_in(const btCollisionShape& shape, const btTransform& pose, const btTransform& other_pose) {
+    const btVector3 centre = other_pose.invXform(pose.getOrigin());
+    return {centre, centre, static_cast<const btSphereShape&>(shape).getRadius()};
+}
+
+/// Bullet's side of it: keeps the pair's manifold and feeds it the points each step. `Core`
+/// places the first shape's segment in the other's frame; `Points` gives the contacts there.
+template <Segment (*Core)(const btCollisionShape&, const btTransform&, const btTransform&),
+          CapsuleBoxPoints (*Points)(const Segment&, const btCollisionShape&, btScalar)>
+class CapsuleAlgorithm : public btActivatingCollisionAlgorithm {
 public:
-    CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
-                        const btCollisionObjectWrapper* body1, bool swapped)
+    CapsuleAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
+                     const btCollisionObjectWrapper* body1, bool swapped)
         : btActivatingCollisionAlgorithm(ci, body0, body1), swapped_(swapped) {
         const btCollisionObject* capsule = (swapped ? body1 : body0)->getCollisionObject();
-        const btCollisionObject* box = (swapped ? body0 : body1)->getCollisionObject();
-        if (m_dispatcher->needsCollision(capsule, box)) manifold_ = m_dispatcher->getNewManifold(capsule, box);
+        const btCollisionObject* other = (swapped ? body0 : body1)->getCollisionObject();
+        if (m_dispatcher->needsCollision(capsule, other)) manifold_ = m_dispatcher->getNewManifold(capsule, other);
     }
 
-    ~CapsuleBoxAlgorithm() override {
+    ~CapsuleAlgorithm() override {
         if (manifold_) m_dispatcher->releaseManifold(manifold_);
     }
 
@@ -119,21 +141,15 @@ public:
                           const btDispatcherInfo&, btManifoldResult* result) override {
         if (!manifold_) return;
         const btCollisionObjectWrapper* capsule_side = swapped_ ? body1 : body0;
-        const btCollisionObjectWrapper* box_side = swapped_ ? body0 : body1;
-        const auto* capsule = static_cast<const btCapsuleShape*>(capsule_side->getCollisionShape());
-        const auto* box = static_cast<const btBoxShape*>(box_side->getCollisionShape());
-        const btTransform& box_pose = box_side->getWorldTransform();
-        const btTransform in_box = box_pose.inverseTimes(capsule_side->getWorldTransform());
-        btVector3 tip(0.0f, 0.0f, 0.0f);
-        tip[capsule->getUpAxis()] = capsule->getHalfHeight();
-
+        const btCollisionObjectWrapper* other_side = swapped_ ? body0 : body1;
+        const btTransform& other_pose = other_side->getWorldTransform();
         result->setPersistentManifold(manifold_);
-        const CapsuleBoxPoints points = capsule_box_points(in_box(-tip), in_box(tip), capsule->getRadius(),
-                                                           box->getHalfExtentsWithMargin(),
-                                                           manifold_->getContactBreakingThreshold());
-        // The manifold holds the capsule first, so the points are given on the box.
+        const Segment core = Core(*capsule_side->getCollisionShape(), capsule_side->getWorldTransform(), other_pose);
+        const CapsuleBoxPoints points =
+            Points(core, *other_side->getCollisionShape(), manifold_->getContactBreakingThreshold());
+        // The manifold holds the capsule first, so the points are given on the other shape.
         for (int i = 0; i < points.count; ++i)
-            result->addContactPoint(box_pose.getBasis() * points.at[i].normal, box_pose * points.at[i].on_box,
+            result->addContactPoint(other_pose.getBasis() * points.at[i].normal, other_pose * points.at[i].on_box,
                                     points.at[i].distance);
         if (manifold_->getNumContacts() > 0) result->refreshContactPoints();
     }
@@ -152,8 +168,8 @@ public:
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                        const btCollisionObjectWrapper* body0,
                                                        const btCollisionObjectWrapper* body1) override {
-            void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxAlgorithm));
-            return new (memory) CapsuleBoxAlgorithm(ci, body0, body1, m_swapped);
+            void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleAlgorithm));
+            return new (memory) CapsuleAlgorithm(ci, body0, body1, m_swapped);
         }
     };
 
@@ -161,6 +177,24 @@ private:
     btPersistentManifold* manifold_ = nullptr;
     bool swapped_;
 };
+
+CapsuleBoxPoints with_box(const Segment& s, const btCollisionShape& box, btScalar reach) {
+    return capsule_box_points(s.a, s.b, s.radius, static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin(),
+                              reach);
+}
+
+CapsuleBoxPoints with_sphere(const Segment& s, const btCollisionShape& sphere, btScalar reach) {
+    return capsule_sphere_points(s.a, s.b, s.radius, static_cast<const btSphereShape&>(sphere).getRadius(), reach);
+}
+
+/// Registers the test for both orders of the pair of shape types.
+template <class Algorithm>
+void register_both(btCollisionDispatcher& dispatcher, int capsule_type, int other_type) {
+    static typename Algorithm::CreateFunc capsule_first(false);
+    static typename Algorithm::CreateFunc other_first(true);
+    dispatcher.registerCollisionCreateFunc(capsule_type, other_type, &capsule_first);
+    dispatcher.registerCollisionCreateFunc(other_type, capsule_type, &other_first);
+}
 
 }  // namespace
 
@@ -183,11 +217,34 @@ CapsuleBoxPoints capsule_box_points(const btVector3& a, const btVector3& b, btSc
     return out;
 }
 
+CapsuleBoxPoints capsule_sphere_points(const btVector3& a, const btVector3& b, btScalar radius, btScalar sphere_radius,
+                                       btScalar reach) {
+    CapsuleBoxPoints out;
+    const btVector3 d = b - a;
+    const btScalar length2 = d.length2();
+    const btScalar t = length2 > kTouch2 ? std::clamp(-a.dot(d) / length2, btScalar(0), btScalar(1)) : 0.0f;
+    const btVector3 p = a + d * t;
+    const btScalar dist = p.length();
+    // A segment through the centre: pushed out sideways from it.
+    btVector3 normal(0.0f, 1.0f, 0.0f);
+    if (dist * dist > kTouch2) {
+        normal = p / dist;
+    } else {
+        btVector3 side = length2 > kTouch2 ? d.cross(btVector3(0, 1, 0)) : btVector3(0, 1, 0);
+        if (side.length2() <= kTouch2) side = d.cross(btVector3(1, 0, 0));
+        normal = side.normalized();
+    }
+    const btScalar distance = dist - radius - sphere_radius;
+    if (distance < reach) add(out, normal, normal * sphere_radius, distance);
+    return out;
+}
+
 void use_capsule_box_contacts(btCollisionDispatcher& dispatcher) {
-    static CapsuleBoxAlgorithm::CreateFunc capsule_first(false);
-    static CapsuleBoxAlgorithm::CreateFunc box_first(true);
-    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsule_first);
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &box_first);
+    register_both<CapsuleAlgorithm<capsule_in, with_box>>(dispatcher, CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+    register_both<CapsuleAlgorithm<capsule_in, with_sphere>>(dispatcher, CAPSULE_SHAPE_PROXYTYPE,
+                                                             SPHERE_SHAPE_PROXYTYPE);
+    // A sphere is a capsule without length.
+    register_both<CapsuleAlgorithm<sphere_in, with_box>>(dispatcher, SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
 }
 
 }  // namespace engine::detail

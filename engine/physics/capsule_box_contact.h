@@ -8,6 +8,10 @@
 // point, each end of the segment within contact distance gives a point too, so that a capsule
 // lying along a face rests on two. A segment that reaches into the box is pushed out along the
 // box face that needs the shortest move.
+//
+// Capsules against spheres (rings, pickups and the avatar's head) are worked out the same way:
+// the nearest point of the segment to the sphere's centre. A sphere against a box is a capsule
+// without length.
 
 #include <btBulletCollisionCommon.h>
 
@@ -31,7 +35,13 @@ struct CapsuleBoxPoints {
 CapsuleBoxPoints capsule_box_points(const btVector3& a, const btVector3& b, btScalar radius, const btVector3& half,
                                     btScalar reach);
 
-/// Registers the capsule-box contact test with the dispatcher, for both orders of the pair.
+/// The contact of a capsule (segment a-b with `radius`, in the sphere's frame) and a sphere of
+/// `sphere_radius` at the origin, closer than `reach`; the point lies on the sphere.
+CapsuleBoxPoints capsule_sphere_points(const btVector3& a, const btVector3& b, btScalar radius, btScalar sphere_radius,
+                                       btScalar reach);
+
+/// Registers the capsule-box, capsule-sphere and sphere-box contact tests with the dispatcher,
+/// for both orders of each pair.
 void use_capsule_box_contacts(btCollisionDispatcher& dispatcher);
 
 }  // namespace engine::detail

@@ -50,6 +50,10 @@ bool near(const btTransform& a, const btTransform& b) {
     return std::min((qa - qb).length2(), (qa + qb).length2()) <= kOffsetTolerance2;
 }
 
+/// Up to this many objects a plain pass over their bounds finds a ray's candidates faster than
+/// walking the broadphase's trees.
+constexpr int kPlainRayPass = 256;
+
 /// Bullet's walk of a ray through the broadphase, with boxes, spheres and capsules (alone or in
 /// a compound) tested directly and every other shape left to Bullet.
 class RayWalk : public btBroadphaseRayCallback {
@@ -68,12 +72,8 @@ public:
         m_lambda_max = dir.dot(to - from);
     }
 
-    /// Looks at every object whose bounds meet the ray's. Up to a few hundred objects a plain
-    /// pass over their bounds beats walking the broadphase's trees.
-    void walk(btCollisionObjectArray& objects, btDbvtBroadphase& broadphase,
-              btAlignedObjectArray<const btDbvtNode*>& stack) {
-        constexpr int kPlainPass = 256;
-        if (objects.size() > kPlainPass) return walk(broadphase, stack);
+    /// Looks at every object whose bounds (as the broadphase keeps them) meet the ray's.
+    void walk(const btCollisionObjectArray& objects) {
         btVector3 lo = from_, hi = from_;
         lo.setMin(to_);
         hi.setMax(to_);
@@ -742,25 +742,22 @@ void PhysicsWorld::prepare_queries() {
     }
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction, float max_distance,
-                                                  std::uint32_t layer_mask, QueryTriggers triggers) {
-    std::vector<RaycastHit> hits;
+float PhysicsWorld::cast_ray(const Vec3& origin, const Vec3& direction, float max_distance, std::uint32_t layer_mask,
+                             QueryTriggers triggers) {
+    ray_found_.clear();
     const float len = glm::length(direction);
-    if (!(len > 0.0f) || !std::isfinite(len) || !(max_distance > 0.0f)) return hits;
+    if (!(len > 0.0f) || !std::isfinite(len) || !(max_distance > 0.0f)) return 0.0f;
+    btCollisionObjectArray& objects = bt_->world.getCollisionObjectArray();
+    const bool plain = objects.size() <= kPlainRayPass;
     prepare_queries();
     const float reach = std::min(max_distance, kMaxRayLength);
     const btVector3 from = bullet::to_bt(origin);
     const btVector3 to = bullet::to_bt(origin + direction / len * reach);
 
-    struct Found {
-        Collider* collider;
-        btScalar fraction;
-        btVector3 normal;
-    };
     struct Collector : btCollisionWorld::RayResultCallback {
         std::uint32_t mask;
         bool triggers;
-        std::vector<Found> found;
+        std::vector<RayFound>* found;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const PhysicsHandle* h = detail::handle_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
             return h && (h->layers & mask) && (triggers || !h->trigger);
@@ -774,39 +771,52 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3
             if (r.m_hitFraction <= kStartFraction && c->desc_.kind != ShapeKind::Mesh) return m_closestHitFraction;
             const btVector3 n = normal_in_world ? r.m_hitNormalLocal
                                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            found.push_back({c, r.m_hitFraction, n});
+            found->push_back({c, r.m_hitFraction, n});
             return m_closestHitFraction;
         }
     } collector;
     collector.mask = layer_mask;
+    collector.found = &ray_found_;
     // GJK casts put hits on rounded shapes to within a fraction of a millimetre.
     collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     collector.triggers = hit_triggers(triggers);
-    RayWalk(from, to, collector).walk(bt_->world.getCollisionObjectArray(), bt_->broadphase, bt_->ray_stack);
+    RayWalk walk(from, to, collector);
+    if (plain) walk.walk(objects);
+    else walk.walk(bt_->broadphase, bt_->ray_stack);
 
-    auto& found = collector.found;
-    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+    std::sort(ray_found_.begin(), ray_found_.end(), [](const RayFound& x, const RayFound& y) {
         return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
     });
-    for (const Found& f : found) {
+    return reach;
+}
+
+RaycastHit PhysicsWorld::ray_hit(const RayFound& f, const Vec3& origin, const Vec3& direction, float reach) const {
+    RaycastHit h;
+    h.distance = static_cast<float>(f.fraction) * reach;
+    h.point = origin + glm::normalize(direction) * h.distance;
+    h.normal = f.normal.fuzzyZero() ? Vec3(0.0f) : bullet::to_vec3(f.normal.normalized());
+    h.collider = f.collider;
+    h.object = &f.collider->object();
+    h.body = f.collider->owner_;
+    return h;
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction, float max_distance,
+                                                  std::uint32_t layer_mask, QueryTriggers triggers) {
+    const float reach = cast_ray(origin, direction, max_distance, layer_mask, triggers);
+    std::vector<RaycastHit> hits;
+    for (const RayFound& f : ray_found_) {
         if (std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == f.collider; })) continue;
-        RaycastHit h;
-        h.distance = static_cast<float>(f.fraction) * reach;
-        h.point = origin + direction / len * h.distance;
-        h.normal = f.normal.fuzzyZero() ? Vec3(0.0f) : bullet::to_vec3(f.normal.normalized());
-        h.collider = f.collider;
-        h.object = &f.collider->object();
-        h.body = f.collider->owner_;
-        hits.push_back(h);
+        hits.push_back(ray_hit(f, origin, direction, reach));
     }
     return hits;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance,
                                                 std::uint32_t layer_mask, QueryTriggers triggers) {
-    std::vector<RaycastHit> hits = raycast_all(origin, direction, max_distance, layer_mask, triggers);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    const float reach = cast_ray(origin, direction, max_distance, layer_mask, triggers);
+    if (ray_found_.empty()) return std::nullopt;
+    return ray_hit(ray_found_.front(), origin, direction, reach);
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float max_distance, std::uint32_t layer_mask,

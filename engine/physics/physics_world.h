@@ -133,6 +133,15 @@ private:
     void apply_forces(RigidBody& b, float step);
     void write_back();
     void prepare_queries();
+    struct RayFound {
+        Collider* collider;
+        btScalar fraction;
+        btVector3 normal;
+    };
+    /// Every hit of the ray into ray_found_, nearest first; returns the ray's length.
+    float cast_ray(const Vec3& origin, const Vec3& direction, float max_distance, std::uint32_t layer_mask,
+                   QueryTriggers triggers);
+    RaycastHit ray_hit(const RayFound& f, const Vec3& origin, const Vec3& direction, float reach) const;
     void gather_touches();
     void deliver_events();
     void deliver_side(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a);
@@ -168,6 +177,7 @@ private:
     bool delivering_ = false;
     std::size_t current_event_ = 0;
     Collision scratch_;
+    std::vector<RayFound> ray_found_;
 };
 
 }  // namespace engine

@@ -554,7 +554,8 @@ void PhysicsWorld::apply_forces(RigidBody& b, float h) {
 
 void PhysicsWorld::write_back() {
     for (RigidBody* b : bodies_) {
-        if (!b->in_world_ || b->kinematic_) continue;
+        // A sleeping body has not moved.
+        if (!b->in_world_ || b->kinematic_ || !b->body_->isActive()) continue;
         const btTransform pose = b->body_->getWorldTransform() * b->offset_.inverse();
         Transform& t = b->transform();
         t.set_position(bullet::to_vec3(pose.getOrigin()));

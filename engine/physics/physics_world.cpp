@@ -72,15 +72,13 @@ public:
         m_lambda_max = dir.dot(to - from);
     }
 
-    /// Looks at every object whose bounds (as the broadphase keeps them) meet the ray's.
-    void walk(const btCollisionObjectArray& objects) {
+    /// Looks at every object whose bounds meet the ray's.
+    void walk(const std::vector<detail::RayBounds>& bounds) {
         btVector3 lo = from_, hi = from_;
         lo.setMin(to_);
         hi.setMax(to_);
-        for (int i = 0; i < objects.size(); ++i) {
-            const btBroadphaseProxy* p = objects[i]->getBroadphaseHandle();
-            if (p && TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax)) process(p);
-        }
+        for (const detail::RayBounds& b : bounds)
+            if (TestAabbAgainstAabb2(lo, hi, b.lo, b.hi)) process(b.proxy);
     }
 
     /// Walks both of the broadphase's trees (moving and resting objects) with a stack kept from
@@ -296,6 +294,7 @@ RigidBody* PhysicsWorld::find_owner(const Collider& c) const {
 }
 
 void PhysicsWorld::update_structure() {
+    ray_bounds_stale_ = true;
     if (matrix_changed_) {
         matrix_changed_ = false;
         wake_all();
@@ -380,6 +379,7 @@ void PhysicsWorld::add_own(Collider& c) {
     o.setWorldTransform(pose);
     o.setInterpolationWorldTransform(pose);
     bt_->world.addCollisionObject(&o);
+    ray_bounds_stale_ = true;
     // Objects of a body move every step; static ones only when their transform does.
     o.forceActivationState(c.owner_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.placement_ = Placement::Own;
@@ -390,6 +390,7 @@ void PhysicsWorld::detach(Collider& c) {
     if (c.placement_ == Placement::Own) {
         wake_around(*c.own_);
         bt_->world.removeCollisionObject(c.own_.get());
+        ray_bounds_stale_ = true;
     } else if (c.placement_ == Placement::InBody) {
         RigidBody& b = *c.owner_;
         take_out(b);
@@ -402,6 +403,7 @@ void PhysicsWorld::take_out(RigidBody& b) {
     if (b.in_world_) {
         wake_around(*b.body_);
         bt_->world.removeRigidBody(b.body_.get());
+        ray_bounds_stale_ = true;
         b.in_world_ = false;
     }
     b.dirty_ = true;
@@ -461,6 +463,7 @@ void PhysicsWorld::rebuild(RigidBody& b) {
     body.setInterpolationWorldTransform(pose);
     body.updateInertiaTensor();
     bt_->world.addRigidBody(&body);
+    ray_bounds_stale_ = true;
     body.forceActivationState(b.kinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     body.setDeactivationTime(0.0f);
     b.apply_motion_settings();
@@ -519,6 +522,7 @@ void PhysicsWorld::sync_poses() {
         c->own_->setInterpolationWorldTransform(pose);
         if (!c->owner_) {
             bt_->world.updateSingleAabb(c->own_.get());
+            ray_bounds_stale_ = true;
             wake_around(*c->own_);
         }
     }
@@ -572,6 +576,7 @@ void PhysicsWorld::simulate(float step) {
     if (step > 0) bt_->world.stepSimulation(step, 0, step);
     write_back();
     aabbs_stale_ = true;
+    ray_bounds_stale_ = true;
     gather_touches();
     tracker_.update(touches_, events_);
     deliver_events();
@@ -582,6 +587,7 @@ void PhysicsWorld::sync_transforms() {
     sync_poses();
     bt_->world.updateAabbs();
     aabbs_stale_ = false;
+    ray_bounds_stale_ = true;
 }
 
 // ---------------------------------------------------------------- messages
@@ -740,6 +746,7 @@ void PhysicsWorld::prepare_queries() {
     if (aabbs_stale_) {
         bt_->world.updateAabbs();
         aabbs_stale_ = false;
+        ray_bounds_stale_ = true;
     }
 }
 
@@ -782,8 +789,18 @@ float PhysicsWorld::cast_ray(const Vec3& origin, const Vec3& direction, float ma
     collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     collector.triggers = hit_triggers(triggers);
     RayWalk walk(from, to, collector);
-    if (plain) walk.walk(objects);
-    else walk.walk(bt_->broadphase, bt_->ray_stack);
+    if (plain) {
+        if (ray_bounds_stale_) {
+            ray_bounds_.clear();
+            for (int i = 0; i < objects.size(); ++i)
+                if (btBroadphaseProxy* p = objects[i]->getBroadphaseHandle())
+                    ray_bounds_.push_back({p->m_aabbMin, p->m_aabbMax, p});
+            ray_bounds_stale_ = false;
+        }
+        walk.walk(ray_bounds_);
+    } else {
+        walk.walk(bt_->broadphase, bt_->ray_stack);
+    }
 
     std::sort(ray_found_.begin(), ray_found_.end(), [](const RayFound& x, const RayFound& y) {
         return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;

@@ -178,6 +178,8 @@ private:
     std::size_t current_event_ = 0;
     Collision scratch_;
     std::vector<RayFound> ray_found_;
+    std::vector<detail::RayBounds> ray_bounds_;  // every object's bounds, side by side for rays
+    bool ray_bounds_stale_ = true;
 };
 
 }  // namespace engine

@@ -45,7 +45,8 @@ void ContactTracker::update(const std::vector<Touch>& touches, std::vector<Event
         --p.b->pairs_;
         it = pairs_.erase(it);
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+    // A pair has at most one event of each phase, so this order is total.
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
         if (x.phase != y.phase) return x.phase < y.phase;
         return x.key < y.key;
     });

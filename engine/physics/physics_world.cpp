@@ -596,7 +596,6 @@ void PhysicsWorld::gather_touches() {
     touches_.clear();
     points_.clear();
     raw_points_.clear();
-    touch_of_key_.clear();
     btCollisionDispatcher& d = bt_->dispatcher;
     const int manifolds = d.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -611,29 +610,28 @@ void PhysicsWorld::gather_touches() {
             Collider* c1 = collider_at(*h1, pt.m_index1);
             if (!c0 || !c1 || c0->owner_ == c1->owner_ || !matrix_.collide(c0->layer_, c1->layer_)) continue;
             const bool swap = c1->id_ < c0->id_;
-            Collider* a = swap ? c1 : c0;
-            Collider* b = swap ? c0 : c1;
-            const std::uint64_t key = (static_cast<std::uint64_t>(a->id_) << 32) | b->id_;
-            auto [it, made] = touch_of_key_.try_emplace(key, static_cast<std::uint32_t>(touches_.size()));
-            if (made) touches_.push_back({a, b, a->built_trigger_ || b->built_trigger_, 0, 0});
-            if (touches_[it->second].trigger) continue;
-            TouchPoint tp = swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB, pt.getDistance()}
-                                 : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB, pt.getDistance()};
-            raw_points_.emplace_back(it->second, tp);
-            ++touches_[it->second].point_count;
+            RawPoint& r = raw_points_.emplace_back();
+            r.a = swap ? c1 : c0;
+            r.b = swap ? c0 : c1;
+            r.key = (static_cast<std::uint64_t>(r.a->id_) << 32) | r.b->id_;
+            r.order = static_cast<std::uint32_t>(raw_points_.size());
+            r.point = swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB, pt.getDistance()}
+                           : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB, pt.getDistance()};
         }
     }
-    // Each pair's points side by side.
-    std::uint32_t next = 0;
-    for (auto& t : touches_) {
-        t.first_point = next;
-        next += t.point_count;
-        t.point_count = 0;
-    }
-    points_.resize(next);
-    for (const auto& [touch, tp] : raw_points_) {
-        auto& t = touches_[touch];
-        points_[t.first_point + t.point_count++] = tp;
+    // Each pair's points side by side, in the order Bullet gave them.
+    std::sort(raw_points_.begin(), raw_points_.end(),
+              [](const RawPoint& x, const RawPoint& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
+    for (std::size_t i = 0; i < raw_points_.size();) {
+        const RawPoint& first = raw_points_[i];
+        ContactTracker::Touch t{first.a, first.b, first.a->built_trigger_ || first.b->built_trigger_,
+                                static_cast<std::uint32_t>(points_.size()), 0};
+        for (; i < raw_points_.size() && raw_points_[i].key == first.key; ++i) {
+            if (t.trigger) continue;
+            points_.push_back(raw_points_[i].point);
+            ++t.point_count;
+        }
+        touches_.push_back(t);
     }
 }
 

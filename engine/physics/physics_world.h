@@ -171,8 +171,15 @@ private:
     ContactTracker tracker_;
     std::vector<ContactTracker::Touch> touches_;
     std::vector<TouchPoint> points_;
-    std::vector<std::pair<std::uint32_t, TouchPoint>> raw_points_;
-    std::unordered_map<std::uint64_t, std::uint32_t> touch_of_key_;
+    /// A contact point as found, with its pair.
+    struct RawPoint {
+        std::uint64_t key;
+        std::uint32_t order;
+        Collider* a;
+        Collider* b;
+        TouchPoint point;
+    };
+    std::vector<RawPoint> raw_points_;
     std::vector<ContactTracker::Event> events_;
     bool delivering_ = false;
     std::size_t current_event_ = 0;

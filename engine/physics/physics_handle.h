@@ -24,12 +24,6 @@ inline const PhysicsHandle* handle_of(const btCollisionObject* o) {
     return o ? static_cast<const PhysicsHandle*>(o->getUserPointer()) : nullptr;
 }
 
-/// An object's bounds as the broadphase keeps them, for the plain pass of a ray.
-struct RayBounds {
-    btVector3 lo, hi;
-    btBroadphaseProxy* proxy;
-};
-
 /// The shape of a body that has no solid colliders.
 inline btCollisionShape* empty_shape() {
     static btEmptyShape empty;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/object.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/capsule_box_contact.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/ray_candidates.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simple_shapes.h"
 
@@ -50,13 +50,9 @@ bool near(const btTransform& a, const btTransform& b) {
     return std::min((qa - qb).length2(), (qa + qb).length2()) <= kOffsetTolerance2;
 }
 
-/// Up to this many objects a plain pass over their bounds finds a ray's candidates faster than
-/// walking the broadphase's trees.
-constexpr int kPlainRayPass = 256;
-
-/// Bullet's walk of a ray through the broadphase, with boxes, spheres and capsules (alone or in
-/// a compound) tested directly and every other shape left to Bullet.
-class RayWalk : public btBroadphaseRayCallback {
+/// A ray's tests of the objects whose bounds meet it, with boxes, spheres and capsules (alone or
+/// in a compound) tested directly and every other shape left to Bullet.
+class RayWalk {
 public:
     RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& out)
         : from_(from), to_(to), out_(out) {
@@ -64,41 +60,19 @@ public:
         from_pose_.setOrigin(from);
         to_pose_.setIdentity();
         to_pose_.setOrigin(to);
-        const btVector3 dir = (to - from).normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        }
-        m_lambda_max = dir.dot(to - from);
     }
 
     /// Looks at every object whose bounds meet the ray's.
-    void walk(const std::vector<detail::RayBounds>& bounds) {
+    void walk(const detail::RayCandidates& candidates) {
         btVector3 lo = from_, hi = from_;
         lo.setMin(to_);
         hi.setMax(to_);
-        for (const detail::RayBounds& b : bounds)
-            if (TestAabbAgainstAabb2(lo, hi, b.lo, b.hi)) process(b.proxy);
+        candidates.visit(lo, hi, [this](btBroadphaseProxy* p) { process(p); });
     }
 
-    /// Walks both of the broadphase's trees (moving and resting objects) with a stack kept from
-    /// ray to ray.
-    void walk(btDbvtBroadphase& broadphase, btAlignedObjectArray<const btDbvtNode*>& stack) {
-        struct Leaves : btDbvt::ICollide {
-            RayWalk* walk;
-            void Process(const btDbvtNode* leaf) override { walk->process(static_cast<btBroadphaseProxy*>(leaf->data)); }
-        } leaves;
-        leaves.walk = this;
-        const btVector3 none(0.0f, 0.0f, 0.0f);
-        for (btDbvt& tree : broadphase.m_sets)
-            tree.rayTestInternal(tree.m_root, from_, to_, m_rayDirectionInverse, m_signs, m_lambda_max, none, none,
-                                 stack, leaves);
-    }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (out_.needsCollision(o->getBroadphaseHandle())) test(*o, *o->getCollisionShape(), o->getWorldTransform(), -1);
-        return true;
+    void process(btBroadphaseProxy* proxy) {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (out_.needsCollision(proxy)) test(*o, *o->getCollisionShape(), o->getWorldTransform(), -1);
     }
 
 private:
@@ -131,7 +105,6 @@ struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btAlignedObjectArray<const btDbvtNode*> ray_stack;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -148,7 +121,8 @@ struct PhysicsWorld::Bullet {
     }
 };
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world), bt_(std::make_unique<Bullet>()) {
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world), bt_(std::make_unique<Bullet>()), ray_candidates_(std::make_unique<detail::RayCandidates>()) {
     bt_->world.setGravity(bullet::to_bt(gravity_));
     gDeactivationTime = RigidBody::kSleepDelay;
 }
@@ -576,7 +550,6 @@ void PhysicsWorld::simulate(float step) {
     if (step > 0) bt_->world.stepSimulation(step, 0, step);
     write_back();
     aabbs_stale_ = true;
-    ray_bounds_stale_ = true;
     gather_touches();
     tracker_.update(touches_, events_);
     deliver_events();
@@ -587,7 +560,6 @@ void PhysicsWorld::sync_transforms() {
     sync_poses();
     bt_->world.updateAabbs();
     aabbs_stale_ = false;
-    ray_bounds_stale_ = true;
 }
 
 // ---------------------------------------------------------------- messages
@@ -744,7 +716,6 @@ void PhysicsWorld::prepare_queries() {
     if (aabbs_stale_) {
         bt_->world.updateAabbs();
         aabbs_stale_ = false;
-        ray_bounds_stale_ = true;
     }
 }
 
@@ -753,8 +724,6 @@ float PhysicsWorld::cast_ray(const Vec3& origin, const Vec3& direction, float ma
     ray_found_.clear();
     const float len = glm::length(direction);
     if (!(len > 0.0f) || !std::isfinite(len) || !(max_distance > 0.0f)) return 0.0f;
-    btCollisionObjectArray& objects = bt_->world.getCollisionObjectArray();
-    const bool plain = objects.size() <= kPlainRayPass;
     prepare_queries();
     const float reach = std::min(max_distance, kMaxRayLength);
     const btVector3 from = bullet::to_bt(origin);
@@ -786,19 +755,11 @@ float PhysicsWorld::cast_ray(const Vec3& origin, const Vec3& direction, float ma
     // GJK casts put hits on rounded shapes to within a fraction of a millimetre.
     collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     collector.triggers = hit_triggers(triggers);
-    RayWalk walk(from, to, collector);
-    if (plain) {
-        if (ray_bounds_stale_) {
-            ray_bounds_.clear();
-            for (int i = 0; i < objects.size(); ++i)
-                if (btBroadphaseProxy* p = objects[i]->getBroadphaseHandle())
-                    ray_bounds_.push_back({p->m_aabbMin, p->m_aabbMax, p});
-            ray_bounds_stale_ = false;
-        }
-        walk.walk(ray_bounds_);
-    } else {
-        walk.walk(bt_->broadphase, bt_->ray_stack);
+    if (ray_bounds_stale_) {
+        ray_candidates_->rebuild(bt_->world.getCollisionObjectArray());
+        ray_bounds_stale_ = false;
     }
+    RayWalk(from, to, collector).walk(*ray_candidates_);
 
     std::sort(ray_found_.begin(), ray_found_.end(), [](const RayFound& x, const RayFound& y) {
         return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;

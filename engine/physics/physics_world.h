@@ -36,6 +36,9 @@ namespace engine {
 
 class Collider;
 class RigidBody;
+namespace detail {
+class RayCandidates;
+}
 
 class PhysicsWorld : public System {
 public:
@@ -185,8 +188,8 @@ private:
     std::size_t current_event_ = 0;
     Collision scratch_;
     std::vector<RayFound> ray_found_;
-    std::vector<detail::RayBounds> ray_bounds_;  // every object's bounds, side by side for rays
-    bool ray_bounds_stale_ = true;
+    std::unique_ptr<detail::RayCandidates> ray_candidates_;
+    bool ray_bounds_stale_ = true;  // objects came, went, or moved while static
 };
 
 }  // namespace engine

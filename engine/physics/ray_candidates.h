@@ -1,0 +1,65 @@
+#pragma once
+// Finds the collision objects whose bounds meet a ray's, for the ray casts. Objects that do not
+// move (the ground, walls, zones, gates) sit in a small bounding-volume tree built when they
+// change; moving ones are looked at one by one with their current bounds. In a world of a few
+// hundred objects this beats walking Bullet's broadphase, whose trees are made for pair finding.
+
+#include <btBulletCollisionCommon.h>
+
+#include <vector>
+
+namespace engine::detail {
+
+class RayCandidates {
+public:
+    /// Builds the tree anew from the world's objects (their broadphase bounds).
+    void rebuild(const btCollisionObjectArray& objects);
+
+    /// Calls `f(proxy)` for every object whose bounds meet the box lo..hi.
+    template <class F>
+    void visit(const btVector3& lo, const btVector3& hi, F&& f) const;
+
+private:
+    struct Node {
+        btVector3 lo, hi;
+        int first;  // a leaf's objects in resting_, or the left child (the right one follows it)
+        int count;  // objects in a leaf; 0 for an inner node
+        int right;
+    };
+    struct Resting {
+        btVector3 lo, hi;
+        btBroadphaseProxy* proxy;
+    };
+
+    int build(int first, int count);
+
+    std::vector<Node> nodes_;
+    std::vector<Resting> resting_;
+    std::vector<btBroadphaseProxy*> moving_;
+    mutable std::vector<int> stack_;
+};
+
+template <class F>
+void RayCandidates::visit(const btVector3& lo, const btVector3& hi, F&& f) const {
+    for (btBroadphaseProxy* p : moving_)
+        if (TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax)) f(p);
+    if (nodes_.empty()) return;
+    stack_.clear();
+    stack_.push_back(0);
+    while (!stack_.empty()) {
+        const Node& n = nodes_[static_cast<std::size_t>(stack_.back())];
+        stack_.pop_back();
+        if (!TestAabbAgainstAabb2(lo, hi, n.lo, n.hi)) continue;
+        if (n.count == 0) {
+            stack_.push_back(n.right);
+            stack_.push_back(n.first);
+            continue;
+        }
+        for (int i = n.first; i < n.first + n.count; ++i) {
+            const Resting& r = resting_[static_cast<std::size_t>(i)];
+            if (TestAabbAgainstAabb2(lo, hi, r.lo, r.hi)) f(r.proxy);
+        }
+    }
+}
+
+}  // namespace engine::detail

@@ -133,8 +133,9 @@ btDiscreteDynamicsWorld& PhysicsWorld::bullet_world() { return bt_->world; }
 
 void PhysicsWorld::set_gravity(const Vec3& g) {
     gravity_ = g;
-    bt_->world.setGravity(bullet::to_bt(g));
+    // Bullet hands the new gravity only to bodies that are awake.
     wake_all();
+    bt_->world.setGravity(bullet::to_bt(g));
 }
 
 void PhysicsWorld::wake_all() {

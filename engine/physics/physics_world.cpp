@@ -445,7 +445,9 @@ bool PhysicsWorld::sync_offsets(RigidBody& b) {
             if (&s.object() == &b.object()) continue;
             const btTransform rel = relative_pose(b, s);
             const int child = static_cast<int>(i);
-            if (!near(rel, b.compound_->getChildTransform(child))) b.compound_->updateChildTransform(child, rel, true);
+            if (near(rel, b.compound_->getChildTransform(child))) continue;
+            b.compound_->updateChildTransform(child, rel, true);
+            b.wake_up();  // its shape changed under it
         }
         return false;
     }

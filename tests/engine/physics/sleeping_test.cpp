@@ -241,5 +241,24 @@ TEST_F(Sleeping, ASleepingCrateWakesWhenSomethingComesAtIt) {
     }
 }
 
+TEST_F(Sleeping, ASleepingCompoundBodyWakesWhenOneOfItsPartsMoves) {
+    Object* cart = nullptr;
+    Object* right = nullptr;
+    world.build([&] {
+        box("ground", Vec3(0.0f, -0.5f, 0.0f), Vec3(20.0f, 1.0f, 20.0f));
+        cart = &object("cart", Vec3(0.0f, 0.5f, 0.0f));
+        crate_body = &body(*cart, true);
+        box("left", Vec3(-1.0f, 0.5f, 0.0f), Vec3(1.0f), false, cart);
+        right = &box("right", Vec3(1.0f, 0.5f, 0.0f), Vec3(1.0f), false, cart);
+    });
+    ASSERT_GT(steps_until_asleep(), 0);
+    // The right part lowered 0.3 into the ground: the cart is pushed up and tips.
+    right->transform().set_local_position(Vec3(1.0f, -0.3f, 0.0f));
+    steps(10);
+    EXPECT_FALSE(crate_body->is_sleeping());
+    EXPECT_GT(cart->transform().position().y, 0.55f);
+    EXPECT_GT(right->transform().position().y, 0.0f);
+}
+
 }  // namespace
 }  // namespace physics_test

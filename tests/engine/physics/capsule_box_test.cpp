@@ -50,16 +50,23 @@ void expect_points(const CapsuleBoxPoints& got, const std::vector<CapsuleBoxPoin
     }
 }
 
+/// A capsule's core from a to b and the points it must give.
+struct SegmentCase {
+    const char* name;
+    btVector3 a, b;
+    std::vector<CapsuleBoxPoint> want;
+};
+
+void check(const SegmentCase& c) {
+    SCOPED_TRACE(c.name);
+    expect_points(capsule_box_points(c.a, c.b, kRadius, kHalf, kReach), c.want);
+}
+
 TEST(CapsuleBoxPoints, NearestPointsFaceEdgeAndCornerAndTheEndsAlongAFace) {
     const btVector3 up(0, 1, 0);
-    struct Case {
-        const char* name;
-        btVector3 a, b;
-        std::vector<CapsuleBoxPoint> want;
-    };
     const btVector3 edge = btVector3(1.0f, 0.5f, 0.0f) + btVector3(kDiag, kDiag, 0.0f);
     const btVector3 corner = btVector3(1.0f, 0.5f, 2.0f) + btVector3(kDiag3, kDiag3, kDiag3);
-    const Case cases[] = {
+    const SegmentCase cases[] = {
         {"upright, touching the top", {0.0f, 0.8f, 0.0f}, {0.0f, 1.8f, 0.0f}, {{up, {0.0f, 0.5f, 0.0f}, 0.0f}}},
         {"upright, 1 cm into the top", {0.2f, 0.79f, -0.4f}, {0.2f, 1.79f, -0.4f}, {{up, {0.2f, 0.5f, -0.4f}, -0.01f}}},
         {"upright, 1.5 cm above: within reach", {0.0f, 0.815f, 0.0f}, {0.0f, 2.0f, 0.0f},
@@ -86,19 +93,11 @@ TEST(CapsuleBoxPoints, NearestPointsFaceEdgeAndCornerAndTheEndsAlongAFace) {
         {"slanting across the edge", {0.5f, 1.0f + 2.0f * kDiag, 0.0f}, {2.0f, -0.5f + 2.0f * kDiag, 0.0f},
          {{btVector3(1, 1, 0).normalized(), {1.0f, 0.5f, 0.0f}, 0.0f}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        expect_points(capsule_box_points(c.a, c.b, kRadius, kHalf, kReach), c.want);
-    }
+    for (const SegmentCase& c : cases) check(c);
 }
 
 TEST(CapsuleBoxPoints, ASegmentInsideIsPushedOutThroughTheNearestFace) {
-    struct Case {
-        const char* name;
-        btVector3 a, b;
-        std::vector<CapsuleBoxPoint> want;
-    };
-    const Case cases[] = {
+    const SegmentCase cases[] = {
         // The lower end 0.2 below the top: 0.5 to move up; any other face is further.
         {"upright, lower end inside", {0.2f, 0.3f, 0.1f}, {0.2f, 1.3f, 0.1f}, {{{0, 1, 0}, {0.2f, 0.5f, 0.1f}, -0.5f}}},
         {"upright, wholly inside", {0.0f, 0.1f, 0.0f}, {0.0f, 0.3f, 0.0f}, {{{0, 1, 0}, {0.0f, 0.5f, 0.0f}, -0.7f}}},
@@ -113,10 +112,7 @@ TEST(CapsuleBoxPoints, ASegmentInsideIsPushedOutThroughTheNearestFace) {
         {"end on into the -z face", {0.0f, 0.0f, -1.9f}, {0.0f, 0.0f, -5.0f},
          {{{0, 0, -1}, {0.0f, 0.0f, -2.0f}, -0.4f}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        expect_points(capsule_box_points(c.a, c.b, kRadius, kHalf, kReach), c.want);
-    }
+    for (const SegmentCase& c : cases) check(c);
 }
 
 TEST(CapsuleBoxPoints, AZeroLengthSegmentIsASphereWithOnePoint) {

@@ -64,6 +64,13 @@ btScalar nearest_along(const btVector3& a, const btVector3& d, const btVector3& 
 }
 
 void add(CapsuleBoxPoints& out, const btVector3& normal, const btVector3& on_box, btScalar distance) {
+    // The same place again (the ends of a segment of no length, or of one standing straight
+    // into a face) is one point, as deep as the deeper of the two.
+    for (int i = 0; i < out.count; ++i)
+        if ((out.at[i].on_box - on_box).length2() <= kTouch2 && (out.at[i].normal - normal).length2() <= kTouch2) {
+            out.at[i].distance = std::min(out.at[i].distance, distance);
+            return;
+        }
     if (out.count < 3) out.at[out.count++] = {normal, on_box, distance};
 }
 

@@ -136,8 +136,9 @@ btDiscreteDynamicsWorld& PhysicsWorld::bullet_world() { return bt_->world; }
 
 void PhysicsWorld::set_gravity(const Vec3& g) {
     gravity_ = g;
-    bt_->world.setGravity(bullet::to_bt(g));
+    // Bullet hands the new gravity only to bodies that are awake.
     wake_all();
+    bt_->world.setGravity(bullet::to_bt(g));
 }
 
 void PhysicsWorld::wake_all() {
@@ -454,7 +455,9 @@ bool PhysicsWorld::sync_offsets(RigidBody& b) {
             if (&s.object() == &b.object()) continue;
             const btTransform rel = relative_pose(b, s);
             const int child = static_cast<int>(i);
-            if (!near(rel, b.compound_->getChildTransform(child))) b.compound_->updateChildTransform(child, rel, true);
+            if (near(rel, b.compound_->getChildTransform(child))) continue;
+            b.compound_->updateChildTransform(child, rel, true);
+            b.wake_up();  // its shape changed under it
         }
         return false;
     }

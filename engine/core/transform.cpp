@@ -18,6 +18,7 @@ const Transform* parent_of(const Transform& t) {
 void Transform::changed() {
     if (stale_) return;
     stale_ = true;
+    ++changes_;
     inverse_stale_ = true;
     for (Object* c : owner_->children()) c->transform().changed();
 }

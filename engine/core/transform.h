@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent, with world-space views.
 
+#include <cstdint>
+
 #include "engine/math/types.h"
 
 namespace engine {
@@ -65,6 +67,8 @@ public:
     /// The world pose is out of date: the local pose or the parent changed. Marks the children
     /// too (the object calls it when it changes parents).
     void changed();
+    /// Counts the times the world pose went out of date: equal counts mean an unchanged pose.
+    std::uint32_t changes() const { return changes_; }
 
 private:
     /// Brings the world pose up to date, the parent's first.
@@ -78,6 +82,7 @@ private:
     // The world pose, worked out when first asked for after a change. A transform out of date
     // has all its descendants out of date too, so marking stops at one already marked.
     mutable bool stale_ = true;
+    std::uint32_t changes_ = 0;
     mutable bool inverse_stale_ = true;
     mutable Mat4 world_{1.0f};
     mutable Mat4 inverse_{1.0f};

@@ -92,6 +92,7 @@ private:
     ShapeDesc desc_;
     BuiltShape shape_;
     std::unique_ptr<btCollisionObject> own_;
+    std::uint32_t synced_changes_ = 0;  // the transform's change count when last taken in
     Vec3 synced_position_{0.0f};
     Quat synced_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

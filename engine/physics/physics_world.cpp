@@ -350,6 +350,7 @@ void PhysicsWorld::add_own(Collider& c) {
     const Transform& t = c.transform();
     c.synced_position_ = t.position();
     c.synced_rotation_ = t.rotation();
+    c.synced_changes_ = t.changes();
     const btTransform pose = shifted(bullet::pose(c.synced_position_, c.synced_rotation_), c.desc_.offset);
     o.setWorldTransform(pose);
     o.setInterpolationWorldTransform(pose);
@@ -488,6 +489,8 @@ void PhysicsWorld::sync_poses() {
     for (Collider* c : colliders_) {
         if (c->placement_ != Placement::Own) continue;
         const Transform& t = c->transform();
+        if (t.changes() == c->synced_changes_) continue;
+        c->synced_changes_ = t.changes();
         const Vec3 p = t.position();
         const Quat q = t.rotation();
         if (p == c->synced_position_ && q == c->synced_rotation_) continue;

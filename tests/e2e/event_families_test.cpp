@@ -38,11 +38,15 @@ TEST(EventFamilies, EachExampleReachesItsResultsBoard) {
         EXPECT_FALSE(r.Says("warning:")) << r.out;
         EXPECT_TRUE(r.Says(c.won ? "results board: You won!" : "results board: ")) << r.out;
         EXPECT_NE(r.Line(c.valueLine), "") << r.out;
-        if (c.won) EXPECT_NE(r.Line("  trophy: "), "") << r.out;
+        if (c.won) {
+            EXPECT_NE(r.Line("  trophy: "), "") << r.out;
+        }
         EXPECT_TRUE(r.Says("results board closed")) << r.out;
         EXPECT_GE(r.out.rfind(c.after), r.out.find("results board:")) << r.out;
         EXPECT_EQ(g.BoardRows(c.mode, c.area), 2u);
-        if (c.won) EXPECT_EQ(g.StoredInt(StoreKeys::TrophyTierKey(3, c.mode, c.area, 0)), 1);
+        if (c.won) {
+            EXPECT_EQ(g.StoredInt(StoreKeys::TrophyTierKey(3, c.mode, c.area, 0)), 1);
+        }
     }
 }
 

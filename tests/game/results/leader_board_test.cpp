@@ -256,7 +256,9 @@ TEST(LeaderBoard, TrophyRowShowsTheTiersTheStoredBestReaches) {
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(scene.board->trophyObjects[k]->active_self(), c.reached[k]) << c.what << k;
             EXPECT_EQ(labels[k]->object().active_self(), !c.reached[k]) << c.what << k;
-            if (!c.reached[k]) EXPECT_EQ(labels[k]->text(), c.labels[k]) << c.what << k;
+            if (!c.reached[k]) {
+                EXPECT_EQ(labels[k]->text(), c.labels[k]) << c.what << k;
+            }
         }
     }
 }

@@ -11,9 +11,31 @@ namespace engine {
 
 namespace {
 
+/// While a list is walked, entries dropped are emptied rather than erased, so that the walk can
+/// go on; the next walk sweeps them out.
 template <class T>
-void drop(std::vector<Ref<T>>& list, const Component* c) {
-    std::erase_if(list, [c](const Ref<T>& r) { return !r || r.get() == c; });
+void drop(std::vector<Ref<T>>& list, const Component* c, int walking) {
+    if (walking == 0) {
+        std::erase_if(list, [c](const Ref<T>& r) { return !r || r.get() == c; });
+        return;
+    }
+    for (Ref<T>& r : list)
+        if (r && r.get() == c) r.reset();
+}
+
+/// Calls `f` on each live entry there is when the walk starts (entries added by a call wait for
+/// the next walk).
+template <class T, class F>
+void each_live(std::vector<Ref<T>>& list, int& walking, F&& f) {
+    if (walking == 0) std::erase_if(list, [](const Ref<T>& r) { return !r; });
+    struct Walk {
+        int& n;
+        explicit Walk(int& w) : n(w) { ++n; }
+        ~Walk() { --n; }
+    } walk(walking);
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (list[i]) f(*list[i].raw());
 }
 
 // Copies of the live entries, so that a call may add or remove entries meanwhile.
@@ -30,30 +52,30 @@ void RenderSystem::track(Camera& c) { cameras_.emplace_back(&c); }
 void RenderSystem::track(ParticleSystem& p) { particles_.emplace_back(&p); }
 
 void RenderSystem::component_destroyed(Component& c) {
-    if (dynamic_cast<Renderer*>(&c)) drop(renderers_, &c);
-    else if (dynamic_cast<Camera*>(&c)) drop(cameras_, &c);
-    else if (dynamic_cast<ParticleSystem*>(&c)) drop(particles_, &c);
+    if (dynamic_cast<Renderer*>(&c)) drop(renderers_, &c, walking_);
+    else if (dynamic_cast<Camera*>(&c)) drop(cameras_, &c, walking_);
+    else if (dynamic_cast<ParticleSystem*>(&c)) drop(particles_, &c, walking_);
 }
 
 void RenderSystem::animate(float dt) {
-    for (const Ref<ParticleSystem>& p : live(particles_))
-        if (p && p->is_active_and_enabled()) p->advance(dt);
+    each_live(particles_, walking_, [dt](ParticleSystem& p) {
+        if (p.is_active_and_enabled()) p.advance(dt);
+    });
 }
 
 void RenderSystem::update_visibility() {
-    for (const Ref<Renderer>& r : live(renderers_)) {
-        if (!r) continue;
-        const bool seen = r->is_active_and_enabled();
-        if (seen == r->visible_) continue;
-        r->visible_ = seen;
-        Object& o = r->object();
+    each_live(renderers_, walking_, [this](Renderer& r) {
+        const bool seen = r.is_active_and_enabled();
+        if (seen == r.visible_) return;
+        r.visible_ = seen;
+        Object& o = r.object();
         for (std::size_t i = 0; i < o.components().size(); ++i) {
             auto* l = dynamic_cast<VisibilityListener*>(o.components()[i].get());
             if (!l) continue;
             if (seen) world_.guarded("on_became_visible", [&] { l->on_became_visible(); });
             else world_.guarded("on_became_invisible", [&] { l->on_became_invisible(); });
         }
-    }
+    });
 }
 
 void RenderSystem::render() {

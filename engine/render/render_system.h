@@ -38,6 +38,7 @@ private:
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<ParticleSystem>> particles_;
     std::uint64_t frames_ = 0;
+    int walking_ = 0;  // walks of the lists under way
 };
 
 }  // namespace engine

@@ -101,8 +101,17 @@ private:
 
 }  // namespace
 
+/// Bullet's pools start small (they grow when needed): a world of a few dozen bodies needs a
+/// few hundred pairs, not the thousands the defaults are made for.
+btDefaultCollisionConstructionInfo pool_sizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{pool_sizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -523,7 +532,13 @@ void PhysicsWorld::apply_forces(RigidBody& b, float h) {
     const auto pushed = [](const std::array<Vec3, 4>& a) {
         return std::any_of(a.begin(), a.end(), [](const Vec3& v) { return v != Vec3(0.0f); });
     };
-    if (pushed(f) || pushed(t)) b.wake_up();
+    if (pushed(f) || pushed(t)) {
+        b.wake_up();
+    } else if (!body.isActive()) {
+        // Asleep and left alone: it stays at rest.
+        b.velocity_before_step_ = Vec3(0.0f);
+        return;
+    }
     const Vec3 dv = (at(f, Force) * h + at(f, Impulse)) / b.mass_ + at(f, Acceleration) * h + at(f, VelocityChange);
     const btVector3 dw = body.getInvInertiaTensorWorld() * bullet::to_bt(at(t, Force) * h + at(t, Impulse)) +
                          bullet::to_bt(at(t, Acceleration) * h + at(t, VelocityChange));

@@ -571,6 +571,7 @@ void PhysicsWorld::simulate(float step) {
     if (step > 0) bt_->world.stepSimulation(step, 0, step);
     write_back();
     aabbs_stale_ = true;
+    moving_bounds_stale_ = true;
     gather_touches();
     tracker_.update(touches_, events_);
     deliver_events();
@@ -581,6 +582,7 @@ void PhysicsWorld::sync_transforms() {
     sync_poses();
     bt_->world.updateAabbs();
     aabbs_stale_ = false;
+    moving_bounds_stale_ = true;
 }
 
 // ---------------------------------------------------------------- messages
@@ -745,7 +747,8 @@ float PhysicsWorld::cast_ray(const Vec3& origin, const Vec3& direction, float ma
     ray_found_.clear();
     const float len = glm::length(direction);
     if (!(len > 0.0f) || !std::isfinite(len) || !(max_distance > 0.0f)) return 0.0f;
-    prepare_queries();
+    // Rays keep bounds of their own, so Bullet's need not be brought up to date for them.
+    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
     const float reach = std::min(max_distance, kMaxRayLength);
     const btVector3 from = bullet::to_bt(origin);
     const btVector3 to = bullet::to_bt(origin + direction / len * reach);
@@ -779,6 +782,10 @@ float PhysicsWorld::cast_ray(const Vec3& origin, const Vec3& direction, float ma
     if (ray_bounds_stale_) {
         ray_candidates_->rebuild(bt_->world.getCollisionObjectArray());
         ray_bounds_stale_ = false;
+        moving_bounds_stale_ = false;
+    } else if (moving_bounds_stale_) {
+        ray_candidates_->refresh_moving();
+        moving_bounds_stale_ = false;
     }
     RayWalk(from, to, collector).walk(*ray_candidates_);
 

@@ -190,6 +190,7 @@ private:
     std::vector<RayFound> ray_found_;
     std::unique_ptr<detail::RayCandidates> ray_candidates_;
     bool ray_bounds_stale_ = true;  // objects came, went, or moved while static
+    bool moving_bounds_stale_ = true;  // bodies moved since the rays' bounds were worked out
 };
 
 }  // namespace engine

@@ -19,9 +19,14 @@ void RayCandidates::rebuild(const btCollisionObjectArray& objects) {
         btBroadphaseProxy* p = objects[i]->getBroadphaseHandle();
         if (!p) continue;
         if (objects[i]->isStaticObject()) resting_.push_back({p->m_aabbMin, p->m_aabbMax, p});
-        else moving_.push_back(p);
+        else moving_.push_back({p->m_aabbMin, p->m_aabbMax, objects[i], p});
     }
     if (!resting_.empty()) build(0, static_cast<int>(resting_.size()));
+    refresh_moving();
+}
+
+void RayCandidates::refresh_moving() {
+    for (Moving& m : moving_) m.object->getCollisionShape()->getAabb(m.object->getWorldTransform(), m.lo, m.hi);
 }
 
 int RayCandidates::build(int first, int count) {

@@ -1,7 +1,7 @@
 #pragma once
 // Finds the collision objects whose bounds meet a ray's, for the ray casts. Objects that do not
 // move (the ground, walls, zones, gates) sit in a small bounding-volume tree built when they
-// change; moving ones are looked at one by one with their current bounds. In a world of a few
+// change; moving ones are looked at one by one, with bounds worked out once after each step. In a world of a few
 // hundred objects this beats walking Bullet's broadphase, whose trees are made for pair finding.
 
 #include <btBulletCollisionCommon.h>
@@ -14,6 +14,8 @@ class RayCandidates {
 public:
     /// Builds the tree anew from the world's objects (their broadphase bounds).
     void rebuild(const btCollisionObjectArray& objects);
+    /// Works out the moving objects' bounds from their shapes and poses now.
+    void refresh_moving();
 
     /// Calls `f(proxy)` for every object whose bounds meet the box lo..hi.
     template <class F>
@@ -35,14 +37,19 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Resting> resting_;
-    std::vector<btBroadphaseProxy*> moving_;
+    struct Moving {
+        btVector3 lo, hi;
+        const btCollisionObject* object;
+        btBroadphaseProxy* proxy;
+    };
+    std::vector<Moving> moving_;
     mutable std::vector<int> stack_;
 };
 
 template <class F>
 void RayCandidates::visit(const btVector3& lo, const btVector3& hi, F&& f) const {
-    for (btBroadphaseProxy* p : moving_)
-        if (TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax)) f(p);
+    for (const Moving& m : moving_)
+        if (TestAabbAgainstAabb2(lo, hi, m.lo, m.hi)) f(m.proxy);
     if (nodes_.empty()) return;
     stack_.clear();
     stack_.push_back(0);

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -198,7 +198,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<DelayedCalls> delayed_;
 
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // in making order
+    std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> services_;  // in making order
     std::vector<System*> systems_;
 
     std::mutex post_mutex_;
@@ -236,15 +236,18 @@ S& World::service() {
     if (S* found = find_service<S>()) return *found;
     auto s = std::make_shared<S>(*this);
     S* raw = s.get();
-    services_.emplace_back(std::type_index(typeid(S)), std::static_pointer_cast<void>(s));
+    services_.emplace_back(&typeid(S), std::static_pointer_cast<void>(s));
     if constexpr (std::is_base_of_v<System, S>) add_system(raw);
     return *raw;
 }
 
 template <class S>
 S* World::find_service() const {
+    // By the type_info's address first: telling types apart by name is slow.
     for (const auto& [type, ptr] : services_)
-        if (type == std::type_index(typeid(S))) return static_cast<S*>(ptr.get());
+        if (type == &typeid(S)) return static_cast<S*>(ptr.get());
+    for (const auto& [type, ptr] : services_)
+        if (*type == typeid(S)) return static_cast<S*>(ptr.get());
     return nullptr;
 }
 

@@ -182,11 +182,9 @@ void Camera::draw(bool on_demand, const ShaderRef& shader, std::string_view tag)
     if (target_texture && !target_texture->is_created()) target_texture->create();
     World& w = world();
     auto hooks = [&](bool before) {
-        const auto& comps = object().components();
-        for (std::size_t i = 0; i < comps.size(); ++i) {
-            Component* c = comps[i].get();
-            auto* h = dynamic_cast<CameraHooks*>(c);
-            if (!h || !c->is_active_and_enabled()) continue;
+        for (CameraHooks* h : object().get_components<CameraHooks>()) {
+            auto* c = dynamic_cast<Component*>(h);
+            if (!c || !c->is_active_and_enabled()) continue;
             if (before) w.guarded("on_pre_render", [&] { h->on_pre_render(*this); });
             else w.guarded("on_post_render", [&] { h->on_post_render(*this); });
         }

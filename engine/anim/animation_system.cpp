@@ -37,7 +37,7 @@ void AnimationSystem::animate(float dt) {
 }
 
 void AnimationSystem::component_destroyed(Component& c) {
-    if (auto* a = dynamic_cast<Animator*>(&c)) remove(*a);
+    if (c.engine_kinds() & detail::AnimatorKind) remove(static_cast<Animator&>(c));
 }
 
 }  // namespace engine

@@ -47,7 +47,7 @@ struct AnimEvent;
 
 class Animator : public Component {
 public:
-    Animator() = default;
+    Animator() { mark_engine_kind(detail::AnimatorKind); }
     /// A copy takes the same controller and root-motion flag and starts afresh.
     Animator(const Animator& other);
     ~Animator() override;

@@ -24,6 +24,18 @@ class World;
 class Collider;
 struct Collision;
 
+namespace detail {
+/// The engine's own kinds of component, which the systems look out for when components go.
+enum EngineKind : unsigned {
+    ColliderKind = 1,
+    RigidBodyKind = 2,
+    RendererKind = 4,
+    CameraKind = 8,
+    ParticleKind = 16,
+    AnimatorKind = 32,
+};
+}  // namespace detail
+
 class Component : public Lifetime {
 public:
     Component() = default;
@@ -86,11 +98,14 @@ public:
     /// Whether the component's type has the step or takes the message (a detail::Phase).
     bool has_phase(unsigned phase) const { return (phases_ & phase) != 0; }
     bool pending_destroy() const { return pending_destroy_; }
+    /// Which of the engine's kinds (detail::EngineKind) the component is.
+    unsigned engine_kinds() const { return engine_kinds_; }
     bool started() const { return started_; }
 
 protected:
     /// Copies the settings of a template's component (for object copies); engine state is fresh.
-    Component(const Component& o) : Lifetime(o), enabled_(o.enabled_) {}
+    Component(const Component& o) : Lifetime(o), enabled_(o.enabled_), engine_kinds_(o.engine_kinds_) {}
+    void mark_engine_kind(unsigned kind) { engine_kinds_ |= kind; }
 
 private:
     friend class World;
@@ -104,6 +119,7 @@ private:
     bool runnable_ = false;       // started, enabled and active: gets its steps
     bool pending_destroy_ = false;
     unsigned phases_ = 0;
+    unsigned engine_kinds_ = 0;
     std::function<std::unique_ptr<Component>(const Component&)> clone_;
 };
 

@@ -62,7 +62,7 @@ public:
     void on_disable() final;
 
 protected:
-    Collider() = default;
+    Collider() { mark_engine_kind(detail::ColliderKind); }
     /// Copies the settings (for object copies); the physics state is fresh.
     Collider(const Collider& other) : Component(other), trigger_(other.trigger_) {}
     /// Sets a setting of the shape; the physics world takes it in before its next query or step.

@@ -248,8 +248,10 @@ void PhysicsWorld::body_changed(RigidBody& b) {
 
 void PhysicsWorld::component_destroyed(Component& comp) {
     if (delivering_) drop_events_of(comp, true);
-    if (auto* c = dynamic_cast<Collider*>(&comp); c && c->physics_ == this) remove(*c);
-    if (auto* b = dynamic_cast<RigidBody*>(&comp); b && b->physics_ == this) remove(*b);
+    if (comp.engine_kinds() & detail::ColliderKind)
+        if (auto& c = static_cast<Collider&>(comp); c.physics_ == this) remove(c);
+    if (comp.engine_kinds() & detail::RigidBodyKind)
+        if (auto& b = static_cast<RigidBody&>(comp); b.physics_ == this) remove(b);
 }
 
 void PhysicsWorld::drop_events_of(const Component& c, bool from_current) {

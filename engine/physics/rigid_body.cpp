@@ -31,7 +31,7 @@ bool changes(const btVector3& now, const Vec3& next) { return (bullet::to_bt(nex
 
 }  // namespace
 
-RigidBody::RigidBody() : body_(make_body()) {}
+RigidBody::RigidBody() : body_(make_body()) { mark_engine_kind(detail::RigidBodyKind); }
 
 RigidBody::RigidBody(const RigidBody& o)
     : Component(o),

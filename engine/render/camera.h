@@ -52,7 +52,7 @@ public:
     /// The first enabled camera on an active object tagged kMainCameraTag (in creation order).
     static Ref<Camera> main(World& world);
 
-    Camera() = default;
+    Camera() { mark_engine_kind(detail::CameraKind); }
     Camera(const Camera& o);
 
     /// Tracked by the render system from here; an override must call this one.

@@ -23,7 +23,7 @@ namespace engine {
 
 class ParticleSystem : public Component {
 public:
-    ParticleSystem() = default;
+    ParticleSystem() { mark_engine_kind(detail::ParticleKind); }
     ParticleSystem(const ParticleSystem& o);
 
     /// Tracked by the render system from here; an override must call this one.

@@ -52,9 +52,10 @@ void RenderSystem::track(Camera& c) { cameras_.emplace_back(&c); }
 void RenderSystem::track(ParticleSystem& p) { particles_.emplace_back(&p); }
 
 void RenderSystem::component_destroyed(Component& c) {
-    if (dynamic_cast<Renderer*>(&c)) drop(renderers_, &c, walking_);
-    else if (dynamic_cast<Camera*>(&c)) drop(cameras_, &c, walking_);
-    else if (dynamic_cast<ParticleSystem*>(&c)) drop(particles_, &c, walking_);
+    const unsigned kinds = c.engine_kinds();
+    if (kinds & detail::RendererKind) drop(renderers_, &c, walking_);
+    else if (kinds & detail::CameraKind) drop(cameras_, &c, walking_);
+    else if (kinds & detail::ParticleKind) drop(particles_, &c, walking_);
 }
 
 void RenderSystem::animate(float dt) {

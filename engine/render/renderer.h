@@ -16,7 +16,7 @@ namespace engine {
 
 class Renderer : public Component {
 public:
-    Renderer() = default;
+    Renderer() { mark_engine_kind(detail::RendererKind); }
     Renderer(const Renderer& o);
 
     /// Tracked by the render system from here; an override must call this one.

@@ -40,6 +40,7 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
 
 void Animator::reset() {
     ++binding_;
+    ++values_version_;
     values_.clear();
     if (controller_)
         for (const auto& p : controller_->parameters()) {
@@ -109,7 +110,10 @@ int Animator::lookup(std::string_view name, Kind kind) const {
 
 void Animator::set_float(std::string_view name, float value) {
     int i = lookup(name, Kind::Float);
-    if (i >= 0 && std::isfinite(value)) values_[i].f = value;
+    if (i >= 0 && std::isfinite(value) && values_[i].f != value) {
+        values_[i].f = value;
+        ++values_version_;
+    }
 }
 
 float Animator::get_float(std::string_view name) const {
@@ -119,7 +123,10 @@ float Animator::get_float(std::string_view name) const {
 
 void Animator::set_integer(std::string_view name, int value) {
     int i = lookup(name, Kind::Int);
-    if (i >= 0) values_[i].i = value;
+    if (i >= 0 && values_[i].i != value) {
+        values_[i].i = value;
+        ++values_version_;
+    }
 }
 
 int Animator::get_integer(std::string_view name) const {
@@ -129,7 +136,10 @@ int Animator::get_integer(std::string_view name) const {
 
 void Animator::set_bool(std::string_view name, bool value) {
     int i = lookup(name, Kind::Boolish);
-    if (i >= 0) values_[i].b = value;
+    if (i >= 0 && values_[i].b != value) {
+        values_[i].b = value;
+        ++values_version_;
+    }
 }
 
 bool Animator::get_bool(std::string_view name) const {
@@ -247,8 +257,10 @@ int Animator::ready_transition(int layer) const {
     const PlanLayer& L = plan_->layers()[layer];
     const LayerRun& run = runs_[layer];
     const PlanState& current = L.states[run.state];
+    const bool idle = run.idle_generation == run.generation && run.idle_version == values_version_;
     auto ready = [&](int t, bool from_any) {
         const PlanTransition& tr = L.transitions[t];
+        if (idle && !tr.has_exit_time) return false;
         if (from_any && tr.to == run.state && !tr.to_self) return false;
         // A looping state is left at exit-time crossings only (see exit_crossing); a one-pass
         // state any moment after its exit time.
@@ -259,6 +271,8 @@ int Animator::ready_transition(int layer) const {
         if (ready(t, true)) return t;
     for (int t : current.transitions)
         if (ready(t, false)) return t;
+    run.idle_generation = run.generation;
+    run.idle_version = values_version_;
     return -1;
 }
 
@@ -332,7 +346,10 @@ void Animator::advance_layer(int layer, double seconds) {
 void Animator::take(int layer, int transition) {
     const PlanTransition& tr = plan_->layers()[layer].transitions[transition];
     for (const auto& c : tr.conditions)
-        if (controller_->parameters()[c.parameter].type == ParamType::Trigger) values_[c.parameter].b = false;
+        if (controller_->parameters()[c.parameter].type == ParamType::Trigger && values_[c.parameter].b) {
+            values_[c.parameter].b = false;
+            ++values_version_;
+        }
     enter(layer, tr.to, 0.0);
 }
 

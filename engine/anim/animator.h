@@ -102,6 +102,10 @@ private:
         double time = 0.0;
         bool entry_pending = false;  // the entry state's enter callbacks have not run yet
         std::uint64_t generation = 0;
+        // The state generation and parameter version at which no transition without an exit
+        // time was ready: until either changes, those need no second look.
+        mutable std::uint64_t idle_generation = ~std::uint64_t{0};
+        mutable std::uint64_t idle_version = 0;
     };
     struct Value {
         float f = 0.0f;
@@ -135,6 +139,7 @@ private:
     std::shared_ptr<const ControllerPlan> plan_;
     bool apply_root_motion_ = false;
     std::vector<Value> values_;
+    std::uint64_t values_version_ = 0;  // counts the changes of values_
     std::vector<LayerRun> runs_;
     std::uint64_t binding_ = 0;  // counts controller changes and resets
     bool reset_on_enable_ = false;

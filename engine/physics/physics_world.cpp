@@ -55,12 +55,7 @@ bool near(const btTransform& a, const btTransform& b) {
 class RayWalk {
 public:
     RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& out)
-        : from_(from), to_(to), out_(out) {
-        from_pose_.setIdentity();
-        from_pose_.setOrigin(from);
-        to_pose_.setIdentity();
-        to_pose_.setOrigin(to);
-    }
+        : from_(from), to_(to), out_(out) {}
 
     /// Looks at every object whose bounds meet the ray's.
     void walk(const detail::RayCandidates& candidates) {
@@ -89,13 +84,15 @@ private:
             for (int i = 0; i < compound.getNumChildShapes(); ++i)
                 test(o, *compound.getChildShape(i), pose * compound.getChildTransform(i), i);
         } else {
+            btTransform from_pose = btTransform::getIdentity(), to_pose = btTransform::getIdentity();
+            from_pose.setOrigin(from_);
+            to_pose.setOrigin(to_);
             const btCollisionObjectWrapper wrap(nullptr, &shape, &o, pose, -1, child);
-            btCollisionWorld::rayTestSingleInternal(from_pose_, to_pose_, &wrap, out_);
+            btCollisionWorld::rayTestSingleInternal(from_pose, to_pose, &wrap, out_);
         }
     }
 
     btVector3 from_, to_;
-    btTransform from_pose_, to_pose_;
     btCollisionWorld::RayResultCallback& out_;
 };
 

@@ -12,6 +12,9 @@ namespace engine::detail {
 
 class RayCandidates {
 public:
+    /// Room for the walk of a tree of 2^60 objects.
+    static constexpr int kMaxDepth = 128;
+
     /// Builds the tree anew from the world's objects (their broadphase bounds).
     void rebuild(const btCollisionObjectArray& objects);
     /// Works out the moving objects' bounds from their shapes and poses now.
@@ -43,7 +46,7 @@ private:
         btBroadphaseProxy* proxy;
     };
     std::vector<Moving> moving_;
-    mutable std::vector<int> stack_;
+
 };
 
 template <class F>
@@ -51,15 +54,16 @@ void RayCandidates::visit(const btVector3& lo, const btVector3& hi, F&& f) const
     for (const Moving& m : moving_)
         if (TestAabbAgainstAabb2(lo, hi, m.lo, m.hi)) f(m.proxy);
     if (nodes_.empty()) return;
-    stack_.clear();
-    stack_.push_back(0);
-    while (!stack_.empty()) {
-        const Node& n = nodes_[static_cast<std::size_t>(stack_.back())];
-        stack_.pop_back();
+    // The tree halves its objects at each level, so its depth stays far below the stack's size.
+    int stack[kMaxDepth];
+    int depth = 0;
+    stack[depth++] = 0;
+    while (depth > 0) {
+        const Node& n = nodes_[static_cast<std::size_t>(stack[--depth])];
         if (!TestAabbAgainstAabb2(lo, hi, n.lo, n.hi)) continue;
         if (n.count == 0) {
-            stack_.push_back(n.right);
-            stack_.push_back(n.first);
+            stack[depth++] = n.right;
+            stack[depth++] = n.first;
             continue;
         }
         for (int i = n.first; i < n.first + n.count; ++i) {

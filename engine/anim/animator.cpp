@@ -427,9 +427,8 @@ void Animator::deliver(const AnimEvent& event) {
 void Animator::apply_root(double seconds) {
     if (!apply_root_motion_ || !(seconds > 0.0) || !is_active_and_enabled()) return;
     const Vec3 moved = transform().rotation() * root_displacement_;
-    const auto sinks = object().get_components<RootMotionSink>();
-    if (!sinks.empty())
-        sinks.front()->apply_root_motion(moved / static_cast<float>(seconds), identity_rotation(),
+    if (RootMotionSink* sink = object().first_component<RootMotionSink>())
+        sink->apply_root_motion(moved / static_cast<float>(seconds), identity_rotation(),
                                          static_cast<float>(seconds));
     else if (moved != Vec3(0.0f))
         transform().set_position(transform().position() + moved);

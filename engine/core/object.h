@@ -102,6 +102,13 @@ public:
     /// Self first, then the parents up to the root.
     template <class T>
     Ref<T> get_component_in_parent() const;
+    /// The first live component of type T, or null; for engine code that uses it at once (T
+    /// need not be a component type: an interface some components have will do).
+    template <class T>
+    T* first_component() const {
+        const std::vector<void*>& found = of_type<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
+    }
     template <class T>
     bool has_component() const {
         return static_cast<bool>(get_component<T>());

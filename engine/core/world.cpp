@@ -362,9 +362,9 @@ void World::end_of_frame() {
         forget(doomed);
         for (Component* c : doomed) {
             c->end_life();
-            auto& v = c->object_->components_;
-            std::erase_if(v, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
-            c->object_->components_changed();
+            Object& owner = *c->object_;
+            std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            owner.components_changed();
         }
         for (Object* o : objs) delete_object_tree(*o);
     }

@@ -330,8 +330,11 @@ void PhysicsWorld::change_layer(Collider& c, int layer) {
         c.handle_.layers = Layers::bit(layer);
         c.handle_.collides = matrix_.collides_with(c.handle_.layers);
         bt_->world.refreshBroadphaseProxy(c.own_.get());
+        // Sleeping neighbours would not notice a pair that went.
+        wake_around(*c.own_);
     } else if (c.placement_ == Placement::InBody && c.owner_->in_world_) {
         refresh_body_layers(*c.owner_);
+        wake_around(*c.owner_->body_);
     }
 }
 

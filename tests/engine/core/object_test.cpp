@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
+#include "tests/support/expect_near.h"
 
 namespace {
 
@@ -9,11 +10,7 @@ using engine::Object;
 using engine::Vec3;
 using engine::World;
 
-void expect_near(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testsupport::expect_near;
 
 struct Marker : engine::Component {
     int value = 0;

@@ -12,6 +12,7 @@
 
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
+#include "tests/support/expect_near.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ using engine::Vec3;
 using engine::Vec4;
 using engine::World;
 
-void expect_near(const Vec3& got, const Vec3& want, float eps = 1e-4f) {
-    EXPECT_NEAR(got.x, want.x, eps);
-    EXPECT_NEAR(got.y, want.y, eps);
-    EXPECT_NEAR(got.z, want.z, eps);
-}
+using testsupport::expect_near;
 
 void expect_same_rotation(const Quat& got, const Quat& want) {
     EXPECT_NEAR(std::abs(glm::dot(got, want)), 1.0f, 1e-5f);

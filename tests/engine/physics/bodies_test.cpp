@@ -2,6 +2,7 @@
 
 #include "engine/math/rotation.h"
 #include "physics_fixture.h"
+#include "tests/support/expect_near.h"
 
 namespace physics_test {
 namespace {
@@ -12,11 +13,7 @@ using engine::RigidBody;
 
 constexpr float kStep = 0.02f;
 
-void expect_near(const Vec3& got, const Vec3& want, float tolerance = 1e-4f) {
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-    EXPECT_NEAR(got.z, want.z, tolerance);
-}
+using testsupport::expect_near;
 
 class Bodies : public PhysicsTest {
 protected:

@@ -276,6 +276,10 @@ RigidBody* PhysicsWorld::find_owner(const Collider& c) const {
     return nullptr;
 }
 
+void PhysicsWorld::place_if_changed() {
+    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
+}
+
 void PhysicsWorld::update_structure() {
     ray_bounds_stale_ = true;
     if (matrix_changed_) {
@@ -567,7 +571,7 @@ void PhysicsWorld::write_back() {
 }
 
 void PhysicsWorld::simulate(float step) {
-    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
+    place_if_changed();
     sync_poses();
     for (RigidBody* b : bodies_) apply_forces(*b, step);
     if (step > 0) bt_->world.stepSimulation(step, 0, step);
@@ -580,7 +584,7 @@ void PhysicsWorld::simulate(float step) {
 }
 
 void PhysicsWorld::sync_transforms() {
-    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
+    place_if_changed();
     sync_poses();
     bt_->world.updateAabbs();
     aabbs_stale_ = false;
@@ -737,7 +741,7 @@ bool PhysicsWorld::hit_triggers(QueryTriggers t) const {
 }
 
 void PhysicsWorld::prepare_queries() {
-    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
+    place_if_changed();
     if (aabbs_stale_) {
         bt_->world.updateAabbs();
         aabbs_stale_ = false;
@@ -750,7 +754,7 @@ float PhysicsWorld::cast_ray(const Vec3& origin, const Vec3& direction, float ma
     const float len = glm::length(direction);
     if (!(len > 0.0f) || !std::isfinite(len) || !(max_distance > 0.0f)) return 0.0f;
     // Rays keep bounds of their own, so Bullet's need not be brought up to date for them.
-    if (structure_pending_ || world_.hierarchy_version() != seen_hierarchy_) update_structure();
+    place_if_changed();
     const float reach = std::min(max_distance, kMaxRayLength);
     const btVector3 from = bullet::to_bt(origin);
     const btVector3 to = bullet::to_bt(origin + direction / len * reach);

@@ -122,6 +122,8 @@ private:
 
     static Collider* collider_at(const detail::PhysicsHandle& h, int child);
     RigidBody* find_owner(const Collider& c) const;
+    /// Places colliders and bodies again when something about them or the hierarchy changed.
+    void place_if_changed();
     void update_structure();
     void place(Collider& c);
     void change_layer(Collider& c, int layer);

@@ -187,8 +187,7 @@ const std::vector<void*>& Object::of_type() const {
 
 template <class T>
 Ref<T> Object::get_component() const {
-    const std::vector<void*>& found = of_type<T>();
-    return found.empty() ? Ref<T>() : Ref<T>(static_cast<T*>(found.front()));
+    return Ref<T>(first_component<T>());
 }
 
 template <class T>

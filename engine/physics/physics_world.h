@@ -12,6 +12,9 @@
 // Queries see colliders at their poses (and layers) as of the last physics step or the last
 // sync_transforms(); colliders and bodies enabled, disabled, resized or made triggers since are
 // taken into account at once.
+//
+// Resting bodies sleep (see RigidBody). Capsules, spheres and boxes meet each other, and rays,
+// through direct tests of their own; Bullet's general tests serve the other shapes.
 
 #include <btBulletDynamicsCommon.h>
 

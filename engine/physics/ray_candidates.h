@@ -1,8 +1,9 @@
 #pragma once
 // Finds the collision objects whose bounds meet a ray's, for the ray casts. Objects that do not
 // move (the ground, walls, zones, gates) sit in a small bounding-volume tree built when they
-// change; moving ones are looked at one by one, with bounds worked out once after each step. In a world of a few
-// hundred objects this beats walking Bullet's broadphase, whose trees are made for pair finding.
+// change; moving ones are looked at one by one, with bounds worked out once after each step.
+// In a world of a few hundred objects this beats walking Bullet's broadphase, whose trees are
+// made for finding pairs.
 
 #include <btBulletCollisionCommon.h>
 
@@ -12,7 +13,7 @@ namespace engine::detail {
 
 class RayCandidates {
 public:
-    /// Room for the walk of a tree of 2^60 objects.
+    /// The walk's stack: the tree halves its objects at each level, so it never gets near this.
     static constexpr int kMaxDepth = 128;
 
     /// Builds the tree anew from the world's objects (their broadphase bounds).
@@ -54,7 +55,6 @@ void RayCandidates::visit(const btVector3& lo, const btVector3& hi, F&& f) const
     for (const Moving& m : moving_)
         if (TestAabbAgainstAabb2(lo, hi, m.lo, m.hi)) f(m.proxy);
     if (nodes_.empty()) return;
-    // The tree halves its objects at each level, so its depth stays far below the stack's size.
     int stack[kMaxDepth];
     int depth = 0;
     stack[depth++] = 0;

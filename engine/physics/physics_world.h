@@ -13,8 +13,9 @@
 // sync_transforms(); colliders and bodies enabled, disabled, resized or made triggers since are
 // taken into account at once.
 //
-// Resting bodies sleep (see RigidBody). Capsules, spheres and boxes meet each other, and rays,
-// through direct tests of their own; Bullet's general tests serve the other shapes.
+// Resting bodies sleep (see RigidBody). Capsule-box, capsule-sphere and sphere-box contacts, and
+// rays against boxes, spheres and capsules, are worked out directly; Bullet's own tests serve
+// the rest.
 
 #include <btBulletDynamicsCommon.h>
 

@@ -107,13 +107,34 @@ btDefaultCollisionConstructionInfo pool_sizes() {
     return info;
 }
 
+/// Bullet's world, with sleeping bodies left out of the motion prediction: nothing moves them,
+/// so their predicted pose is where they are.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar step) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (!body->isActive()) {
+                body->setInterpolationWorldTransform(body->getWorldTransform());
+                continue;
+            }
+            body->applyDamping(step);
+            body->predictIntegratedTransform(step, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration config{pool_sizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     Bullet() {
         world.getPairCache()->setOverlapFilterCallback(&filter);

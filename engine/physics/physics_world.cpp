@@ -618,6 +618,7 @@ void PhysicsWorld::gather_touches() {
     touches_.clear();
     points_.clear();
     raw_points_.clear();
+    raw_order_.clear();
     btCollisionDispatcher& d = bt_->dispatcher;
     const int manifolds = d.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -636,21 +637,21 @@ void PhysicsWorld::gather_touches() {
             r.a = swap ? c1 : c0;
             r.b = swap ? c0 : c1;
             r.key = (static_cast<std::uint64_t>(r.a->id_) << 32) | r.b->id_;
-            r.order = static_cast<std::uint32_t>(raw_points_.size());
+            raw_order_.emplace_back(r.key, static_cast<std::uint32_t>(raw_points_.size() - 1));
             r.point = swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB, pt.getDistance()}
                            : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB, pt.getDistance()};
         }
     }
-    // Each pair's points side by side, in the order Bullet gave them.
-    std::sort(raw_points_.begin(), raw_points_.end(),
-              [](const RawPoint& x, const RawPoint& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
-    for (std::size_t i = 0; i < raw_points_.size();) {
-        const RawPoint& first = raw_points_[i];
+    // Each pair's points side by side, in the order Bullet gave them (the small keys are sorted,
+    // not the points).
+    std::sort(raw_order_.begin(), raw_order_.end());
+    for (std::size_t i = 0; i < raw_order_.size();) {
+        const RawPoint& first = raw_points_[raw_order_[i].second];
         ContactTracker::Touch t{first.a, first.b, first.a->built_trigger_ || first.b->built_trigger_,
                                 static_cast<std::uint32_t>(points_.size()), 0};
-        for (; i < raw_points_.size() && raw_points_[i].key == first.key; ++i) {
+        for (; i < raw_order_.size() && raw_order_[i].first == first.key; ++i) {
             if (t.trigger) continue;
-            points_.push_back(raw_points_[i].point);
+            points_.push_back(raw_points_[raw_order_[i].second].point);
             ++t.point_count;
         }
         touches_.push_back(t);

@@ -183,12 +183,12 @@ private:
     /// A contact point as found, with its pair.
     struct RawPoint {
         std::uint64_t key;
-        std::uint32_t order;
         Collider* a;
         Collider* b;
         TouchPoint point;
     };
     std::vector<RawPoint> raw_points_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> raw_order_;  // (pair key, point) to sort
     std::vector<ContactTracker::Event> events_;
     bool delivering_ = false;
     std::size_t current_event_ = 0;

@@ -63,19 +63,19 @@ btScalar nearest_along(const btVector3& a, const btVector3& d, const btVector3& 
     return best_t;
 }
 
-void add(CapsuleBoxPoints& out, const btVector3& normal, const btVector3& on_box, btScalar distance) {
+void add(CapsuleContacts& out, const btVector3& normal, const btVector3& on_other, btScalar distance) {
     // The same place again (the ends of a segment of no length, or of one standing straight
     // into a face) is one point, as deep as the deeper of the two.
     for (int i = 0; i < out.count; ++i)
-        if ((out.at[i].on_box - on_box).length2() <= kTouch2 && (out.at[i].normal - normal).length2() <= kTouch2) {
+        if ((out.at[i].on_other - on_other).length2() <= kTouch2 && (out.at[i].normal - normal).length2() <= kTouch2) {
             out.at[i].distance = std::min(out.at[i].distance, distance);
             return;
         }
-    if (out.count < 3) out.at[out.count++] = {normal, on_box, distance};
+    if (out.count < 3) out.at[out.count++] = {normal, on_other, distance};
 }
 
 /// A segment end outside the box, within reach of it.
-void add_end(CapsuleBoxPoints& out, const btVector3& end, btScalar radius, const btVector3& half, btScalar reach) {
+void add_end(CapsuleContacts& out, const btVector3& end, btScalar radius, const btVector3& half, btScalar reach) {
     const btVector3 q = clamp_to_box(end, half);
     const btVector3 gap = end - q;
     const btScalar d2 = gap.length2();
@@ -86,7 +86,7 @@ void add_end(CapsuleBoxPoints& out, const btVector3& end, btScalar radius, const
 
 /// The segment reaches into the box: the face whose plane the capsule must move past least.
 void push_out(const btVector3& a, const btVector3& b, btScalar radius, const btVector3& half, btScalar reach,
-              CapsuleBoxPoints& out) {
+              CapsuleContacts& out) {
     int axis = 0;
     btScalar sign = 1.0f;
     btScalar move = std::numeric_limits<btScalar>::infinity();
@@ -101,9 +101,9 @@ void push_out(const btVector3& a, const btVector3& b, btScalar radius, const btV
     for (const btVector3* end : {&a, &b}) {
         const btScalar distance = sign * (*end)[axis] - radius - half[axis];
         if (distance >= reach) continue;
-        btVector3 on_box = clamp_to_box(*end, half);
-        on_box[axis] = sign * half[axis];
-        add(out, normal, on_box, distance);
+        btVector3 on_other = clamp_to_box(*end, half);
+        on_other[axis] = sign * half[axis];
+        add(out, normal, on_other, distance);
     }
 }
 
@@ -129,7 +129,7 @@ Segment sphere_in(const btCollisionShape& shape, const btTransform& pose, const 
 /// Bullet's side of it: keeps the pair's manifold and feeds it the points each step. `Core`
 /// places the first shape's segment in the other's frame; `Points` gives the contacts there.
 template <Segment (*Core)(const btCollisionShape&, const btTransform&, const btTransform&),
-          CapsuleBoxPoints (*Points)(const Segment&, const btCollisionShape&, btScalar)>
+          CapsuleContacts (*Points)(const Segment&, const btCollisionShape&, btScalar)>
 class CapsuleAlgorithm : public btActivatingCollisionAlgorithm {
 public:
     CapsuleAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
@@ -152,11 +152,11 @@ public:
         const btTransform& other_pose = other_side->getWorldTransform();
         result->setPersistentManifold(manifold_);
         const Segment core = Core(*capsule_side->getCollisionShape(), capsule_side->getWorldTransform(), other_pose);
-        const CapsuleBoxPoints points =
+        const CapsuleContacts points =
             Points(core, *other_side->getCollisionShape(), manifold_->getContactBreakingThreshold());
         // The manifold holds the capsule first, so the points are given on the other shape.
         for (int i = 0; i < points.count; ++i)
-            result->addContactPoint(other_pose.getBasis() * points.at[i].normal, other_pose * points.at[i].on_box,
+            result->addContactPoint(other_pose.getBasis() * points.at[i].normal, other_pose * points.at[i].on_other,
                                     points.at[i].distance);
         if (manifold_->getNumContacts() > 0) result->refreshContactPoints();
     }
@@ -185,12 +185,12 @@ private:
     bool swapped_;
 };
 
-CapsuleBoxPoints with_box(const Segment& s, const btCollisionShape& box, btScalar reach) {
+CapsuleContacts with_box(const Segment& s, const btCollisionShape& box, btScalar reach) {
     return capsule_box_points(s.a, s.b, s.radius, static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin(),
                               reach);
 }
 
-CapsuleBoxPoints with_sphere(const Segment& s, const btCollisionShape& sphere, btScalar reach) {
+CapsuleContacts with_sphere(const Segment& s, const btCollisionShape& sphere, btScalar reach) {
     return capsule_sphere_points(s.a, s.b, s.radius, static_cast<const btSphereShape&>(sphere).getRadius(), reach);
 }
 
@@ -205,9 +205,9 @@ void register_both(btCollisionDispatcher& dispatcher, int capsule_type, int othe
 
 }  // namespace
 
-CapsuleBoxPoints capsule_box_points(const btVector3& a, const btVector3& b, btScalar radius, const btVector3& half,
+CapsuleContacts capsule_box_points(const btVector3& a, const btVector3& b, btScalar radius, const btVector3& half,
                                     btScalar reach) {
-    CapsuleBoxPoints out;
+    CapsuleContacts out;
     const btVector3 d = b - a;
     const btScalar t = nearest_along(a, d, half);
     const btVector3 p = a + d * t;
@@ -224,9 +224,9 @@ CapsuleBoxPoints capsule_box_points(const btVector3& a, const btVector3& b, btSc
     return out;
 }
 
-CapsuleBoxPoints capsule_sphere_points(const btVector3& a, const btVector3& b, btScalar radius, btScalar sphere_radius,
+CapsuleContacts capsule_sphere_points(const btVector3& a, const btVector3& b, btScalar radius, btScalar sphere_radius,
                                        btScalar reach) {
-    CapsuleBoxPoints out;
+    CapsuleContacts out;
     const btVector3 d = b - a;
     const btScalar length2 = d.length2();
     const btScalar t = length2 > kTouch2 ? std::clamp(-a.dot(d) / length2, btScalar(0), btScalar(1)) : 0.0f;

@@ -17,27 +17,28 @@
 
 namespace engine::detail {
 
-/// One contact, in the box's own frame: the normal points from the box towards the capsule, the
-/// point lies on the box, and a negative distance is the depth of penetration.
-struct CapsuleBoxPoint {
+/// One contact, in the other shape's (the box's or the sphere's) own frame: the normal points
+/// from that shape towards the capsule, the point lies on it, and a negative distance is the
+/// depth of penetration.
+struct CapsuleContact {
     btVector3 normal;
-    btVector3 on_box;
+    btVector3 on_other;
     btScalar distance;
 };
 
-struct CapsuleBoxPoints {
-    CapsuleBoxPoint at[3];
+struct CapsuleContacts {
+    CapsuleContact at[3];
     int count = 0;
 };
 
 /// The contacts of a capsule (segment a-b with `radius`, in the box's frame) and a box of
 /// `half` extents closer than `reach`.
-CapsuleBoxPoints capsule_box_points(const btVector3& a, const btVector3& b, btScalar radius, const btVector3& half,
+CapsuleContacts capsule_box_points(const btVector3& a, const btVector3& b, btScalar radius, const btVector3& half,
                                     btScalar reach);
 
 /// The contact of a capsule (segment a-b with `radius`, in the sphere's frame) and a sphere of
 /// `sphere_radius` at the origin, closer than `reach`; the point lies on the sphere.
-CapsuleBoxPoints capsule_sphere_points(const btVector3& a, const btVector3& b, btScalar radius, btScalar sphere_radius,
+CapsuleContacts capsule_sphere_points(const btVector3& a, const btVector3& b, btScalar radius, btScalar sphere_radius,
                                        btScalar reach);
 
 /// Registers the capsule-box, capsule-sphere and sphere-box contact tests with the dispatcher,

@@ -15,8 +15,8 @@ namespace {
 
 using engine::Object;
 using engine::detail::capsule_box_points;
-using engine::detail::CapsuleBoxPoint;
-using engine::detail::CapsuleBoxPoints;
+using engine::detail::CapsuleContact;
+using engine::detail::CapsuleContacts;
 using Lines = std::vector<std::string>;
 
 // ---------------------------------------------------------------- the points on their own
@@ -35,17 +35,17 @@ std::string text(const btVector3& v) {
 bool near(const btVector3& a, const btVector3& b, btScalar eps = 1e-5f) { return (a - b).length() <= eps; }
 
 /// The points found must be the expected ones, in any order.
-void expect_points(const CapsuleBoxPoints& got, const std::vector<CapsuleBoxPoint>& want) {
+void expect_points(const CapsuleContacts& got, const std::vector<CapsuleContact>& want) {
     ASSERT_EQ(got.count, static_cast<int>(want.size()));
     std::vector<bool> used(want.size(), false);
     for (int i = 0; i < got.count; ++i) {
-        const CapsuleBoxPoint& g = got.at[i];
+        const CapsuleContact& g = got.at[i];
         bool found = false;
         for (std::size_t k = 0; k < want.size() && !found; ++k)
-            if (!used[k] && near(g.normal, want[k].normal) && near(g.on_box, want[k].on_box) &&
+            if (!used[k] && near(g.normal, want[k].normal) && near(g.on_other, want[k].on_other) &&
                 std::abs(g.distance - want[k].distance) < 1e-5f)
                 used[k] = found = true;
-        EXPECT_TRUE(found) << "unexpected point on " << text(g.on_box) << " normal " << text(g.normal) << " distance "
+        EXPECT_TRUE(found) << "unexpected point on " << text(g.on_other) << " normal " << text(g.normal) << " distance "
                            << g.distance;
     }
 }
@@ -54,7 +54,7 @@ void expect_points(const CapsuleBoxPoints& got, const std::vector<CapsuleBoxPoin
 struct SegmentCase {
     const char* name;
     btVector3 a, b;
-    std::vector<CapsuleBoxPoint> want;
+    std::vector<CapsuleContact> want;
 };
 
 void check(const SegmentCase& c) {
@@ -62,7 +62,7 @@ void check(const SegmentCase& c) {
     expect_points(capsule_box_points(c.a, c.b, kRadius, kHalf, kReach), c.want);
 }
 
-TEST(CapsuleBoxPoints, NearestPointsFaceEdgeAndCornerAndTheEndsAlongAFace) {
+TEST(CapsuleContacts, NearestPointsFaceEdgeAndCornerAndTheEndsAlongAFace) {
     const btVector3 up(0, 1, 0);
     const btVector3 edge = btVector3(1.0f, 0.5f, 0.0f) + btVector3(kDiag, kDiag, 0.0f);
     const btVector3 corner = btVector3(1.0f, 0.5f, 2.0f) + btVector3(kDiag3, kDiag3, kDiag3);
@@ -96,7 +96,7 @@ TEST(CapsuleBoxPoints, NearestPointsFaceEdgeAndCornerAndTheEndsAlongAFace) {
     for (const SegmentCase& c : cases) check(c);
 }
 
-TEST(CapsuleBoxPoints, ASegmentInsideIsPushedOutThroughTheNearestFace) {
+TEST(CapsuleContacts, ASegmentInsideIsPushedOutThroughTheNearestFace) {
     const SegmentCase cases[] = {
         // The lower end 0.2 below the top: 0.5 to move up; any other face is further.
         {"upright, lower end inside", {0.2f, 0.3f, 0.1f}, {0.2f, 1.3f, 0.1f}, {{{0, 1, 0}, {0.2f, 0.5f, 0.1f}, -0.5f}}},
@@ -115,11 +115,11 @@ TEST(CapsuleBoxPoints, ASegmentInsideIsPushedOutThroughTheNearestFace) {
     for (const SegmentCase& c : cases) check(c);
 }
 
-TEST(CapsuleBoxPoints, AZeroLengthSegmentIsASphereWithOnePoint) {
+TEST(CapsuleContacts, AZeroLengthSegmentIsASphereWithOnePoint) {
     struct Case {
         const char* name;
         btVector3 centre;
-        CapsuleBoxPoint want;
+        CapsuleContact want;
     };
     const btVector3 corner(1.0f, 0.5f, 2.0f);
     const Case cases[] = {
@@ -142,7 +142,7 @@ btScalar segment_distance(const btVector3& p, const btVector3& a, const btVector
     return (p - (a + d * t)).length();
 }
 
-TEST(CapsuleBoxPoints, TheNearestPointMatchesASearchAlongTheSegment) {
+TEST(CapsuleContacts, TheNearestPointMatchesASearchAlongTheSegment) {
     std::mt19937 random(20240611u);
     std::uniform_real_distribution<float> coord(-4.0f, 4.0f);
     const btScalar far_reach = 100.0f;  // so that every pair gives its nearest point
@@ -162,19 +162,19 @@ TEST(CapsuleBoxPoints, TheNearestPointMatchesASearchAlongTheSegment) {
         if (best < 0.01f) continue;  // reaches into the box: pushed out instead
         ++outside;
         SCOPED_TRACE(text(a) + " to " + text(b));
-        const CapsuleBoxPoints points = capsule_box_points(a, b, kRadius, kHalf, far_reach);
+        const CapsuleContacts points = capsule_box_points(a, b, kRadius, kHalf, far_reach);
         ASSERT_GE(points.count, 1);
         btScalar nearest = std::numeric_limits<btScalar>::infinity();
         for (int i = 0; i < points.count; ++i) {
-            const CapsuleBoxPoint& pt = points.at[i];
+            const CapsuleContact& pt = points.at[i];
             nearest = std::min(nearest, pt.distance);
             EXPECT_NEAR(pt.normal.length(), 1.0f, 1e-5f);
             // On the box surface, and the capsule's core lies the distance plus the radius out
             // along the normal.
-            const btVector3 in = pt.on_box.absolute() - kHalf;
+            const btVector3 in = pt.on_other.absolute() - kHalf;
             EXPECT_LE(std::max({in.x(), in.y(), in.z()}), 1e-5f);
             EXPECT_NEAR(std::max({in.x(), in.y(), in.z()}), 0.0f, 1e-5f);
-            EXPECT_LT(segment_distance(pt.on_box + pt.normal * (pt.distance + kRadius), a, b), 1e-4f);
+            EXPECT_LT(segment_distance(pt.on_other + pt.normal * (pt.distance + kRadius), a, b), 1e-4f);
         }
         EXPECT_NEAR(nearest, best - kRadius, 5e-4f);
     }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/input/input_file.h"
+
 namespace app {
 
 namespace {
@@ -59,7 +61,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             if (!parse_number(v, o.seconds) || o.seconds < 0 || o.seconds > 1e7) {
-                r.error = "--seconds wants a number of seconds from 0 to 10000000, not '" + v + "'";
+                r.error = "--seconds wants a number of seconds from 0 to 10000000, not " + engine::quote_input(v);
                 return r;
             }
         } else if (a == "--input") {
@@ -71,7 +73,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (v == "g") o.accel_units = "g";
             else if (v == "m/s2" || v == "m/s^2" || v == "ms2" || v == "m/s²") o.accel_units = "m/s2";
             else {
-                r.error = "--accel-units wants g or m/s2, not '" + v + "'";
+                r.error = "--accel-units wants g or m/s2, not " + engine::quote_input(v);
                 return r;
             }
         } else if (a == "--random-start") {
@@ -79,14 +81,14 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             std::uint32_t s = 0;
             auto res = std::from_chars(v.data(), v.data() + v.size(), s);
             if (res.ec != std::errc() || res.ptr != v.data() + v.size()) {
-                r.error = "--random-start wants a whole number from 0 to 4294967295, not '" + v + "'";
+                r.error = "--random-start wants a whole number from 0 to 4294967295, not " + engine::quote_input(v);
                 return r;
             }
             o.random_start = s;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
         } else {
-            r.error = "unknown option '" + a + "' (see --help)";
+            r.error = "unknown option " + engine::quote_input(a) + " (see --help)";
             return r;
         }
     }

@@ -168,3 +168,47 @@ TEST(Runner, VerboseAddsTheEngineLogAndTheFreeRoamStopwatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the player gives the game is refused before it starts when it is too large, empty or
+// escape-laden, with a reason that is safe to print.
+TEST(Runner, OverSizeEmptyAndEscapeLadenInputStopsBeforeTheGameWithItsReason) {
+    testsupport::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    auto sparse = [&](const char* name, std::uintmax_t size) {
+        const fs::path p = dir.path() / name;
+        std::ofstream(p) << "0 quit\n";
+        fs::resize_file(p, size);
+        return p.string();
+    };
+    write(dir.path() / "quit.script", "0.5 quit\n");
+    const std::string quit = (dir.path() / "quit.script").string();
+    write(dir.path() / "empty.script", "# nothing but comments\n\n   \n");
+    write(dir.path() / "escape.script", "1 press \x1b]0;owned\x07" + std::string(10000, 'A') + "\n");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--input", sparse("big.script", std::uintmax_t{9} << 20)}, "big.script: too large (9.0 MB, at most 8.0 MB)"},
+        {{"--input", quit, "--accel", sparse("big.csv", std::uintmax_t{65} << 20)},
+         "big.csv: too large (65.0 MB, at most 64.0 MB)"},
+        {{"--input", (dir.path() / "empty.script").string()}, "empty.script: the script has no commands"},
+        {{"--input", (dir.path() / "escape.script").string()}, "escape.script:1: unknown key name '\\x1B]0;owned\\x07AAA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", data.string()});
+        auto r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no raw escape reaches the screen";
+        EXPECT_LT(r.err.size(), 300u) << "no 10 KB line reaches the screen";
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(fs::exists(data)) << "nothing was written";
+}
+
+}  // namespace

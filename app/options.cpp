@@ -35,6 +35,18 @@ Options:
   --quiet              print only the results
   --verbose            print every engine log line as well
   --help               this text
+
+One game plays on a data folder at a time. SIGTERM, SIGINT (Ctrl-C) and SIGHUP end the game
+as a quit does: what it holds is saved first.
+
+Exit codes:
+  0  played to the end, to the script's quit or to a stop signal, and saved
+  1  something unforeseen stopped the game (the message says what)
+  2  bad options or input files (file:line: reason), an empty or too large script or trace,
+     or no memory left
+  3  a step of the script failed (its line is told); the game played on
+  4  the last save failed: progress since the last good save is not on disk
+  5  another game is playing on the same data folder; this one did not start
 )";
 }
 

@@ -230,18 +230,20 @@ void Transcript::tell_stored() {
     auto state = world_.find_object_of_type<GameState>();
     if (!state) return;
     const engine::Store& store = world_.store();
-    const int difficulty = store.get_int(StoreKeys::difficulty, 0);
+    // "stored" only once it is on disk; otherwise the same lines say it is not.
+    const std::string head = store.saved() ? "stored: " : "not saved: ";
+    const int difficulty = StoreKeys::Difficulty(store);
     const int mode = state->gameMode;
     const int column = GameMode::AreaOrStage(mode, state->area, state->stage);
     const auto runs = LeaderBoard::ReadTriples(
         store.get_string(StoreKeys::EventKey(mode, column, difficulty, StoreKeys::leaderboardTableSuffix)));
-    say(fmt::format("stored: leaderboard of mode {} area {} difficulty {}: {} row{}", mode, column, difficulty,
+    say(head + fmt::format("leaderboard of mode {} area {} difficulty {}: {} row{}", mode, column, difficulty,
                     runs.size(), runs.size() == 1 ? "" : "s"),
         true);
     for (int tier = 1; tier <= 3; ++tier)
         if (store.get_int(StoreKeys::TrophyTierKey(tier, mode, column, difficulty), 0) != 0)
-            say(fmt::format("stored: trophy tier {}", tier), true);
-    say(fmt::format("stored: {} steps and {} repetitions in all",
+            say(head + fmt::format("trophy tier {}", tier), true);
+    say(head + fmt::format("{} steps and {} repetitions in all",
                     store.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, difficulty), 0),
                     store.get_int(StoreKeys::DifficultyKey(StoreKeys::repsTotal, difficulty), 0)),
         true);
@@ -257,6 +259,8 @@ void Transcript::watch_sounds() {
         if (!again) say((p.one_shot ? "sound: " : "music: ") + p.clip);
     }
 }
+
+void Transcript::tell(const std::string& text) { say(text, true); }
 
 void Transcript::finish(double played_seconds) {
     say(fmt::format("played {:.1f} s", played_seconds), true);

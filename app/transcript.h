@@ -37,6 +37,8 @@ public:
     void after_frame();
     /// The last line of a run.
     void finish(double played_seconds);
+    /// A line about the run itself (how it ended), shown at every detail.
+    void tell(const std::string& text);
 
     /// The "[  12.34]" stamp of a game time.
     static std::string stamp(double time);

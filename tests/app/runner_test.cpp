@@ -6,6 +6,8 @@
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "engine/store/folder_lock.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -24,6 +26,11 @@ Run run(std::vector<std::string> args) {
 }
 
 void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+std::string e2e_example(const std::string& name) {
+    const char* source = std::getenv("JOGTRAIL_SOURCE_DIR");
+    return (fs::path(source ? source : ".") / "examples" / name).string();
+}
 
 TEST(Options, TableOfCommandLines) {
     struct Case {
@@ -57,6 +64,9 @@ TEST(Runner, HelpDescribesEveryOption) {
     for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir", "--quiet",
                             "--verbose", "--help"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+    for (int code : {app::exit_code::kPlayed, app::exit_code::kInternalError, app::exit_code::kBadInput,
+                     app::exit_code::kStepFailed, app::exit_code::kSaveFailed, app::exit_code::kFolderInUse})
+        EXPECT_NE(r.out.find("\n  " + std::to_string(code) + "  "), std::string::npos) << "exit code " << code;
 }
 
 TEST(Runner, BadInputFilesStopBeforeTheGameWithFileLineAndReason) {
@@ -209,6 +219,48 @@ TEST(Runner, OverSizeEmptyAndEscapeLadenInputStopsBeforeTheGameWithItsReason) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(fs::exists(data)) << "nothing was written";
+}
+
+}  // namespace
+
+namespace {
+
+// A store the game can read but not write: every save fails. The board's lines say the run was
+// not saved, the end says the last save failed, and the exit code tells scripts and CI.
+TEST(Runner, AFailedSaveIsToldAndEndsWithItsOwnCode) {
+    testsupport::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    write(dir.path() / "quit.script", "0.1 quit\n");
+    ASSERT_EQ(run({"--input", (dir.path() / "quit.script").string(), "--data-dir", data.string()}).code, 0);
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(data / "settings.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(data / engine::FolderLock::file_name, fs::perms::all);
+
+    const auto said = testsupport::as_other_user([&] {
+        auto r = run({"--input", e2e_example("race_from_menu.script"), "--data-dir", data.string()});
+        return std::to_string(r.code) + "\n" + r.out + "\x1f" + r.err;
+    });
+    if (!said) GTEST_SKIP() << "no user without rights to the test's files";
+    const std::string out = said->substr(0, said->find('\x1f')), err = said->substr(said->find('\x1f') + 1);
+    EXPECT_EQ(out.substr(0, out.find('\n')), std::to_string(app::exit_code::kSaveFailed)) << err;
+    EXPECT_NE(out.find("results board: "), std::string::npos) << out;
+    EXPECT_NE(out.find("not saved: leaderboard of mode 4"), std::string::npos) << out;
+    EXPECT_EQ(out.find("stored:"), std::string::npos) << out;
+    EXPECT_NE(err.find("could not save to"), std::string::npos) << err;
+    EXPECT_NE(err.find("jogtrail: the last save failed"), std::string::npos) << err;
+}
+
+// A script step that fails is told with its line; the game plays on and ends with its own code.
+TEST(Runner, AFailedScriptStepEndsWithItsOwnCode) {
+    testsupport::TempDir dir;
+    write(dir.path() / "click.script", "0.5 click \"Nowhere: Go\"\n1 quit\n");
+    auto r = run({"--input", (dir.path() / "click.script").string(), "--data-dir", dir.path().string()});
+    EXPECT_EQ(r.code, app::exit_code::kStepFailed);
+    EXPECT_NE(r.err.find("click.script:1: 'click' failed: nothing to click named 'Nowhere: Go'"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("1 step of the script failed"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("played 1.0 s"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -49,42 +49,48 @@ bool IsRace(int mode) {
 }
 bool IsDuel(int mode) { return mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel; }
 
+Line BoardClosed() { return Line("board_closed", "results board closed"); }
+
 }  // namespace
 
-Transcript::Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail)
-    : world_(world), out_(out), err_(err), detail_(detail) {}
+Transcript::Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail, Format format)
+    : world_(world), out_(out), err_(err), detail_(detail), format_(format) {}
 
 std::string Transcript::stamp(double time) { return fmt::format("[{:8.2f}]", time); }
 
-void Transcript::say(const std::string& text, bool quietToo) {
-    if (detail_ == Detail::Quiet && !quietToo) return;
-    out_ << stamp(world_.time().time) << ' ' << text << '\n';
+void Transcript::say(const Line& line, Detail least) {
+    if (detail_ < least) return;
+    const double time = world_.time().time;
+    if (format_ == Format::JsonLines) out_ << line.json(time) << '\n';
+    else out_ << stamp(time) << ' ' << line.text() << '\n';
 }
 
 void Transcript::log_line(const engine::LogLine& line) {
     const std::string_view text = line.text;
     if (text.rfind(kSceneLoaded, 0) == 0) {
         // The board of the scene left goes with it.
-        if (boardTold_) say("results board closed");
+        if (boardTold_) say(BoardClosed());
         boardTold_ = false;
-        say(std::string(text));
+        say(Line("scene", "scene loaded: {name}").with("name", text.substr(kSceneLoaded.size())));
         return;
     }
-    if (line.level == engine::LogLevel::Error) {
-        err_ << stamp(world_.time().time) << " error: " << line.text << '\n';
+    // Problems are the engine's, not the player's: they go to standard error, and into the
+    // transcript only when every log line is asked for.
+    if (line.level != engine::LogLevel::Info) {
+        const bool error = line.level == engine::LogLevel::Error;
+        const Line problem = Line(error ? "error" : "warning", error ? "error: {text}" : "warning: {text}")
+                                 .with("text", line.text);
+        err_ << stamp(world_.time().time) << ' ' << problem.text() << '\n';
+        say(problem, Detail::Verbose);
         return;
     }
-    if (line.level == engine::LogLevel::Warning && detail_ != Detail::Quiet) {
-        out_ << stamp(world_.time().time) << " warning: " << line.text << '\n';
-        return;
-    }
-    if (detail_ == Detail::Verbose) out_ << stamp(world_.time().time) << " log: " << line.text << '\n';
+    say(Line("log", "log: {text}").with("text", line.text), Detail::Verbose);
 }
 
 // --- Finding what to watch ---------------------------------------------------------------------
 
 void Transcript::find_scene_objects() {
-    if (boardTold_) say("results board closed");
+    if (boardTold_) say(BoardClosed());
     sceneId_ = world_.scenes().active_id();
     auto any = [&](const std::string& name) {
         Watched w;
@@ -98,13 +104,14 @@ void Transcript::find_scene_objects() {
     digits_.clear();
     for (int i = 0; i <= 3; ++i) digits_.push_back(any(N::countdownDigit + std::to_string(i)));
     avatars_.clear();
-    for (auto [name, prefix] : {std::pair{SceneNames::runnerAvatarName, std::string()},
-                                std::pair{SceneNames::birdAvatarName, std::string(N::birdPrefix)}}) {
+    for (auto [name, prefix, who] : {std::tuple{SceneNames::runnerAvatarName, std::string(), "runner"},
+                                     std::tuple{SceneNames::birdAvatarName, std::string(N::birdPrefix), "bird"}}) {
         Watched avatar = any(std::string(name));
         if (!avatar.object) continue;
         Avatar a;
         a.controller = avatar.object->get_component<EventController>();
         a.prefix = prefix;
+        a.who = who;
         a.banner = any(prefix + N::banner);
         a.encouragement = any(prefix + N::encouragement);
         avatars_.push_back(a);
@@ -137,7 +144,8 @@ void Transcript::watch_countdown() {
     for (std::size_t i = 0; i < digits_.size(); ++i) {
         Watched& d = digits_[i];
         const bool active = d.object && d.object->active_in_hierarchy();
-        if (active && !d.wasActive) say(i == 0 ? "countdown: go!" : "countdown: " + std::to_string(i));
+        if (active && !d.wasActive)
+            say(Line("countdown", i == 0 ? "countdown: go!" : "countdown: {digit}").with("digit", i));
         d.wasActive = active;
     }
 }
@@ -146,7 +154,8 @@ void Transcript::watch_labels(Avatar& a) {
     for (auto [w, what] : {std::pair{&a.banner, "banner"}, std::pair{&a.encouragement, "encouragement"}}) {
         if (!w->object || !w->object->active_in_hierarchy()) continue;
         const std::string text = LabelText(*w->object);
-        if (text != w->lastText && !text.empty()) say(std::string(what) + ": " + text);
+        if (text != w->lastText && !text.empty())
+            say(Line(what, std::string(what) + ": {text}").with("text", text).with("avatar", a.who));
         w->lastText = text;
     }
 }
@@ -161,12 +170,15 @@ void Transcript::watch_timer(Avatar& a) {
     const std::string seconds = c.secondsText->text();
     if (seconds == a.lastSeconds) return;
     a.lastSeconds = seconds;
-    std::string text = (event ? "time " : "stopwatch ") + c.minutesText->text() + ":" + seconds;
-    if (event && IsRace(c.gameMode))
-        text += ", place " + c.playerScoreText->text() + ", lap " + c.otherScoreText->text();
-    else if (event && IsDuel(c.gameMode))
-        text += ", you " + c.playerScoreText->text() + ", rival " + c.otherScoreText->text();
-    say(text);
+    const bool race = event && IsRace(c.gameMode), duel = event && IsDuel(c.gameMode);
+    std::string form = event ? "time {time}" : "stopwatch {time}";
+    if (race) form += ", place {place}, lap {lap}";
+    if (duel) form += ", you {you}, rival {rival}";
+    Line line(event ? "hud" : "stopwatch", form);
+    line.with("time", c.minutesText->text() + ":" + seconds).with("avatar", a.who);
+    if (race) line.with("place", c.playerScoreText->text()).with("lap", c.otherScoreText->text());
+    if (duel) line.with("you", c.playerScoreText->text()).with("rival", c.otherScoreText->text());
+    say(line, event ? Detail::Normal : Detail::Verbose);
 }
 
 void Transcript::watch_dialog() {
@@ -179,8 +191,8 @@ void Transcript::watch_dialog() {
     const std::string line = dialogLine_.object ? LabelText(*dialogLine_.object) : "";
     // A new opening, title or line tells both: the host's comment may keep the offer's title.
     if (!dialog_.wasActive || title != dialogTitle_.lastText || line != dialogLine_.lastText) {
-        if (!title.empty()) say("dialog: " + title);
-        if (!line.empty()) say("  \"" + line + "\"");
+        if (!title.empty()) say(Line("dialog", "dialog: {title}").with("title", title));
+        if (!line.empty()) say(Line("dialog_line", "  \"{line}\"").with("line", line));
     }
     dialogTitle_.lastText = title;
     dialogLine_.lastText = line;
@@ -191,8 +203,8 @@ void Transcript::watch_panels() {
     for (auto [w, shown, hidden] : {std::tuple{&intro_, "intro: ready? (start when you are)", ""},
                                     std::tuple{&pause_, "paused", "resumed"}}) {
         const bool active = w->object && w->object->active_in_hierarchy();
-        if (active && !w->wasActive) say(shown);
-        if (!active && w->wasActive && *hidden) say(hidden);
+        if (active && !w->wasActive) say(Line(w == &intro_ ? "intro" : "pause", shown));
+        if (!active && w->wasActive && *hidden) say(Line("resume", hidden));
         w->wasActive = active;
     }
 }
@@ -200,7 +212,7 @@ void Transcript::watch_panels() {
 void Transcript::watch_board() {
     const bool shown = board_.object && board_.object->active_in_hierarchy();
     if (!shown) {
-        if (boardTold_) say("results board closed");
+        if (boardTold_) say(BoardClosed());
         boardTold_ = false;
         return;
     }
@@ -212,18 +224,22 @@ void Transcript::watch_board() {
 }
 
 void Transcript::tell_board() {
-    say("results board: " + Shown(world_, N::boardTitle), true);
+    say(Line("board", "results board: {title}").with("title", Shown(world_, N::boardTitle)), Detail::Quiet);
     for (auto [label, value] : {std::pair{N::boardFirstLabel, N::boardFirstValue},
                                 std::pair{N::boardSecondLabel, N::boardSecondValue}}) {
         const std::string l = Shown(world_, label), v = Shown(world_, value);
-        if (!l.empty() || !v.empty()) say("  " + l + ": " + v, true);
+        if (!l.empty() || !v.empty())
+            say(Line("board_value", "  {label}: {value}").with("label", l).with("value", v), Detail::Quiet);
     }
     for (auto [name, what] : {std::pair{N::boardTrophy, "trophy"}, std::pair{N::boardNewRecord, "record"},
                               std::pair{N::boardUnlock, "unlocked"}}) {
         auto o = world_.find(name);
-        if (o && !ChildText(*o).empty()) say("  " + std::string(what) + ": " + ChildText(*o), true);
+        if (o && !ChildText(*o).empty())
+            say(Line("board_notice", "  {notice}: {text}").with("notice", what).with("text", ChildText(*o)),
+                Detail::Quiet);
     }
-    if (!world_.find(N::boardTrophy)) say("  trophy: none", true);
+    if (!world_.find(N::boardTrophy))
+        say(Line("board_notice", "  {notice}: {text}").with("notice", "trophy").with("text", "none"), Detail::Quiet);
 }
 
 void Transcript::tell_stored() {
@@ -235,16 +251,21 @@ void Transcript::tell_stored() {
     const int column = GameMode::AreaOrStage(mode, state->area, state->stage);
     const auto runs = LeaderBoard::ReadTriples(
         store.get_string(StoreKeys::EventKey(mode, column, difficulty, StoreKeys::leaderboardTableSuffix)));
-    say(fmt::format("stored: leaderboard of mode {} area {} difficulty {}: {} row{}", mode, column, difficulty,
-                    runs.size(), runs.size() == 1 ? "" : "s"),
-        true);
+    say(Line("stored_leaderboard", runs.size() == 1
+                                       ? "stored: leaderboard of mode {mode} area {area} difficulty {difficulty}: {rows} row"
+                                       : "stored: leaderboard of mode {mode} area {area} difficulty {difficulty}: {rows} rows")
+            .with("mode", mode)
+            .with("area", column)
+            .with("difficulty", difficulty)
+            .with("rows", runs.size()),
+        Detail::Quiet);
     for (int tier = 1; tier <= 3; ++tier)
         if (store.get_int(StoreKeys::TrophyTierKey(tier, mode, column, difficulty), 0) != 0)
-            say(fmt::format("stored: trophy tier {}", tier), true);
-    say(fmt::format("stored: {} steps and {} repetitions in all",
-                    store.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, difficulty), 0),
-                    store.get_int(StoreKeys::DifficultyKey(StoreKeys::repsTotal, difficulty), 0)),
-        true);
+            say(Line("stored_trophy", "stored: trophy tier {tier}").with("tier", tier), Detail::Quiet);
+    say(Line("stored_totals", "stored: {steps} steps and {repetitions} repetitions in all")
+            .with("steps", store.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, difficulty), 0))
+            .with("repetitions", store.get_int(StoreKeys::DifficultyKey(StoreKeys::repsTotal, difficulty), 0)),
+        Detail::Quiet);
 }
 
 void Transcript::watch_sounds() {
@@ -254,12 +275,13 @@ void Transcript::watch_sounds() {
         // A piece of music started again in the same frame is heard once.
         const bool again = !p.one_shot && soundsTold_ > 0 && plays[soundsTold_ - 1].clip == p.clip &&
                            plays[soundsTold_ - 1].frame == p.frame;
-        if (!again) say((p.one_shot ? "sound: " : "music: ") + p.clip);
+        if (!again)
+            say(Line(p.one_shot ? "sound" : "music", p.one_shot ? "sound: {clip}" : "music: {clip}").with("clip", p.clip));
     }
 }
 
 void Transcript::finish(double played_seconds) {
-    say(fmt::format("played {:.1f} s", played_seconds), true);
+    say(Line("played", "played {seconds:.1f} s").with("seconds", played_seconds), Detail::Quiet);
 }
 
 }  // namespace app

@@ -4,8 +4,10 @@
 // or the scores, the hosts' dialog titles and lines, pause, the results board's title, values,
 // trophy and notices, sounds by their role, and what the results board stored.
 //
-// Quiet keeps the results board, what was stored and the end of the run; verbose adds every
-// engine log line and the free-roam stopwatch.
+// Every line is said once, with its kind and fields (app/transcript_line.h), and printed as text
+// or as JSON Lines. Quiet keeps the results board, what was stored and the end of the run;
+// verbose adds every engine log line and the free-roam stopwatch. The engine's warnings and
+// errors go to the error stream, and into the transcript only when verbose.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/transcript_line.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
@@ -24,11 +27,18 @@ class EventController;
 
 namespace app {
 
+/// How much is printed; a line asks for the least detail that shows it.
 enum class Detail { Quiet, Normal, Verbose };
+/// Text for people, or one JSON object per line for tools.
+enum class Format { Text, JsonLines };
 
 class Transcript {
 public:
-    Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail);
+    Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail,
+               Format format = Format::Text);
+
+    /// Prints `line` at the current game time when the transcript's detail reaches `least`.
+    void say(const Line& line, Detail least = Detail::Normal);
 
     /// One engine log line: scene loads always (but quiet), problems as problems, the rest when
     /// verbose.
@@ -50,11 +60,12 @@ private:
     struct Avatar {
         engine::Ref<EventController> controller;
         std::string prefix;
+        /// "runner" or "bird".
+        std::string who;
         Watched banner, encouragement;
         std::string lastSeconds;
     };
 
-    void say(const std::string& text, bool quietToo = false);
     void find_scene_objects();
     void watch_countdown();
     void watch_labels(Avatar& a);
@@ -70,6 +81,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     Detail detail_;
+    Format format_;
     int sceneId_ = -1;
     std::vector<Watched> digits_;
     std::vector<Avatar> avatars_;

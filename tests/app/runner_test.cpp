@@ -127,6 +127,7 @@ TEST(Runner, BadMotionsButtonsAndTracesInAScriptStopTheGameAndLeaveTheStore) {
         {"1 motion jog:cadence=2 extra.csv\n", "takes no file"},
         {"1 button Fly\n", "unknown button 'Fly'"},
         {"1 click\n", "'click' takes 1 argument"},
+        {"1 steer left\n", "'steer' takes on or off"},
     };
     for (const auto& c : cases) {
         write(dir.path() / "bad.script", c.script);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/transcript_line.h"
+#include "app/transcript_sounds.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
@@ -26,11 +27,6 @@ struct LogLine;
 class EventController;
 
 namespace app {
-
-/// How much is printed; a line asks for the least detail that shows it.
-enum class Detail { Quiet, Normal, Verbose };
-/// Text for people, or one JSON object per line for tools.
-enum class Format { Text, JsonLines };
 
 class Transcript {
 public:
@@ -64,18 +60,22 @@ private:
         std::string who;
         Watched banner, encouragement;
         std::string lastSeconds;
+        std::string lastBest;
     };
 
     void find_scene_objects();
     void watch_countdown();
     void watch_labels(Avatar& a);
     void watch_timer(Avatar& a);
+    void watch_best(Avatar& a);
+    void watch_area_banner();
     void watch_dialog();
     void watch_panels();
     void watch_board();
-    void watch_sounds();
     void tell_board();
     void tell_stored();
+    /// The chosen event and its place, as the player names them ("Race - Area 1").
+    std::string event_place() const;
 
     engine::World& world_;
     std::ostream& out_;
@@ -85,9 +85,9 @@ private:
     int sceneId_ = -1;
     std::vector<Watched> digits_;
     std::vector<Avatar> avatars_;
-    Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_;
+    Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_, areaBanner_;
     bool boardTold_ = false;
-    std::size_t soundsTold_ = 0;
+    SoundWatch sounds_;
 };
 
 }  // namespace app

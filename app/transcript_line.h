@@ -21,6 +21,11 @@
 
 namespace app {
 
+/// How much is printed; a line asks for the least detail that shows it.
+enum class Detail { Quiet, Normal, Verbose };
+/// Text for people, or one JSON object per line for tools.
+enum class Format { Text, JsonLines };
+
 using FieldValue = std::variant<std::string, long long, double, bool>;
 
 struct Field {

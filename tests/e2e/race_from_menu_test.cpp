@@ -41,7 +41,7 @@ TEST(RaceFromTheMenu, ASecondRunAddsARowAndTheStoreOutlivesTheProcess) {
     const e2e::Run second = g.Play("race_from_menu.script");
     ASSERT_EQ(second.code, 0) << second.err;
     EXPECT_EQ(g.BoardRows(GameMode::Race, 0), 3u);
-    EXPECT_TRUE(second.Says("stored: leaderboard of mode 4 area 0 difficulty 0: 3 rows")) << second.out;
+    EXPECT_TRUE(second.Says("stored: leaderboard of Race - Area 1 (Easy): 3 rows")) << second.out;
     EXPECT_GT(g.Steps(), steps);  // the second run's steps add to the first's
 }
 

@@ -75,7 +75,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     ScriptPlayer player(std::move(loaded.value()), &world.log());
 
     const Detail detail = options.quiet ? Detail::Quiet : options.verbose ? Detail::Verbose : Detail::Normal;
-    Transcript transcript(world, out, err, detail);
+    Transcript transcript(world, out, err, detail, options.json_lines ? Format::JsonLines : Format::Text);
     world.log().set_limit(10000);
     world.log().set_sink([&](const engine::LogLine& line) { transcript.log_line(line); });
 

@@ -35,6 +35,8 @@ constexpr int kBoardChildren = 13;
 constexpr int kPauseEntries = 18;
 /// Seconds a countdown digit stays up.
 constexpr float kDigitShown = 0.9f;
+/// Seconds a lap, round or finish banner and a word of encouragement stay up.
+constexpr float kBannerShown = 3.0f;
 
 std::shared_ptr<const engine::AnimatorController> FaderController() {
     static const auto controller = [] {
@@ -69,6 +71,8 @@ EventDisplay Display(WorldBuild& b, engine::Object& parent, const std::string& p
     d.banner = label(N::banner);
     d.encouragement = label(N::encouragement);
     d.encouragement->object().set_active(false);
+    // A banner or a word of encouragement is read and goes, so that the next one shows anew.
+    for (const auto& shown : {d.banner, d.encouragement}) shown->object().add<ShowFor>().seconds = kBannerShown;
     d.bestCaption = label("Best caption");
     d.best = label("Best record");
     for (int i = 1; i <= 3; ++i) d.lapLines.emplace_back(label(("Lap " + std::to_string(i)).c_str()));

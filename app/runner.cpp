@@ -13,6 +13,7 @@
 #include "app/game_commands.h"
 #include "app/input_script.h"
 #include "app/motion_source.h"
+#include "app/steering.h"
 #include "app/stop_signals.h"
 #include "app/transcript.h"
 #include "engine/core/world.h"
@@ -101,7 +102,8 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         motion = loaded.source;
     }
     ScriptCommandSet commands = device_commands(world.input().device(), [&] { quit_by_script = true; });
-    add_game_commands(commands, world, options.accel_units);
+    Steering steering(world);
+    add_game_commands(commands, world, options.accel_units, &steering);
     const std::string script = options.input_script.empty() ? DefaultScript().string() : options.input_script;
     auto loaded = load_input_script(script, commands);
     if (!loaded.ok()) {
@@ -111,7 +113,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     ScriptPlayer player(std::move(loaded.value()), &world.log());
 
     const Detail detail = options.quiet ? Detail::Quiet : options.verbose ? Detail::Verbose : Detail::Normal;
-    Transcript transcript(world, out, err, detail);
+    Transcript transcript(world, out, err, detail, options.json_lines ? Format::JsonLines : Format::Text);
     world.log().set_limit(10000);
     world.log().set_sink([&](const engine::LogLine& line) { transcript.log_line(line); });
 
@@ -130,6 +132,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         while (world.time().real_time + 1e-9 < end && !world.quit_requested() && !quit_by_script &&
                !StopSignals::received()) {
             player.advance(world.time().real_time);
+            steering.before_frame(kFrameTime);
             world.step(kFrameTime);
             transcript.after_frame();
             // Whoever reads the transcript through a pipe sees each frame's lines as they come,
@@ -144,7 +147,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         return exit_code::kBadInput;
     }
     if (const int signal = StopSignals::received())
-        transcript.tell(std::string("stopped by ") + StopSignals::name(signal) + ": saving and ending");
+        transcript.stopped_by(StopSignals::name(signal));
     world.quit();
     transcript.finish(world.time().real_time);
     return EndCode(world.store(), player, err);

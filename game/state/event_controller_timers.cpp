@@ -30,7 +30,8 @@ void EventController::Opentimer() {
     if (eventRunning) {
         const int m = gameMode;
         if (m == 3 || m == 4 || m == 19 || m == 20 || m == 5 || m == 21) {
-            lapNumber = ownRunner->lapsDone + 1.0f;
+            // A checkpoint race starts every lap afresh, runner and all: its lap is the round.
+            lapNumber = (m == 5 || m == 21) ? static_cast<float>(round) + 1.0f : ownRunner->lapsDone + 1.0f;
             otherScoreText->set_text(TimeText::Integer(static_cast<long long>(lapNumber)));
         }
         if (m == 3 || m == 4 || m == 19 || m == 20) {

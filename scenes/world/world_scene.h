@@ -59,6 +59,8 @@ struct WorldNames {
     static constexpr const char* playerCaption = "Player caption";
     static constexpr const char* otherCaption = "Other caption";
     static constexpr const char* birdPrefix = "Bird ";
+    /// The area's name, shown on arrival.
+    static constexpr const char* areaBanner = "Area banner";
 };
 
 void BuildWorldScene(engine::World& world);

@@ -238,12 +238,14 @@ TEST(EventControllerCountUp, TheCheckpointRivalFinishingEndsTheRace) {
 
 TEST(EventControllerCountUp, CheckpointLapsAreNumberedFromTheRound) {
     // Every further lap starts again through the event start, which sets the lap counter back
-    // to 0: banners and lap lines used to show lap 2 and line 0 after every lap.
+    // to 0 and the avatar's runner to no laps: banners, lap lines and the lap label used to show
+    // lap 2, line 0 and lap 1 after every lap.
     EventScene s({.mode = 5, .lastRound = 2});
     s.StartEvent();
-    std::vector<std::string> banners;
+    std::vector<std::string> banners, lapLabels;
     for (int lap = 0; lap < 2; ++lap) {
         s.Seconds(1.0);
+        lapLabels.push_back(s.text(s.ec->otherScoreText));
         s.ec->LapDone();
         s.Frames(1);
         banners.push_back(s.text(s.ec->bannerText));
@@ -252,6 +254,10 @@ TEST(EventControllerCountUp, CheckpointLapsAreNumberedFromTheRound) {
         s.StartEvent();
     }
     EXPECT_EQ(banners, (std::vector<std::string>{"LAP 2", "LAP 3"}));
+    // The lap label too, although the avatar's runner starts every lap with no laps done.
+    s.Seconds(0.5);
+    lapLabels.push_back(s.text(s.ec->otherScoreText));
+    EXPECT_EQ(lapLabels, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(s.text(s.ec->lapTimeTexts[0]), "lap done");
     EXPECT_EQ(s.text(s.ec->lapTimeTexts[1]), "lap done");
     EXPECT_EQ(s.text(s.ec->lapTimeTexts[2]), "");

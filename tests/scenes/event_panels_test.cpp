@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/state/event_controller.h"
+#include "game/state/game_mode.h"
+#include "scenes/world/world_scene.h"
+#include "tests/support/played_game.h"
+
+namespace {
+
+using Game = testsupport::PlayedGame;
+using N = scenes::WorldNames;
+
+// The intro offers only the start of the avatar that plays the event: the other one would hide
+// the panel and start nothing.
+TEST(EventPanels, TheIntroOffersOnlyTheStartOfTheAvatarThatPlays) {
+    const struct {
+        const char* panel;
+        const char* choice;
+        const char* offered;
+        const char* notOffered;
+    } cases[] = {
+        {"Events", "Race", N::introStart, N::introStartFlight},
+        {"Challenges", "Platform challenge", N::introStart, N::introStartFlight},
+        {"Ring flight", "", N::introStartFlight, N::introStart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel + std::string(" ") + c.choice);
+        Game g;
+        g.IntoTheWorld(c.panel, c.choice);
+        g.Run(4.5);
+        ASSERT_TRUE(g.Shown(N::intro));
+        EXPECT_TRUE(g.Shown(c.offered));
+        EXPECT_FALSE(g.Shown(c.notOffered));
+        g.Click(c.offered);
+        g.Run(5.2);
+        EXPECT_TRUE((GameMode::IsBirdMode(g.State().gameMode) ? g.Bird() : g.Runner()).eventRunning);
+        EXPECT_EQ(g.Problems(), 0u);
+    }
+}
+
+// The menu panel that comes up at the end of an event takes the avatar that played it back to
+// free roam, the runner after a race as the bird after a flight.
+TEST(EventPanels, TheMenuPanelsFreeRoamLeavesTheEventThatEnded) {
+    for (const bool flight : {false, true}) {
+        SCOPED_TRACE(flight ? "flight" : "race");
+        Game g;
+        if (flight) g.IntoTheEvent("Ring flight", "");
+        else g.IntoTheEvent("Events", "Race");
+        EventController& played = flight ? g.Bird() : g.Runner();
+        ASSERT_TRUE(played.eventRunning);
+        played.Eventended();
+        g.Run(1.0);
+        ASSERT_TRUE(g.Shown(N::resultBoard));
+        g.Click(N::menuPanelExit);
+        g.Run(1.0);
+        EXPECT_FALSE(g.Shown(N::resultBoard));
+        EXPECT_EQ(g.State().gameMode, GameMode::FreeRoam);
+        EXPECT_EQ(g.Runner().lastEventMode, flight ? GameMode::RingFlight : GameMode::Race);
+        EXPECT_EQ(g.Problems(), 0u);
+    }
+}
+
+}  // namespace

@@ -27,6 +27,15 @@ std::vector<std::string> Starting(const std::vector<std::string>& texts, const s
     return found;
 }
 
+std::vector<std::string> After(const std::vector<std::string>& texts, const std::string& line) {
+    auto at = std::find(texts.begin(), texts.end(), line);
+    return at == texts.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, texts.end());
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& line) {
+    return std::find(texts.begin(), texts.end(), line) != texts.end();
+}
+
 // Every timer line holds only what the display shows: the time, then captioned values, none empty.
 void ExpectWholeTimerLines(const std::vector<std::string>& texts) {
     const std::regex whole(R"((time|stopwatch) \d\d:\d\d(, [a-z ]+ [^ ,]+)*)");
@@ -107,6 +116,13 @@ TEST(ScreenLines, FreeRoamTellsItsAreaAndMusicOnceAtTheStartAndAfterTheExit) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "banner: Meadow Gate (area 1)"), 2) << r.out;
     ExpectNoRepeatedMusic(texts);
     ExpectWholeTimerLines(texts);
+    // What can be pressed is told with each panel that offers it.
+    const auto offer = After(texts, "dialog: Race - Area 1");
+    ASSERT_GE(offer.size(), 2u) << r.out;
+    EXPECT_EQ(offer[1].rfind("  controls: Start race | Close", 0), 0u) << offer[1];
+    EXPECT_EQ(After(texts, "intro: Race - Area 1, ready? (start when you are)").at(0), "  controls: Start");
+    const auto board = Starting(texts, "  controls: Free roam | Again");
+    EXPECT_EQ(board.size(), 1u) << r.out;
 }
 
 // Sounds the game starts twice at once (the host's comment opens the dialog twice) are heard
@@ -146,15 +162,6 @@ constexpr const char* kMenuTour = R"(# The options, the difficulty and the platf
 16.5  click "EventPanel: Previous"
 17.0  quit
 )";
-
-std::vector<std::string> After(const std::vector<std::string>& texts, const std::string& line) {
-    auto at = std::find(texts.begin(), texts.end(), line);
-    return at == texts.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, texts.end());
-}
-
-bool Has(const std::vector<std::string>& texts, const std::string& line) {
-    return std::find(texts.begin(), texts.end(), line) != texts.end();
-}
 
 // The menu as a player reads it: each panel's title and rows when it opens, the options with
 // their values and each change made on the open screen, and every change of the selection.

@@ -5,11 +5,12 @@
 #include "game/state/event_controller.h"
 #include "game/state/game_mode.h"
 #include "scenes/world/world_scene.h"
-#include "tests/support/played_game.h"
+#include "game/state/game_state.h"
+#include "tests/support/world_play.h"
 
 namespace {
 
-using Game = testsupport::PlayedGame;
+using Game = testsupport::WorldPlay;
 using N = scenes::WorldNames;
 
 // The intro offers only the start of the avatar that plays the event: the other one would hide
@@ -21,21 +22,20 @@ TEST(EventPanels, TheIntroOffersOnlyTheStartOfTheAvatarThatPlays) {
         const char* offered;
         const char* notOffered;
     } cases[] = {
-        {"Events", "Race", N::introStart, N::introStartFlight},
-        {"Challenges", "Platform challenge", N::introStart, N::introStartFlight},
-        {"Ring flight", "", N::introStartFlight, N::introStart},
+        {"EventsPanel", "Race", N::introStart, N::introStartFlight},
+        {"ChallengesPanel", "Platform challenge", N::introStart, N::introStartFlight},
+        {"RingFlightPanel", "", N::introStartFlight, N::introStart},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.panel + std::string(" ") + c.choice);
         Game g;
-        g.IntoTheWorld(c.panel, c.choice);
-        g.Run(4.5);
+        g.IntoEvent(c.panel, c.choice);
         ASSERT_TRUE(g.Shown(N::intro));
         EXPECT_TRUE(g.Shown(c.offered));
         EXPECT_FALSE(g.Shown(c.notOffered));
-        g.Click(c.offered);
+        ASSERT_TRUE(g.Click(c.offered));
         g.Run(5.2);
-        EXPECT_TRUE((GameMode::IsBirdMode(g.State().gameMode) ? g.Bird() : g.Runner()).eventRunning);
+        EXPECT_TRUE(g.Playing().eventRunning);
         EXPECT_EQ(g.Problems(), 0u);
     }
 }
@@ -46,18 +46,18 @@ TEST(EventPanels, TheMenuPanelsFreeRoamLeavesTheEventThatEnded) {
     for (const bool flight : {false, true}) {
         SCOPED_TRACE(flight ? "flight" : "race");
         Game g;
-        if (flight) g.IntoTheEvent("Ring flight", "");
-        else g.IntoTheEvent("Events", "Race");
-        EventController& played = flight ? g.Bird() : g.Runner();
+        g.IntoEvent(flight ? "RingFlightPanel" : "EventsPanel", flight ? "" : "Race");
+        g.StartFromIntro();
+        EventController& played = g.Playing();
         ASSERT_TRUE(played.eventRunning);
         played.Eventended();
         g.Run(1.0);
         ASSERT_TRUE(g.Shown(N::resultBoard));
-        g.Click(N::menuPanelExit);
+        ASSERT_TRUE(g.Click(N::menuPanelExit));
         g.Run(1.0);
         EXPECT_FALSE(g.Shown(N::resultBoard));
         EXPECT_EQ(g.State().gameMode, GameMode::FreeRoam);
-        EXPECT_EQ(g.Runner().lastEventMode, flight ? GameMode::RingFlight : GameMode::Race);
+        EXPECT_EQ(g.Events().lastEventMode, flight ? GameMode::RingFlight : GameMode::Race);
         EXPECT_EQ(g.Problems(), 0u);
     }
 }

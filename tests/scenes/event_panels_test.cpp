@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/menus/advert_scheduler.h"
 #include "game/state/event_controller.h"
 #include "game/state/game_mode.h"
 #include "scenes/world/world_scene.h"
@@ -58,6 +59,54 @@ TEST(EventPanels, TheMenuPanelsFreeRoamLeavesTheEventThatEnded) {
         EXPECT_FALSE(g.Shown(N::resultBoard));
         EXPECT_EQ(g.State().gameMode, GameMode::FreeRoam);
         EXPECT_EQ(g.Events().lastEventMode, flight ? GameMode::RingFlight : GameMode::Race);
+        EXPECT_EQ(g.Problems(), 0u);
+    }
+}
+
+// Every expiry of the advert timer is a break, whether an advert is ready or not: the event
+// pauses with a notice, and a race nobody runs, or a free flight, can be left from the pause.
+TEST(EventPanels, EveryAdvertExpiryPausesAndThePausePanelLeavesTheEvent) {
+    const struct {
+        const char* panel;
+        const char* choice;
+        bool freeFlight;
+    } cases[] = {{"EventsPanel", "Race", false}, {"FreeRoamPanel", "Fly freely", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        Game g;
+        if (c.freeFlight) {
+            g.ToMenu();
+            ASSERT_TRUE(g.Click("MainPanel: Free roam"));
+            g.Run(1.2);
+            ASSERT_TRUE(g.Click("FreeRoamPanel: Fly freely"));
+            g.Run(3.0);
+        } else {
+            g.IntoEvent(c.panel, c.choice);
+            g.StartFromIntro();
+        }
+        EventController& played = g.Playing();
+        ASSERT_TRUE(c.freeFlight || played.eventRunning);
+        auto& adverts = *g.world.find("GameManager")->get_component<AdvertScheduler>();
+        ASSERT_FALSE(adverts.interstitial.is_loaded());
+        adverts.advertTimer = 0.5f;
+        g.Run(1.0);
+        EXPECT_TRUE(played.paused);
+        EXPECT_TRUE(g.Shown(N::pausePanel));
+        EXPECT_TRUE(g.Shown("Advert notice"));
+        ASSERT_TRUE(g.Click(N::pauseExit));
+        g.Run(1.5);
+        EXPECT_FALSE(g.Shown(N::pausePanel));
+        EXPECT_FALSE(g.Shown("Advert notice"));
+        EXPECT_EQ(g.State().gameMode, GameMode::FreeRoam);
+        EXPECT_FALSE(played.paused);
+        // Nothing of the pause is left: once the host has had its word, the runner jogs off in
+        // free roam.
+        g.Run(2.0);
+        ASSERT_TRUE(g.Click(N::dialogClose));
+        const engine::Vec3 from = g.Runner().transform().position();
+        g.Motion("jog:cadence=2.5,g=0.6");
+        g.Run(4.0);
+        EXPECT_GT(glm::length(g.Runner().transform().position() - from), 3.0f);
         EXPECT_EQ(g.Problems(), 0u);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/transcript.h"
 
+#include "app/transcript_labels.h"
 #include "app/transcript_names.h"
 
 #include <fmt/format.h>
@@ -33,29 +34,8 @@ using N = scenes::WorldNames;
 
 constexpr std::string_view kSceneLoaded = "scene loaded: ";
 
-std::string LabelText(const engine::Object& o) {
-    if (auto t = o.get_component<engine::Text>()) return t->text();
-    if (auto m = o.get_component<engine::TextMesh>()) return m->text();
-    return {};
-}
-
 /// The text of a labelled object's child 1 (the board's trophy and notices).
 std::string ChildText(const engine::Object& o) { return o.child_count() > 1 ? LabelText(o.child(1)) : std::string(); }
-
-/// The text of a label a player can see: its object shown, the label on; "" otherwise.
-std::string ShownText(const engine::Object& o) {
-    if (!o.active_in_hierarchy()) return {};
-    if (auto t = o.get_component<engine::Text>()) return t->enabled() ? t->text() : std::string();
-    if (auto m = o.get_component<engine::TextMesh>()) return m->enabled() ? m->text() : std::string();
-    return {};
-}
-std::string ShownText(const engine::Ref<engine::Text>& label) { return label ? ShownText(label->object()) : std::string(); }
-
-std::string Lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 /// A text as it stands in a line's form: braces doubled.
 std::string Escaped(std::string_view text) {
@@ -154,6 +134,7 @@ void Transcript::find_scene_objects() {
     board_ = any(N::resultBoard);
     areaBanner_ = any(N::areaBanner);
     boardTold_ = false;
+    menus_.reset();
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -170,7 +151,9 @@ void Transcript::after_frame() {
     watch_dialog();
     watch_panels();
     watch_board();
-    sounds_.after_frame(world_, [this](const Line& line, Detail least) { say(line, least); });
+    const Say told = [this](const Line& line, Detail least) { say(line, least); };
+    menus_.after_frame(world_, told);
+    sounds_.after_frame(world_, told);
 }
 
 std::string Transcript::event_place() const {

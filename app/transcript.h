@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/transcript_line.h"
+#include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -88,6 +89,7 @@ private:
     Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_, areaBanner_;
     bool boardTold_ = false;
     SoundWatch sounds_;
+    MenuWatch menus_;
 };
 
 }  // namespace app

@@ -125,3 +125,70 @@ TEST(ScreenLines, DoubledAndRepeatedSoundsAreToldAsTheyAreHeard) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kMenuTour = R"(# The options, the difficulty and the platform stages' stage choice, from the menu.
+0.5   click "Splash: Continue"
+2.5   click "MainPanel: Options"
+4.0   click "OptionsPanel: Music Off"
+4.5   click "OptionsPanel: View distance +"
+4.8   click "OptionsPanel: Daytime +"
+5.0   click "OptionsPanel: Back"
+6.5   click "MainPanel: Difficulty"
+8.0   click "DifficultyPanel: Normal"
+9.5   click "MainPanel: Options"
+11.0  click "OptionsPanel: Back"
+12.5  click "MainPanel: Challenges"
+14.0  click "ChallengesPanel: Platform stages"
+15.5  click "EventPanel: Next"
+16.0  click "EventPanel: Next"
+16.5  click "EventPanel: Previous"
+17.0  quit
+)";
+
+std::vector<std::string> After(const std::vector<std::string>& texts, const std::string& line) {
+    auto at = std::find(texts.begin(), texts.end(), line);
+    return at == texts.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, texts.end());
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& line) {
+    return std::find(texts.begin(), texts.end(), line) != texts.end();
+}
+
+// The menu as a player reads it: each panel's title and rows when it opens, the options with
+// their values and each change made on the open screen, and every change of the selection.
+TEST(ScreenLines, TheMenuTellsItsPanelsOptionsAndSelections) {
+    Game g;
+    const e2e::Run r = g.PlayScript(kMenuTour);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto texts = Texts(r);
+
+    const auto main = After(texts, "panel: jogtrail");
+    ASSERT_FALSE(main.empty()) << r.out;
+    for (const char* row : {"  Free roam", "  Events", "  Options", "  Quit"}) EXPECT_TRUE(Has(main, row)) << row;
+
+    const auto options = After(texts, "panel: Options");
+    for (const char* row : {"  Music: On", "  Difficulty: Easy", "  Camera: Near / Far", "  View distance: 0",
+                            "  Daytime: Day", "  Birds: Shown", "  Standard values | Save | Delete everything"})
+        EXPECT_TRUE(Has(options, row)) << row << "\n" << r.out;
+    for (const char* change : {"Options: Music: Off", "Options: View distance: 1", "Options: Daytime: Night"})
+        EXPECT_TRUE(Has(texts, change)) << change << "\n" << r.out;
+    EXPECT_FALSE(Has(texts, "Options: Ambient sound: On")) << "an unchanged row is not told again";
+
+    // Opened again, the screen shows the choices made on it (it reads the store only when it is
+    // made, so the difficulty chosen on the difficulty panel is not among them).
+    const auto again = After(After(texts, "selected: Normal"), "panel: Options");
+    for (const char* row : {"  Music: Off", "  View distance: 1", "  Daytime: Night"})
+        EXPECT_TRUE(Has(again, row)) << row << "\n" << r.out;
+
+    const auto picks = Starting(texts, "selected: ");
+    EXPECT_EQ(picks, (std::vector<std::string>{"selected: Normal", "selected: Platform Stages - Stage 1, Normal",
+                                               "selected: Platform Stages - Stage 2, Normal",
+                                               "selected: Platform Stages - Stage 3, Normal",
+                                               "selected: Platform Stages - Stage 2, Normal"}));
+    const auto event = After(texts, "panel: Event");
+    EXPECT_TRUE(Has(event, "  Previous | Next")) << r.out;
+}
+
+}  // namespace

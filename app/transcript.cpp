@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -350,7 +351,8 @@ void Transcript::tell_stored() {
 
 void Transcript::finish(double played_seconds) {
     sounds_.finish([this](const Line& line, Detail least) { say(line, least); });
-    say(Line("played", "played {seconds:.1f} s").with("seconds", played_seconds), Detail::Quiet);
+    say(Line("played", "played {seconds:.1f} s").with("seconds", std::round(played_seconds * 1000.0) / 1000.0),
+        Detail::Quiet);
 }
 
 }  // namespace app

@@ -58,29 +58,12 @@ void ExpectNoRepeatedMusic(const std::vector<std::string>& texts) {
     }
 }
 
-constexpr const char* kRaceTwice = R"(# The race from the menu, run again from its results board, then free roam.
-0.5   click "Splash: Continue"
-2.5   click "MainPanel: Events"
-4.0   click "EventsPanel: Race"
-5.5   click "EventPanel: Play"
-10.5  click "Intro: Start"
-10.5  steer on
-15.0  motion jog:cadence=2.5,g=0.6
-44.0  motion rest
-45.0  click "Board: Again"
-52.0  click "Intro: Start"
-56.0  motion jog:cadence=2.5,g=0.6
-90.0  motion rest
-92.0  click "Board: Free roam"
-100.0 quit
-)";
-
 // The world as a player reads it: the area's name on arrival, the event's name before it starts,
 // the best time beside the timer at each start, every banner each time it shows, timer lines with
 // no empty field, and each piece of music once.
 TEST(ScreenLines, ARaceRunTwiceShowsItsBannersBestTimesAndCleanTimerLines) {
     Game g;
-    const e2e::Run r = g.PlayScript(kRaceTwice);
+    const e2e::Run r = g.Play("race_again.script");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto texts = Texts(r);
@@ -144,30 +127,11 @@ TEST(ScreenLines, DoubledAndRepeatedSoundsAreToldAsTheyAreHeard) {
 
 namespace {
 
-constexpr const char* kMenuTour = R"(# The options, the difficulty and the platform stages' stage choice, from the menu.
-0.5   click "Splash: Continue"
-2.5   click "MainPanel: Options"
-4.0   click "OptionsPanel: Music Off"
-4.5   click "OptionsPanel: View distance +"
-4.8   click "OptionsPanel: Daytime +"
-5.0   click "OptionsPanel: Back"
-6.5   click "MainPanel: Difficulty"
-8.0   click "DifficultyPanel: Normal"
-9.5   click "MainPanel: Options"
-11.0  click "OptionsPanel: Back"
-12.5  click "MainPanel: Challenges"
-14.0  click "ChallengesPanel: Platform stages"
-15.5  click "EventPanel: Next"
-16.0  click "EventPanel: Next"
-16.5  click "EventPanel: Previous"
-17.0  quit
-)";
-
 // The menu as a player reads it: each panel's title and rows when it opens, the options with
 // their values and each change made on the open screen, and every change of the selection.
 TEST(ScreenLines, TheMenuTellsItsPanelsOptionsAndSelections) {
     Game g;
-    const e2e::Run r = g.PlayScript(kMenuTour);
+    const e2e::Run r = g.Play("menu_tour.script");
     ASSERT_EQ(r.code, 0) << r.err;
     const auto texts = Texts(r);
 

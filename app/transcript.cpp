@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -133,6 +134,7 @@ void Transcript::find_scene_objects() {
     pause_ = any(N::pausePanel);
     board_ = any(N::resultBoard);
     areaBanner_ = any(N::areaBanner);
+    menuPanel_ = any(N::menuPanel);
     boardTold_ = false;
     menus_.reset();
 }
@@ -251,6 +253,7 @@ void Transcript::watch_dialog() {
     if (!dialog_.wasActive || title != dialogTitle_.lastText || line != dialogLine_.lastText) {
         if (!title.empty()) say(Line("dialog", "dialog: {title}").with("title", title));
         if (!line.empty()) say(Line("dialog_line", "  \"{line}\"").with("line", line));
+        tell_controls(dialog_, "dialog");
     }
     dialogTitle_.lastText = title;
     dialogLine_.lastText = line;
@@ -259,13 +262,21 @@ void Transcript::watch_dialog() {
 
 void Transcript::watch_panels() {
     const bool intro = intro_.object && intro_.object->active_in_hierarchy();
-    if (intro && !intro_.wasActive)
+    if (intro && !intro_.wasActive) {
         say(Line("intro", "intro: {event}, ready? (start when you are)").with("event", event_place()));
+        tell_controls(intro_, "intro");
+    }
     intro_.wasActive = intro;
     const bool paused = pause_.object && pause_.object->active_in_hierarchy();
-    if (paused && !pause_.wasActive) say(Line("pause", "paused"));
+    if (paused && !pause_.wasActive) {
+        say(Line("pause", "paused"));
+        tell_controls(pause_, "pause");
+    }
     if (!paused && pause_.wasActive) say(Line("resume", "resumed"));
     pause_.wasActive = paused;
+    const bool menu = menuPanel_.object && menuPanel_.object->active_in_hierarchy();
+    if (menu && !menuPanel_.wasActive) tell_controls(menuPanel_, "menu panel", "menu panel: {controls}");
+    menuPanel_.wasActive = menu;
 }
 
 void Transcript::watch_board() {
@@ -299,6 +310,15 @@ void Transcript::tell_board() {
     }
     if (!world_.find(N::boardTrophy))
         say(Line("board_notice", "  {notice}: {text}").with("notice", "trophy").with("text", "none"), Detail::Quiet);
+    tell_controls(board_, "results board");
+}
+
+void Transcript::tell_controls(const Watched& panel, const char* what, const char* form) {
+    if (!panel.object) return;
+    std::string controls;
+    for (const std::string& c : Controls(*panel.object)) controls += (controls.empty() ? "" : " | ") + c;
+    if (controls.empty()) return;
+    say(Line("controls", form).with("controls", controls).with("panel", what));
 }
 
 // What the board stored, under the event's own names; the store's keys number modes and areas
@@ -343,7 +363,8 @@ void Transcript::stopped_by(const std::string& signal) {
 
 void Transcript::finish(double played_seconds) {
     sounds_.finish([this](const Line& line, Detail least) { say(line, least); });
-    say(Line("played", "played {seconds:.1f} s").with("seconds", played_seconds), Detail::Quiet);
+    say(Line("played", "played {seconds:.1f} s").with("seconds", std::round(played_seconds * 1000.0) / 1000.0),
+        Detail::Quiet);
 }
 
 }  // namespace app

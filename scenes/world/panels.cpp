@@ -202,7 +202,7 @@ void IntroControls(WorldBuild& b) {
 
 void BuildMenuPanel(WorldBuild& b) {
     engine::World& w = b.world;
-    engine::Object& panel = Make(w, "MenuPanel", b.canvas);
+    engine::Object& panel = Make(w, N::menuPanel, b.canvas);
     b.menuPanel = &panel;
     auto& loader = panel.add<LevelEndLoader>();
     loader.bodyMotion = b.runner->get_component<BodyMotionController>();

@@ -217,8 +217,10 @@ TEST(EventControllerCountUp, ARaceEndsAfterItsLastLapWithLapBannersOnTheWay) {
 TEST(EventControllerCountUp, ShowsPlaceLapAndRaceTime) {
     EventScene s({.mode = 3});
     s.StartEvent();
+    s.Frames(1);
+    EXPECT_EQ(s.text(s.ec->playerScoreText), "");  // no place before the first ranking
     s.raceRanking().playerPlace = 3;
-    s.Seconds(62.0);
+    s.Frames(static_cast<int>(62.0 / kFrame + 0.5) - 1);
     EXPECT_EQ(s.text(s.ec->playerScoreText), "3");
     EXPECT_EQ(s.text(s.ec->otherScoreText), "1");
     EXPECT_EQ(s.text(s.ec->minutesText), "01");

@@ -132,7 +132,7 @@ void Transcript::find_scene_objects() {
     areaBanner_ = any(N::areaBanner);
     menuPanel_ = any(N::menuPanel);
     boardTold_ = false;
-    menus_.reset();
+    menus_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/image.h"
 #include "game/input/generated_motion.h"
 #include "game/input/input_manager.h"
 #include "game/player/animator_names.h"
@@ -58,6 +59,10 @@ struct BodyFixture {
             hud = &world.create("StatusRig");
             hud->set_tag(std::string(SceneNames::hudTag));
             world.create("CounterTurned", hud);
+            engine::Object& speedBar = world.create("SpeedBar", hud);
+            speedBar.add<engine::Image>();
+            engine::Object& energyBar = world.create("EnergyBar", hud);
+            energyBar.add<engine::Image>();
             engine::Object& runnerAnchor = world.create("RunnerAnchor");
             engine::Object& birdAnchor = world.create("BirdAnchor");
             engine::Object& follower = world.create("YawFollower");
@@ -89,6 +94,8 @@ struct BodyFixture {
                 s.runnerAnchor = &runnerAnchor;
                 s.birdAnchor = &birdAnchor;
                 s.yawFollower = &follower;
+                s.speedBarObject = &speedBar;
+                s.energyBarObject = &energyBar;
             });
         });
     }

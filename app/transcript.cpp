@@ -27,6 +27,8 @@ namespace {
 using N = scenes::WorldNames;
 
 constexpr std::string_view kSceneLoaded = "scene loaded: ";
+/// Footsteps further apart than this are told again.
+constexpr double kFootstepPause = 1.0;
 
 std::string LabelText(const engine::Object& o) {
     if (auto t = o.get_component<engine::Text>()) return t->text();
@@ -254,6 +256,13 @@ void Transcript::watch_sounds() {
         // A piece of music started again in the same frame is heard once.
         const bool again = !p.one_shot && soundsTold_ > 0 && plays[soundsTold_ - 1].clip == p.clip &&
                            plays[soundsTold_ - 1].frame == p.frame;
+        // Footsteps come two a stride: they are told when they start and when the ground changes.
+        if (p.one_shot && std::string_view(p.clip).starts_with(N::footstepClip)) {
+            const bool resumed = p.time - lastFootstepTime_ > kFootstepPause;
+            lastFootstepTime_ = p.time;
+            if (!resumed && p.clip == lastFootstep_) continue;
+            lastFootstep_ = p.clip;
+        }
         if (!again) say((p.one_shot ? "sound: " : "music: ") + p.clip);
     }
 }

@@ -2,7 +2,8 @@
 // What a player would see and hear, one line each with the game time: scene loads, the event
 // intro, the countdown digits, banners and encouragement, the timer once a second with the place
 // or the scores, the hosts' dialog titles and lines, pause, the results board's title, values,
-// trophy and notices, sounds by their role, and what the results board stored.
+// trophy and notices, sounds by their role (footsteps when they start and when the ground
+// changes), and what the results board stored.
 //
 // Quiet keeps the results board, what was stored and the end of the run; verbose adds every
 // engine log line and the free-roam stopwatch.
@@ -76,6 +77,8 @@ private:
     Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_;
     bool boardTold_ = false;
     std::size_t soundsTold_ = 0;
+    std::string lastFootstep_;
+    double lastFootstepTime_ = -1e9;
 };
 
 }  // namespace app

@@ -59,6 +59,10 @@ struct WorldNames {
     static constexpr const char* playerCaption = "Player caption";
     static constexpr const char* otherCaption = "Other caption";
     static constexpr const char* birdPrefix = "Bird ";
+
+    // --- What the player hears -----------------------------------------------------------------
+    /// The footstep clips are named by this followed by the surface ("footstep Wood").
+    static constexpr const char* footstepClip = "footstep ";
 };
 
 void BuildWorldScene(engine::World& world);

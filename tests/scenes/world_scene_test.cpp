@@ -24,36 +24,11 @@
 #include "game/state/scene_names.h"
 #include "scenes/registry.h"
 #include "scenes/world/world_scene.h"
+#include "tests/support/world_game.h"
 
 namespace {
 
-// The game's scenes as the executable registers them, played headless.
-struct Game {
-    engine::World world;
-
-    Game() { scenes::register_all(world); }
-    void Run(double seconds) { world.run_for(seconds, 1.0 / 60.0); }
-    void Click(const std::string& name) { ASSERT_TRUE(engine::click(world, name)) << name; }
-    engine::Object& Find(std::string_view name) { return *world.find(name); }
-    /// Splash, menu and, through the menu's controls, the world with `mode` in area 0.
-    void IntoTheWorld(const std::string& eventButton) {
-        world.scenes().load(SceneNames::splashBuildIndex);
-        Run(0.2);
-        Click("Splash: Continue");
-        Run(1.5);
-        Click("MainPanel: Events");
-        Run(1.2);
-        Click("EventsPanel: " + eventButton);
-        Run(1.2);
-        Click("EventPanel: Play");
-        Run(0.1);
-    }
-    std::size_t Problems() {
-        std::size_t n = world.log().missing_counts().size();
-        for (const auto& line : world.log().lines()) n += line.level != engine::LogLevel::Info;
-        return n;
-    }
-};
+using Game = testsupport::WorldGame;
 
 TEST(WorldScene, SplashMenuWorldHeadlessWithEveryPartInPlace) {
     Game g;
@@ -106,12 +81,7 @@ TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
 
 TEST(WorldScene, InFreeRoamJoggingMovesTheAvatar) {
     Game g;
-    g.world.scenes().load(SceneNames::menuBuildIndex);
-    g.Run(0.1);
-    g.Click("MainPanel: Free roam");
-    g.Run(1.2);
-    g.Click("FreeRoamPanel: Play");
-    g.Run(2.0);
+    g.IntoFreeRoam();
     engine::Object& runner = g.Find(SceneNames::runnerAvatarName);
     const engine::Vec3 start = runner.transform().position();
     // The status display's bars: empty while the player stands still, filled while jogging.

@@ -14,6 +14,8 @@
 #include "app/transcript.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/adverts.h"
+#include "engine/platform/local_advert_service.h"
 #include "engine/store/store.h"
 #include "scenes/registry.h"
 
@@ -78,6 +80,11 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     world.log().set_sink([&](const engine::LogLine& line) { transcript.log_line(line); });
 
     if (options.random_start) world.random().reset(*options.random_start);
+    // Headless play runs far faster than real time: the local adverts load at once, and the
+    // player closes each one at once.
+    world.service<engine::Adverts>().set_service(
+        std::make_shared<engine::LocalAdvertService>(engine::LocalAdvertService::Settings{0.0, false, 0.0}));
+    if (options.advert_unit) world.service<engine::Adverts>().set_unit_override(*options.advert_unit);
     world.store().open(engine::Store::default_file(options.data_dir));
     if (motion) world.input().device().set_accel_source(motion);
 

@@ -10,6 +10,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
+#include "game/menus/advert_scheduler.h"
 #include "game/results/event_result_board.h"
 #include "game/results/leader_board.h"
 #include "game/state/event_controller.h"
@@ -118,6 +119,8 @@ void Transcript::find_scene_objects() {
     pause_ = any(N::pausePanel);
     board_ = any(N::resultBoard);
     boardTold_ = false;
+    adverts_ = world_.find_object_of_type<AdvertScheduler>();
+    advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -131,6 +134,7 @@ void Transcript::after_frame() {
     }
     watch_dialog();
     watch_panels();
+    watch_advert();
     watch_board();
     watch_sounds();
 }
@@ -187,6 +191,12 @@ void Transcript::watch_dialog() {
     dialogTitle_.lastText = title;
     dialogLine_.lastText = line;
     dialog_.wasActive = true;
+}
+
+void Transcript::watch_advert() {
+    if (!adverts_) return;
+    if (adverts_->advertsShown > advertsTold_) say("advert shown");
+    advertsTold_ = adverts_->advertsShown;
 }
 
 void Transcript::watch_panels() {

@@ -1,9 +1,9 @@
 #pragma once
 // What a player would see and hear, one line each with the game time: scene loads, the event
 // intro, the countdown digits, banners and encouragement, the timer once a second with the place
-// or the scores, the hosts' dialog titles and lines, pause, the results board's title, values,
-// trophy and notices, sounds by their role (footsteps when they start and when the ground
-// changes), and what the results board stored.
+// or the scores, the hosts' dialog titles and lines, pause, adverts, the results board's title,
+// values, trophy and notices, sounds by their role (footsteps when they start and when the
+// ground changes), and what the results board stored.
 //
 // Quiet keeps the results board, what was stored and the end of the run; verbose adds every
 // engine log line and the free-roam stopwatch.
@@ -21,6 +21,7 @@ namespace engine {
 class World;
 struct LogLine;
 }  // namespace engine
+class AdvertScheduler;
 class EventController;
 
 namespace app {
@@ -62,6 +63,7 @@ private:
     void watch_timer(Avatar& a);
     void watch_dialog();
     void watch_panels();
+    void watch_advert();
     void watch_board();
     void watch_sounds();
     void tell_board();
@@ -76,6 +78,8 @@ private:
     std::vector<Avatar> avatars_;
     Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_;
     bool boardTold_ = false;
+    engine::Ref<AdvertScheduler> adverts_;
+    int advertsTold_ = 0;
     std::size_t soundsTold_ = 0;
     std::string lastFootstep_;
     double lastFootstepTime_ = -1e9;

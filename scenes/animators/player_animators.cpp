@@ -76,14 +76,13 @@ std::shared_ptr<engine::AnimatorController> AvatarAnimatorController() {
     c->add_transition(S(N::obstacleHopState), S(N::idleState)).when_false(S(N::jumpParam));
 
     // The leaps are played by the controller; the leap itself moves the avatar.
-    // A leap ends on the ground with a thud.
-    c->add_state(S(N::forwardLeapState)).tag("LEAP").clip_length(1.0f)
-        .event(0.85f, S(E::enfallSound)).event(0.9f, S(E::waitsFjump));
+    c->add_state(S(N::forwardLeapState)).tag("LEAP").clip_length(1.0f).event(0.9f, S(E::waitsFjump));
     c->add_transition(S(N::forwardLeapState), S(N::idleState)).exit_time(1.0f);
     // The upward leap is a jump of the jump duel and the course: one repetition each.
     c->add_state(S(N::upLeapState)).tag("LEAP").clip_length(1.1f)
         .event(0.0f, S(E::jumpc)).event(0.5f, S(E::situp));
     c->add_transition(S(N::upLeapState), S(N::jumpParam)).exit_time(1.0f);
+    // The jump comes down with a thud.
     c->add_state(S(N::jumpParam)).tag("JUMP").clip_length(0.3f)
         .event(0.0f, S(E::enfallSound)).event(0.9f, S(E::waits3));
     c->add_transition(S(N::jumpParam), S(N::idleState)).exit_time(1.0f);

@@ -40,6 +40,12 @@ TEST(Options, TableOfCommandLines) {
         {{"--random-start", "-3"}, "--random-start wants a whole number"},
         {{"--accel-units", "furlongs"}, "--accel-units wants g or m/s2"},
         {{"--frobnicate"}, "unknown option"},
+        {{"--advert-unit", "none"}, ""},
+        {{"--advert-unit", "ca-app-test/1234:5"}, ""},
+        {{"--advert-unit", "unit with spaces"}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit", ""}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit", std::string(101, 'u')}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit"}, "needs a value"},
     };
     for (const auto& c : cases) {
         auto r = app::parse_options(c.args);
@@ -49,12 +55,15 @@ TEST(Options, TableOfCommandLines) {
     auto ok = app::parse_options({"--seconds", "12.5", "--random-start", "7"});
     EXPECT_DOUBLE_EQ(ok.options.seconds, 12.5);
     EXPECT_EQ(ok.options.random_start, 7u);
+    EXPECT_FALSE(ok.options.advert_unit);
+    EXPECT_EQ(app::parse_options({"--advert-unit", "none"}).options.advert_unit, std::string());
+    EXPECT_EQ(app::parse_options({"--advert-unit", "my-unit"}).options.advert_unit, std::string("my-unit"));
 }
 
 TEST(Runner, HelpDescribesEveryOption) {
     auto r = run({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir", "--quiet",
+    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir", "--advert-unit", "--quiet",
                             "--verbose", "--help"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }

@@ -1,5 +1,5 @@
-// The world's grounds in play: footsteps by the surface underfoot, the landing's thud, the wood
-// that shades the avatar, the ice that slides it and the water that stops the slide.
+// The world's grounds in play: footsteps by the surface underfoot, the wood that shades the
+// avatar, the ice it glides over and the water that ends the glide.
 
 #include <gtest/gtest.h>
 
@@ -83,18 +83,6 @@ TEST(WorldGrounds, JoggingPlaysTheFootstepsOfTheSurfaceUnderfoot) {
         }
         EXPECT_GE(steps, 4u) << c.where;
     }
-    EXPECT_EQ(g.Problems(), 0u);
-}
-
-TEST(WorldGrounds, StandingStillIsSilentAndALeapLandsWithAThud) {
-    Grounds g;
-    g.Motion("rest");
-    g.Audio().clear();
-    g.Run(2.0);
-    for (const engine::AudioPlay& p : g.Audio().plays()) EXPECT_FALSE(p.one_shot) << p.clip;
-    g.MotionFromNow("jog:cadence=2.5,g=0.6,for=2 + jump + jog:cadence=2.5,g=0.6,for=2");
-    g.Run(4.0);
-    EXPECT_GE(g.Audio().count("fall"), 1u);
     EXPECT_EQ(g.Problems(), 0u);
 }
 

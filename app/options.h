@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::string> advert_unit;
     bool quiet = false;
     bool verbose = false;
+    /// The transcript as text, or as JSON Lines ("jsonl").
+    bool json_lines = false;
     bool help = false;
 };
 

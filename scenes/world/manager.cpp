@@ -118,7 +118,7 @@ void Probe(WorldBuild& b, engine::Object& character, const Objects& weather, boo
 void Ambience(WorldBuild& b) {
     engine::World& w = b.world;
     auto& a = *b.ambienceObject->get_component<ZoneAmbience>();
-    auto& banner = WorldLabel(w, "Area banner", *b.canvas);
+    auto& banner = WorldLabel(w, WorldNames::areaBanner, *b.canvas);
     banner.set_enabled(false);
     a.bannerText = banner;
     auto& effect = Make(w, "Arrival sparkle", b.canvas).add<engine::ParticleSystem>();

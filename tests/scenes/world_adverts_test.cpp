@@ -13,12 +13,12 @@
 #include "game/state/event_controller.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
-#include "tests/support/world_game.h"
+#include "tests/support/world_play.h"
 
 namespace {
 
 TEST(WorldAdverts, TheTestUnitsAdvertComesUpInFreeRoam) {
-    testsupport::WorldGame g;
+    testsupport::WorldPlay g;
     auto service = std::make_shared<engine::LocalAdvertService>(engine::LocalAdvertService::Settings{0.0, false, 0.05});
     g.world.service<engine::Adverts>().set_service(service);
     g.IntoFreeRoam();
@@ -30,7 +30,7 @@ TEST(WorldAdverts, TheTestUnitsAdvertComesUpInFreeRoam) {
     EXPECT_TRUE(adverts.interstitial.is_loaded());
     g.Run(10.0);
     EXPECT_EQ(service->counts().shows, 1);
-    EXPECT_TRUE(g.Find(SceneNames::runnerAvatarName).get_component<EventController>()->paused);
+    EXPECT_TRUE(g.Events().paused);
     EXPECT_EQ(g.Problems(), 0u);
 }
 

@@ -15,19 +15,20 @@
 #include "game/player/ground_zone_tracker.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
-#include "tests/support/world_game.h"
+#include "tests/support/world_play.h"
 
 namespace {
 
-struct Grounds : testsupport::WorldGame {
+struct Grounds : testsupport::WorldPlay {
     engine::Object* runner = nullptr;
 
     Grounds() {
         IntoFreeRoam();
         // The avatar's probe has taken its first ground and the daytime's re-tint has run.
         Run(3.0);
-        runner = &Find(SceneNames::runnerAvatarName);
+        runner = &Runner();
     }
+    engine::Object& Find(std::string_view name) { return *world.find(name); }
     engine::AudioLog& Audio() { return world.service<engine::AudioLog>(); }
     /// Puts the runner down on the ground at `at` (area 0's coordinates are the world's; area k
     /// lies 200 m further east per area) and lets it settle.
@@ -41,16 +42,6 @@ struct Grounds : testsupport::WorldGame {
         Run(3.0);
         StandAt(at);
     }
-    void Motion(const std::string& motion) {
-        auto parsed = ParseGeneratedMotion(motion);
-        ASSERT_TRUE(parsed.motion) << parsed.error;
-        world.input().device().set_accel_source(parsed.motion);
-    }
-    /// A motion that starts now: the motions count from the start of the game.
-    void MotionFromNow(const std::string& motion) {
-        Motion("rest:for=" + std::to_string(world.time().real_time) + " + " + motion);
-    }
-    BodyMotionController& Body() { return *runner->get_component<BodyMotionController>(); }
     GroundZoneTracker& Probe() { return *runner->get_component<GroundZoneTracker>(); }
 };
 

@@ -337,26 +337,38 @@ void Transcript::tell_stored() {
     auto state = world_.find_object_of_type<GameState>();
     if (!state) return;
     const engine::Store& store = world_.store();
-    const int difficulty = store.get_int(StoreKeys::difficulty, 0);
+    // "stored" only once it is on disk; otherwise the same lines say it is not.
+    const bool saved = store.saved();
+    const std::string head = saved ? "stored: " : "not saved: ";
+    const int difficulty = StoreKeys::Difficulty(store);
     const int mode = state->gameMode;
     const int column = GameMode::AreaOrStage(mode, state->area, state->stage);
     const auto runs = LeaderBoard::ReadTriples(
         store.get_string(StoreKeys::EventKey(mode, column, difficulty, StoreKeys::leaderboardTableSuffix)));
-    say(Line("stored_leaderboard", runs.size() == 1 ? "stored: leaderboard of {event} ({difficulty}): {rows} row"
-                                                    : "stored: leaderboard of {event} ({difficulty}): {rows} rows")
+    say(Line("stored_leaderboard", head + (runs.size() == 1 ? "leaderboard of {event} ({difficulty}): {rows} row"
+                                                            : "leaderboard of {event} ({difficulty}): {rows} rows"))
             .with("event", EventPlace(mode, state->area, state->stage))
             .with("difficulty", DifficultyName(difficulty))
-            .with("rows", runs.size()),
+            .with("rows", runs.size())
+            .with("saved", saved),
         Detail::Quiet);
     for (int tier = 1; tier <= 3; ++tier)
         if (store.get_int(StoreKeys::TrophyTierKey(tier, mode, column, difficulty), 0) != 0)
-            say(Line("stored_trophy", "stored: {trophy}").with("trophy", TrophyName(tier)).with("tier", tier),
+            say(Line("stored_trophy", head + "{trophy}")
+                    .with("trophy", TrophyName(tier))
+                    .with("tier", tier)
+                    .with("saved", saved),
                 Detail::Quiet);
-    say(Line("stored_totals", "stored: {steps} steps and {repetitions} repetitions in all ({difficulty})")
+    say(Line("stored_totals", head + "{steps} steps and {repetitions} repetitions in all ({difficulty})")
             .with("steps", store.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, difficulty), 0))
             .with("repetitions", store.get_int(StoreKeys::DifficultyKey(StoreKeys::repsTotal, difficulty), 0))
-            .with("difficulty", DifficultyName(difficulty)),
+            .with("difficulty", DifficultyName(difficulty))
+            .with("saved", saved),
         Detail::Quiet);
+}
+
+void Transcript::stopped_by(const std::string& signal) {
+    say(Line("stopped", "stopped by {signal}: saving and ending").with("signal", signal), Detail::Quiet);
 }
 
 void Transcript::finish(double played_seconds) {

@@ -45,6 +45,8 @@ public:
     void after_frame();
     /// The last line of a run.
     void finish(double played_seconds);
+    /// The run ends early on a stop signal ("SIGTERM"), saving first; shown at every detail.
+    void stopped_by(const std::string& signal);
 
     /// The "[  12.34]" stamp of a game time.
     static std::string stamp(double time);

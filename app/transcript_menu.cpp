@@ -245,7 +245,7 @@ void MenuWatch::watch_selection(engine::World& world, const Say& say) {
     if (!world.find_object_of_type<MainMenu>()) return;
     auto state = world.find_object_of_type<GameState>();
     if (!state) return;
-    const int difficulty = world.store().get_int(StoreKeys::difficulty, 0);
+    const int difficulty = StoreKeys::Difficulty(world.store());
     const std::string now = SelectionText(state->gameMode, state->area, state->stage, difficulty);
     if (selectionKnown_ && now != selection_)
         say(Line("selection", "selected: {selection}")

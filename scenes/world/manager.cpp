@@ -36,6 +36,7 @@
 #include "game/state/lifter.h"
 #include "game/state/scene_names.h"
 #include "game/state/zone_ambience.h"
+#include "scenes/stages.h"
 #include "scenes/world/world_build.h"
 #include "scenes/world/world_scene.h"
 
@@ -185,7 +186,7 @@ void BuildGameManager(WorldBuild& b) {
         m.challengeGroups.emplace_back(&group);
         m.challengeMarkers.emplace_back(&Make(w, "Challenge marker " + std::to_string(12 + k), &scenery, {-60.0f, 3.0f, 30.0f}));
     }
-    m.stageObjects = List(w, "Platform stage", 5, b.areas[1].scenery);
+    m.stageObjects = List(w, "Platform stage", kStageCounts[0], b.areas[1].scenery);
     m.groundLevelObject = b.groundLevel;
     m.ambienceObject = b.ambienceObject;
 

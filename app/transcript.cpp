@@ -1,8 +1,5 @@
 #include "app/transcript.h"
 
-#include "app/transcript_labels.h"
-#include "app/transcript_names.h"
-
 #include <fmt/format.h>
 
 #include <cctype>
@@ -11,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/audio_log.h"
+#include "app/transcript_labels.h"
+#include "app/transcript_names.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_mesh.h"
 #include "game/menus/advert_scheduler.h"
 #include "game/results/event_result_board.h"
 #include "game/results/leader_board.h"
@@ -25,7 +22,6 @@
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
-#include "game/state/time_text.h"
 #include "scenes/world/world_scene.h"
 
 namespace app {

@@ -146,12 +146,16 @@ std::string ColumnRow(const engine::Ref<engine::Object>& column, int i) {
     return ShownText(column->child(i));
 }
 
+bool IsStaged(int mode) {
+    return std::find(MainMenu::stagedModes.begin(), MainMenu::stagedModes.end(), mode) != MainMenu::stagedModes.end();
+}
+
 /// "Race - Area 1, Easy"; the staged challenges add their stage; before any event, the difficulty.
 std::string SelectionText(int mode, int area, int stage, int difficulty) {
     if (mode == GameMode::Unset) return DifficultyName(difficulty);
     std::string text = EventPlace(mode, area, stage);
-    if (mode == GameMode::PlatformChallenge || mode == GameMode::PyramidCourse || mode == GameMode::PendulumChallenge)
-        text += ", Stage " + std::to_string(stage + 1);
+    // The platform stages name their stage in place of the area.
+    if (IsStaged(mode) && mode != GameMode::PlatformStages) text += ", Stage " + std::to_string(stage + 1);
     return text + ", " + DifficultyName(difficulty);
 }
 
@@ -247,14 +251,12 @@ void MenuWatch::watch_selection(engine::World& world, const Say& say) {
     if (!state) return;
     const int difficulty = StoreKeys::Difficulty(world.store());
     const std::string now = SelectionText(state->gameMode, state->area, state->stage, difficulty);
-    if (selectionKnown_ && now != selection_)
-        say(Line("selection", "selected: {selection}")
-                .with("selection", now)
-                .with("event", EventName(state->gameMode))
-                .with("area", state->area + 1)
-                .with("stage", state->stage + 1)
-                .with("difficulty", DifficultyName(difficulty)),
-            Detail::Normal);
+    if (selectionKnown_ && now != selection_) {
+        Line line("selection", "selected: {selection}");
+        line.with("selection", now).with("event", EventName(state->gameMode)).with("area", state->area + 1);
+        if (IsStaged(state->gameMode)) line.with("stage", state->stage + 1);
+        say(line.with("difficulty", DifficultyName(difficulty)), Detail::Normal);
+    }
     selection_ = now;
     selectionKnown_ = true;
 }

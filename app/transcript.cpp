@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
+#include "game/menus/advert_scheduler.h"
 #include "game/results/event_result_board.h"
 #include "game/results/leader_board.h"
 #include "game/state/event_controller.h"
@@ -132,6 +133,8 @@ void Transcript::find_scene_objects() {
     areaBanner_ = any(N::areaBanner);
     menuPanel_ = any(N::menuPanel);
     boardTold_ = false;
+    adverts_ = world_.find_object_of_type<AdvertScheduler>();
+    advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
     menus_.reset(world_);
 }
 
@@ -148,6 +151,7 @@ void Transcript::after_frame() {
     }
     watch_dialog();
     watch_panels();
+    watch_advert();
     watch_board();
     const Say told = [this](const Line& line, Detail least) { say(line, least); };
     menus_.after_frame(world_, told);
@@ -254,6 +258,12 @@ void Transcript::watch_dialog() {
     dialogTitle_.lastText = title;
     dialogLine_.lastText = line;
     dialog_.wasActive = true;
+}
+
+void Transcript::watch_advert() {
+    if (!adverts_) return;
+    if (adverts_->advertsShown > advertsTold_) say(Line("advert", "advert shown"));
+    advertsTold_ = adverts_->advertsShown;
 }
 
 void Transcript::watch_panels() {

@@ -43,7 +43,9 @@ struct LocalAdvertService::Core {
             }
             auto first = tasks.begin();
             if (Clock::now() < first->first) {
-                changed.wait_until(lock, first->first);
+                // A copy: a shut-down while waiting clears the tasks and frees this key.
+                const Clock::time_point due = first->first;
+                changed.wait_until(lock, due);
                 continue;
             }
             std::function<void()> task = std::move(first->second);

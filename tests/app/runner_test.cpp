@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "engine/store/folder_lock.h"
+#include "tests/support/child_game.h"
 #include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,10 +31,7 @@ Run run(std::vector<std::string> args) {
 
 void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
-std::string e2e_example(const std::string& name) {
-    const char* source = std::getenv("JOGTRAIL_SOURCE_DIR");
-    return (fs::path(source ? source : ".") / "examples" / name).string();
-}
+
 
 TEST(Options, TableOfCommandLines) {
     struct Case {
@@ -270,7 +268,7 @@ TEST(Runner, AFailedSaveIsToldAndEndsWithItsOwnCode) {
     fs::permissions(data / engine::FolderLock::file_name, fs::perms::all);
 
     const auto said = testsupport::as_other_user([&] {
-        auto r = run({"--input", e2e_example("race_from_menu.script"), "--data-dir", data.string()});
+        auto r = run({"--input", testsupport::example("race_from_menu.script").string(), "--data-dir", data.string()});
         return std::to_string(r.code) + "\n" + r.out + "\x1f" + r.err;
     });
     if (!said) GTEST_SKIP() << "no user without rights to the test's files";

@@ -29,29 +29,15 @@ int Rounds() {
     return given ? std::max(1, std::atoi(given)) : 50;
 }
 
-fs::path Example(const std::string& name) {
-    const char* source = std::getenv("JOGTRAIL_SOURCE_DIR");
-    return fs::path(source ? source : ".") / "examples" / name;
-}
-
-// A number in a transcript line, just before `word` ("2 rows", "85 steps"); -1 when absent.
-long NumberBefore(const std::string& line, const std::string& word) {
-    const auto at = line.rfind(" " + word);
-    if (at == std::string::npos || at == 0) return -1;
-    const auto start = line.find_last_not_of("0123456789", at - 1) + 1;
-    if (start >= at) return -1;
-    return std::stol(line.substr(start, at - start));
-}
-
 // What the transcripts have announced as stored so far: rows and steps only ever grow.
 struct Announced {
     long rows = 0;
     long steps = 0;
 
     void Read(const std::string& line) {
-        if (line.find("stored: leaderboard") != std::string::npos) rows = std::max(rows, NumberBefore(line, "row"));
+        if (line.find("stored: leaderboard") != std::string::npos) rows = std::max(rows, testsupport::number_before(line, "row"));
         if (line.find("stored: ") != std::string::npos && line.find(" steps and ") != std::string::npos)
-            steps = std::max(steps, NumberBefore(line, "steps"));
+            steps = std::max(steps, testsupport::number_before(line, "steps"));
     }
 };
 
@@ -98,7 +84,7 @@ TEST(CrashDrill, GamesKilledAroundTheResultsBoardKeepAWholeStoreAndEveryAnnounce
     testsupport::TempDir dir;
     const fs::path data = dir.path() / "data";
     const fs::path store = data / "settings.db";
-    const std::string script = Example("race_from_menu.script").string();
+    const std::string script = testsupport::example("race_from_menu.script").string();
     auto args = [&](int round) {
         return std::vector<std::string>{"--input",        script, "--data-dir", data.string(), "--seconds", "60",
                                         "--random-start", std::to_string(round)};

@@ -79,4 +79,6 @@ struct AnimationEventNames {
     static constexpr std::string_view flapdrag = "Flapdrag";
     static constexpr std::string_view flapdrag0 = "Flapdrag0";
     static constexpr std::string_view flapSound = "BridflapSound";
+    /// A racer's stride: a held heading lets go shortly after (the ground probe's collision-off).
+    static constexpr std::string_view colff = "Colff";
 };

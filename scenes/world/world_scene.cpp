@@ -118,6 +118,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildEventCourses(b);
     world::BuildHosts(b);
     world::BuildGameManager(b);
+    world::BuildGrounds(b);
     LinkAdverts(b);
 }
 

@@ -16,6 +16,7 @@
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
+#include "scenes/menu_leaderboard.h"
 #include "scenes/scene_parts.h"
 #include "scenes/stages.h"
 #include "scenes/ui_parts.h"
@@ -99,6 +100,8 @@ public:
         TitledPanel(P::trophies, "Trophies");
         DeletePanel();
         PlayPanel(P::event, "Event", false);
+        BuildLeaderBoardDisplay(world_, controller, PanelAt(P::event),
+                                {&PanelAt(P::events), &PanelAt(P::challenges), &PanelAt(P::event), &PanelAt(P::difficulty)});
     }
 
 private:

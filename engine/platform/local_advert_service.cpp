@@ -42,9 +42,8 @@ struct LocalAdvertService::Core {
                 continue;
             }
             auto first = tasks.begin();
-            if (Clock::now() < first->first) {
-                // A copy: a shut-down while waiting clears the tasks and frees this key.
-                const Clock::time_point due = first->first;
+            // A copy: while the wait has the lock let go, the task may be cleared away.
+            if (const Clock::time_point due = first->first; Clock::now() < due) {
                 changed.wait_until(lock, due);
                 continue;
             }

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/input/gyro_view_controller.h"
 #include "game/input/sensor_view_controller.h"
+#include "scenes/menu_views.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
@@ -53,8 +54,7 @@ public:
 
     void Build() {
         AddGameState(world_);
-        auto& gyro = world_.create("GyroView").add<GyroViewController>();
-        auto& sensor = world_.create("SensorView").add<SensorViewController>();
+        views_ = BuildMenuViews(world_);
         engine::Object& loading = world_.create("LoadingAnimation");
         auto& spinner = loading.add<engine::Animator>();
         spinner.set_controller(LoadingController());
@@ -82,8 +82,8 @@ public:
             m.menuBackground = backdrop;
             m.menuCanvas = *canvas_;
             m.loadingAnimationObject = loading;
-            m.gyroView = gyro;
-            m.sensorView = sensor;
+            m.gyroView = *views_.head.gyro;
+            m.sensorView = *views_.head.sensor;
         });
 
         MainPanel();
@@ -97,6 +97,7 @@ public:
         TitledPanel(P::trophies, "Trophies");
         DeletePanel();
         PlayPanel(P::event, "Event", false);
+        StandMenuInWorld(world_, *canvas_, views_);
     }
 
 private:
@@ -208,6 +209,7 @@ private:
         Title(P::options, "Options");
         auto& battery = Label(world_, prefix + "Battery", panel, "", {0.0f, kTop - 12.0f});
         SettingsMenu& settings = panel.add<SettingsMenu>([&](SettingsMenu& m) { m.batteryLabel = battery; });
+        AddControlsColumn(world_, panel, views_);
         constexpr float kOptionRow = 22.0f;
         float y = kTop - 40.0f;
         for (const auto& row : SettingsMenu::ScreenRows()) {
@@ -253,6 +255,7 @@ private:
     }
 
     engine::World& world_;
+    MenuViews views_;
     engine::Object* canvas_ = nullptr;
     std::vector<engine::Ref<engine::Object>> panels_;
     MainMenu* menu_ = nullptr;

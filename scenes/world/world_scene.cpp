@@ -117,6 +117,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildHosts(b);
     world::BuildGameManager(b);
     LinkAdverts(b);
+    world::BuildViews(b);
 }
 
 }  // namespace scenes

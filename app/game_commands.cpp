@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/gaze_command.h"
 #include "app/motion_source.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -67,6 +68,7 @@ void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string 
                 std::make_shared<DelayedSource>(motion.source, world.time().real_time));
         },
         [accel_units](const ScriptArgs& a) { return MotionOf(a, accel_units).error; }});
+    add_gaze_command(set, world);
 }
 
 }  // namespace app

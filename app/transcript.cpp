@@ -52,7 +52,11 @@ bool IsDuel(int mode) { return mode >= GameMode::JumpDuel && mode <= GameMode::S
 }  // namespace
 
 Transcript::Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail)
-    : world_(world), out_(out), err_(err), detail_(detail) {}
+    : world_(world), out_(out), err_(err), detail_(detail), pointers_(world.service<PointerWatch>()) {
+    pointers_.set_sink([this](const std::string& line) { say(line); });
+}
+
+Transcript::~Transcript() { pointers_.set_sink({}); }
 
 std::string Transcript::stamp(double time) { return fmt::format("[{:8.2f}]", time); }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pointer_watch.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
@@ -29,6 +30,9 @@ enum class Detail { Quiet, Normal, Verbose };
 class Transcript {
 public:
     Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail);
+    ~Transcript();
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
 
     /// One engine log line: scene loads always (but quiet), problems as problems, the rest when
     /// verbose.
@@ -76,6 +80,7 @@ private:
     Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_;
     bool boardTold_ = false;
     std::size_t soundsTold_ = 0;
+    PointerWatch& pointers_;
 };
 
 }  // namespace app

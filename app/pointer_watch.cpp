@@ -15,12 +15,14 @@ const engine::Object* Control(const engine::Object* o) {
 }  // namespace
 
 void PointerWatch::dwell(const engine::Object* target) {
-    if (target && target != dwelling_.get() && say_) say_("looking at: " + target->name());
+    if (target && target != dwelling_.get() && say_)
+        say_(Line("look", "looking at: {control}").with("control", target->name()), Detail::Normal);
     dwelling_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(target));
 }
 
 void PointerWatch::pressed(const engine::Object* target) {
-    if (target && target != pressed_.get() && say_) say_("pressed by looking: " + target->name());
+    if (target && target != pressed_.get() && say_)
+        say_(Line("press", "pressed by looking: {control}").with("control", target->name()), Detail::Normal);
     pressed_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(target));
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/transcript_line.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
@@ -21,7 +22,7 @@ public:
     explicit PointerWatch(engine::World& world) : world_(world) {}
 
     /// Each line goes to `say`; an empty function stops the lines.
-    void set_sink(std::function<void(const std::string&)> say) { say_ = std::move(say); }
+    void set_sink(Say say) { say_ = std::move(say); }
 
     void render() override;
 
@@ -30,7 +31,7 @@ private:
     void pressed(const engine::Object* target);
 
     engine::World& world_;
-    std::function<void(const std::string&)> say_;
+    Say say_;
     /// The pointers of the scene last looked at; found again when another scene is loaded.
     int sceneId_ = -1;
     engine::Ref<GazePointer> gaze_;

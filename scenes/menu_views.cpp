@@ -87,8 +87,8 @@ void GazeSlider(engine::World& world, engine::Object& panel, const std::string& 
     AddButton(world, name + " +", o, "+", {80.0f, 0.0f}, kSmall).on_click.add(gaze, "SliderUp", 0.1f);
 }
 
-engine::Object& KeyRows(engine::World& world, engine::Object& options, engine::Object& panel, const std::string& prefix,
-                        float top) {
+engine::Object& KeyRows(engine::World& world, engine::Object& holderOfMenu, engine::Object& panel,
+                        const std::string& prefix, float top) {
     // The template waits in a hidden holder; the menu copies it once per logical button.
     engine::Object& holder = Panel(world, prefix + "Key row templates", panel, false);
     engine::Object& row = world.create(prefix + "Key row", &holder);
@@ -102,7 +102,7 @@ engine::Object& KeyRows(engine::World& world, engine::Object& options, engine::O
     rect.set_size_delta({300.0f, 20.0f});
     rect.set_anchored_position({kColumn + 30.0f, top});
     rows.add<engine::VerticalLayout>().spacing = kStep;
-    options.add<KeyBindingMenu>([&](KeyBindingMenu& k) {
+    holderOfMenu.add<KeyBindingMenu>([&](KeyBindingMenu& k) {
         k.rowTemplate = row;
         k.rowParent = rows;
     });
@@ -182,10 +182,13 @@ MenuViews BuildMenuViews(engine::World& world) {
 
 void AddControlsColumn(engine::World& world, engine::Object& options, MenuViews& views) {
     const std::string prefix = options.name() + ": ";
-    float y = kTitleRow - 40.0f;
+    // Half a row below the options beside it, so that each reads as a row of its own.
+    float y = kTitleRow - 40.0f - kStep * 0.5f;
     Label(world, prefix + "Controls", options, "Controls", {kColumn, y}, {200.0f, 20.0f});
     y -= kStep;
-    views.keyRowTemplates = &KeyRows(world, options, options, prefix, y);
+    // The menu of bindings and the gyroscope line live on the view's input map, which is there
+    // from the menu's start: the rows are made before the options are first opened.
+    views.keyRowTemplates = &KeyRows(world, views.input->object(), options, prefix, y);
     y -= kStep * 4.0f;
 
     // The options screen's own input map, with its look-axis and sensitivity read-outs.
@@ -201,8 +204,8 @@ void AddControlsColumn(engine::World& world, engine::Object& options, MenuViews&
     Stepper(world, options, prefix + "Sensor view mode", y, *views.head.sensor, "SetCamsDown", {}, "SetCamsUp", {});
     y -= kStep;
     auto& support = Label(world, prefix + "Gyroscope", options, "", {kColumn + 20.0f, y}, {300.0f, 20.0f});
-    options.add<GyroSupportLabel>().label = support;
-    y -= kStep * 1.5f;
+    views.input->object().add<GyroSupportLabel>().label = support;
+    y -= kStep;
 
     Label(world, prefix + "Showcase", options, "Showcase", {kColumn, y}, {200.0f, 20.0f});
     y -= kStep;

@@ -11,6 +11,7 @@ public:
     /// Canvas units from one child's centre to the next one's.
     float spacing = 24.0f;
 
+    void on_enable() override { arrange(); }
     void late_step() override;
     /// Places the children now.
     void arrange();

@@ -115,6 +115,7 @@ void BuildWorldScene(engine::World& w) {
     world::WireEventControllers(b);
     world::BuildPanelControls(b);
     world::BuildCourses(b);
+    world::BuildEventCourses(b);
     world::BuildHosts(b);
     world::BuildGameManager(b);
     world::BuildGrounds(b);

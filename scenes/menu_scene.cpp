@@ -12,11 +12,13 @@
 #include "engine/ui/image.h"
 #include "game/input/gyro_view_controller.h"
 #include "game/input/sensor_view_controller.h"
-#include "scenes/menu_views.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/scene_loader.h"
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
+#include "scenes/menu_leaderboard.h"
+#include "scenes/menu_views.h"
 #include "scenes/scene_parts.h"
 #include "scenes/stages.h"
 #include "scenes/ui_parts.h"
@@ -99,6 +101,8 @@ public:
         TitledPanel(P::trophies, "Trophies");
         DeletePanel();
         PlayPanel(P::event, "Event", false);
+        BuildLeaderBoardDisplay(world_, controller, PanelAt(P::event),
+                                {&PanelAt(P::events), &PanelAt(P::challenges), &PanelAt(P::event), &PanelAt(P::difficulty)});
         StandMenuInWorld(world_, *canvas_, views_);
     }
 
@@ -138,6 +142,13 @@ private:
         Opens(P::main, "Trophies", Row(8), P::trophies);
         Control(P::main, "Reload", Row(9)).on_click.add(*menu_, "Reload");
         Control(P::main, "Quit", Row(10)).on_click.add(*menu_, "QuitApp");
+        // Back to the title screen through the loading screen.
+        auto& loader = PanelAt(P::main).add<SceneLoader>();
+        engine::Object& loading = world_.create("MainPanel: Loading", &PanelAt(P::main));
+        loader.loadingText = Label(world_, "MainPanel: Loading text", loading, "", Row(12));
+        loader.loadingT = loading;
+        loading.set_active(false);
+        Control(P::main, "Title screen", Row(11)).on_click.add(loader, "LoadingScene", SceneNames::splashBuildIndex);
     }
 
     void EventsPanel() {

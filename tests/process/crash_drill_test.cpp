@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -91,7 +92,8 @@ TEST(CrashDrill, GamesKilledAroundTheResultsBoardKeepAWholeStoreAndEveryAnnounce
     };
     Announced announced;
 
-    // A whole game first: how long it takes to reach its results board on this machine.
+    // A whole game first: how long it takes to reach its results board on this machine (each game
+    // killed after its board measures it again, as the machine's load changes).
     Clock::duration toBoard{};
     {
         const auto start = Clock::now();
@@ -131,6 +133,8 @@ TEST(CrashDrill, GamesKilledAroundTheResultsBoardKeepAWholeStoreAndEveryAnnounce
             if (afterBoard && !sawBoard && line->find("results board: ") != std::string::npos) {
                 sawBoard = true;
                 killAt = Clock::now() + delay;
+                // The machine's pace now, for the next game killed around the board.
+                toBoard = Clock::now() - start;
             }
         }
         game.signal(SIGKILL);
@@ -154,6 +158,9 @@ TEST(CrashDrill, GamesKilledAroundTheResultsBoardKeepAWholeStoreAndEveryAnnounce
         for (const auto& e : fs::directory_iterator(data))
             ASSERT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
     }
+    std::printf("crash drill: %d games killed before their results board, %d after it, no store damaged, nothing "
+                "announced lost\n",
+                killedBeforeBoard, killedAfterBoard);
     // The drill hit both sides of the board (each is half the rounds but for timing).
     if (Rounds() >= 10) {
         EXPECT_GT(killedBeforeBoard, 0);

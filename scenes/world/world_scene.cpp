@@ -120,6 +120,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildGameManager(b);
     world::BuildGrounds(b);
     LinkAdverts(b);
+    world::BuildViews(b);
 }
 
 }  // namespace scenes

@@ -56,11 +56,11 @@ constexpr const char* kRaceTwice = R"(# The race from the menu, run again from i
 5.5   click "EventPanel: Play"
 10.5  click "Intro: Start"
 10.5  steer on
-15.0  motion jog:cadence=2.5,g=0.6
+15.0  motion jog:cadence=2.5
 44.0  motion rest
 45.0  click "Board: Again"
 52.0  click "Intro: Start"
-56.0  motion jog:cadence=2.5,g=0.6
+56.0  motion jog:cadence=2.5
 90.0  motion rest
 92.0  click "Board: Free roam"
 100.0 quit

@@ -112,7 +112,7 @@ TEST(WorldScene, InFreeRoamJoggingMovesTheAvatar) {
     g.Run(2.0);
     engine::Object& runner = g.Find(SceneNames::runnerAvatarName);
     const engine::Vec3 start = runner.transform().position();
-    g.world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5,g=0.6").motion);
+    g.world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5").motion);
     g.Run(5.0);
     EXPECT_GT(runner.transform().position().z - start.z, 5.0f);
     EXPECT_EQ(g.Problems(), 0u);

@@ -24,7 +24,7 @@ public:
     void Run(double seconds);
     /// Clicks a control by its object's name; false when there is none to click.
     bool Click(const std::string& name);
-    /// The accelerometer plays a generated motion ("jog:cadence=2.5,g=0.6") from now on.
+    /// The accelerometer plays a generated motion ("jog:cadence=2.5") from now on.
     void Motion(std::string_view text);
     /// The head turns to this orientation (degrees; a negative pitch looks up).
     void Head(float yaw, float pitch);

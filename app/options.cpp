@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/input/input_file.h"
+
 namespace app {
 
 namespace {
@@ -36,6 +38,18 @@ Options:
   --format F           text (the default) or jsonl: one JSON object per line with the game
                        time, the kind of line and its fields
   --help               this text
+
+One game plays on a data folder at a time. SIGTERM, SIGINT (Ctrl-C) and SIGHUP end the game
+as a quit does: what it holds is saved first.
+
+Exit codes:
+  0  played to the end, to the script's quit or to a stop signal, and saved
+  1  something unforeseen stopped the game (the message says what)
+  2  bad options or input files (file:line: reason), an empty or too large script or trace,
+     or no memory left
+  3  a step of the script failed (its line is told); the game played on
+  4  the last save failed: progress since the last good save is not on disk
+  5  another game is playing on the same data folder; this one did not start
 )";
 }
 
@@ -69,7 +83,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             if (!parse_number(v, o.seconds) || o.seconds < 0 || o.seconds > 1e7) {
-                r.error = "--seconds wants a number of seconds from 0 to 10000000, not '" + v + "'";
+                r.error = "--seconds wants a number of seconds from 0 to 10000000, not " + engine::quote_input(v);
                 return r;
             }
         } else if (a == "--input") {
@@ -81,7 +95,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (v == "g") o.accel_units = "g";
             else if (v == "m/s2" || v == "m/s^2" || v == "ms2" || v == "m/s²") o.accel_units = "m/s2";
             else {
-                r.error = "--accel-units wants g or m/s2, not '" + v + "'";
+                r.error = "--accel-units wants g or m/s2, not " + engine::quote_input(v);
                 return r;
             }
         } else if (a == "--random-start") {
@@ -89,14 +103,14 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             std::uint32_t s = 0;
             auto res = std::from_chars(v.data(), v.data() + v.size(), s);
             if (res.ec != std::errc() || res.ptr != v.data() + v.size()) {
-                r.error = "--random-start wants a whole number from 0 to 4294967295, not '" + v + "'";
+                r.error = "--random-start wants a whole number from 0 to 4294967295, not " + engine::quote_input(v);
                 return r;
             }
             o.random_start = s;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
         } else {
-            r.error = "unknown option '" + a + "' (see --help)";
+            r.error = "unknown option " + engine::quote_input(a) + " (see --help)";
             return r;
         }
     }

@@ -1,10 +1,12 @@
 #include "app/transcript.h"
 
+#include "app/transcript_labels.h"
 #include "app/transcript_names.h"
 
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -33,29 +35,8 @@ using N = scenes::WorldNames;
 
 constexpr std::string_view kSceneLoaded = "scene loaded: ";
 
-std::string LabelText(const engine::Object& o) {
-    if (auto t = o.get_component<engine::Text>()) return t->text();
-    if (auto m = o.get_component<engine::TextMesh>()) return m->text();
-    return {};
-}
-
 /// The text of a labelled object's child 1 (the board's trophy and notices).
 std::string ChildText(const engine::Object& o) { return o.child_count() > 1 ? LabelText(o.child(1)) : std::string(); }
-
-/// The text of a label a player can see: its object shown, the label on; "" otherwise.
-std::string ShownText(const engine::Object& o) {
-    if (!o.active_in_hierarchy()) return {};
-    if (auto t = o.get_component<engine::Text>()) return t->enabled() ? t->text() : std::string();
-    if (auto m = o.get_component<engine::TextMesh>()) return m->enabled() ? m->text() : std::string();
-    return {};
-}
-std::string ShownText(const engine::Ref<engine::Text>& label) { return label ? ShownText(label->object()) : std::string(); }
-
-std::string Lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 /// A text as it stands in a line's form: braces doubled.
 std::string Escaped(std::string_view text) {
@@ -153,7 +134,9 @@ void Transcript::find_scene_objects() {
     pause_ = any(N::pausePanel);
     board_ = any(N::resultBoard);
     areaBanner_ = any(N::areaBanner);
+    menuPanel_ = any(N::menuPanel);
     boardTold_ = false;
+    menus_.reset();
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -170,7 +153,9 @@ void Transcript::after_frame() {
     watch_dialog();
     watch_panels();
     watch_board();
-    sounds_.after_frame(world_, [this](const Line& line, Detail least) { say(line, least); });
+    const Say told = [this](const Line& line, Detail least) { say(line, least); };
+    menus_.after_frame(world_, told);
+    sounds_.after_frame(world_, told);
 }
 
 std::string Transcript::event_place() const {
@@ -268,6 +253,7 @@ void Transcript::watch_dialog() {
     if (!dialog_.wasActive || title != dialogTitle_.lastText || line != dialogLine_.lastText) {
         if (!title.empty()) say(Line("dialog", "dialog: {title}").with("title", title));
         if (!line.empty()) say(Line("dialog_line", "  \"{line}\"").with("line", line));
+        tell_controls(dialog_, "dialog");
     }
     dialogTitle_.lastText = title;
     dialogLine_.lastText = line;
@@ -276,13 +262,21 @@ void Transcript::watch_dialog() {
 
 void Transcript::watch_panels() {
     const bool intro = intro_.object && intro_.object->active_in_hierarchy();
-    if (intro && !intro_.wasActive)
+    if (intro && !intro_.wasActive) {
         say(Line("intro", "intro: {event}, ready? (start when you are)").with("event", event_place()));
+        tell_controls(intro_, "intro");
+    }
     intro_.wasActive = intro;
     const bool paused = pause_.object && pause_.object->active_in_hierarchy();
-    if (paused && !pause_.wasActive) say(Line("pause", "paused"));
+    if (paused && !pause_.wasActive) {
+        say(Line("pause", "paused"));
+        tell_controls(pause_, "pause");
+    }
     if (!paused && pause_.wasActive) say(Line("resume", "resumed"));
     pause_.wasActive = paused;
+    const bool menu = menuPanel_.object && menuPanel_.object->active_in_hierarchy();
+    if (menu && !menuPanel_.wasActive) tell_controls(menuPanel_, "menu panel", "menu panel: {controls}");
+    menuPanel_.wasActive = menu;
 }
 
 void Transcript::watch_board() {
@@ -316,6 +310,15 @@ void Transcript::tell_board() {
     }
     if (!world_.find(N::boardTrophy))
         say(Line("board_notice", "  {notice}: {text}").with("notice", "trophy").with("text", "none"), Detail::Quiet);
+    tell_controls(board_, "results board");
+}
+
+void Transcript::tell_controls(const Watched& panel, const char* what, const char* form) {
+    if (!panel.object) return;
+    std::string controls;
+    for (const std::string& c : Controls(*panel.object)) controls += (controls.empty() ? "" : " | ") + c;
+    if (controls.empty()) return;
+    say(Line("controls", form).with("controls", controls).with("panel", what));
 }
 
 // What the board stored, under the event's own names; the store's keys number modes and areas
@@ -324,31 +327,44 @@ void Transcript::tell_stored() {
     auto state = world_.find_object_of_type<GameState>();
     if (!state) return;
     const engine::Store& store = world_.store();
-    const int difficulty = store.get_int(StoreKeys::difficulty, 0);
+    // "stored" only once it is on disk; otherwise the same lines say it is not.
+    const bool saved = store.saved();
+    const std::string head = saved ? "stored: " : "not saved: ";
+    const int difficulty = StoreKeys::Difficulty(store);
     const int mode = state->gameMode;
     const int column = GameMode::AreaOrStage(mode, state->area, state->stage);
     const auto runs = LeaderBoard::ReadTriples(
         store.get_string(StoreKeys::EventKey(mode, column, difficulty, StoreKeys::leaderboardTableSuffix)));
-    say(Line("stored_leaderboard", runs.size() == 1 ? "stored: leaderboard of {event} ({difficulty}): {rows} row"
-                                                    : "stored: leaderboard of {event} ({difficulty}): {rows} rows")
+    say(Line("stored_leaderboard", head + (runs.size() == 1 ? "leaderboard of {event} ({difficulty}): {rows} row"
+                                                            : "leaderboard of {event} ({difficulty}): {rows} rows"))
             .with("event", EventPlace(mode, state->area, state->stage))
             .with("difficulty", DifficultyName(difficulty))
-            .with("rows", runs.size()),
+            .with("rows", runs.size())
+            .with("saved", saved),
         Detail::Quiet);
     for (int tier = 1; tier <= 3; ++tier)
         if (store.get_int(StoreKeys::TrophyTierKey(tier, mode, column, difficulty), 0) != 0)
-            say(Line("stored_trophy", "stored: {trophy}").with("trophy", TrophyName(tier)).with("tier", tier),
+            say(Line("stored_trophy", head + "{trophy}")
+                    .with("trophy", TrophyName(tier))
+                    .with("tier", tier)
+                    .with("saved", saved),
                 Detail::Quiet);
-    say(Line("stored_totals", "stored: {steps} steps and {repetitions} repetitions in all ({difficulty})")
+    say(Line("stored_totals", head + "{steps} steps and {repetitions} repetitions in all ({difficulty})")
             .with("steps", store.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, difficulty), 0))
             .with("repetitions", store.get_int(StoreKeys::DifficultyKey(StoreKeys::repsTotal, difficulty), 0))
-            .with("difficulty", DifficultyName(difficulty)),
+            .with("difficulty", DifficultyName(difficulty))
+            .with("saved", saved),
         Detail::Quiet);
+}
+
+void Transcript::stopped_by(const std::string& signal) {
+    say(Line("stopped", "stopped by {signal}: saving and ending").with("signal", signal), Detail::Quiet);
 }
 
 void Transcript::finish(double played_seconds) {
     sounds_.finish([this](const Line& line, Detail least) { say(line, least); });
-    say(Line("played", "played {seconds:.1f} s").with("seconds", played_seconds), Detail::Quiet);
+    say(Line("played", "played {seconds:.1f} s").with("seconds", std::round(played_seconds * 1000.0) / 1000.0),
+        Detail::Quiet);
 }
 
 }  // namespace app

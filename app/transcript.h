@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/transcript_line.h"
+#include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -43,6 +44,8 @@ public:
     void after_frame();
     /// The last line of a run.
     void finish(double played_seconds);
+    /// The run ends early on a stop signal ("SIGTERM"), saving first; shown at every detail.
+    void stopped_by(const std::string& signal);
 
     /// The "[  12.34]" stamp of a game time.
     static std::string stamp(double time);
@@ -73,6 +76,8 @@ private:
     void watch_panels();
     void watch_board();
     void tell_board();
+    /// "  controls: Start | Close": what a player can press on a panel just shown.
+    void tell_controls(const Watched& panel, const char* what, const char* form = "  controls: {controls}");
     void tell_stored();
     /// The chosen event and its place, as the player names them ("Race - Area 1").
     std::string event_place() const;
@@ -85,9 +90,10 @@ private:
     int sceneId_ = -1;
     std::vector<Watched> digits_;
     std::vector<Avatar> avatars_;
-    Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_, areaBanner_;
+    Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_, areaBanner_, menuPanel_;
     bool boardTold_ = false;
     SoundWatch sounds_;
+    MenuWatch menus_;
 };
 
 }  // namespace app

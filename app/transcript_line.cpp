@@ -85,8 +85,9 @@ std::string Line::text() const {
 }
 
 std::string Line::json(double time) const {
-    std::string out = fmt::format("{{\"time\":{},\"kind\":{},\"fields\":{{", std::isfinite(time) ? fmt::format("{:.3f}", time) : "null",
-                                  JsonString(kind_));
+    std::string out = fmt::format("{{\"time\":{},\"kind\":{},\"text\":{},\"fields\":{{",
+                                  std::isfinite(time) ? fmt::format("{:.3f}", time) : "null", JsonString(kind_),
+                                  JsonString(text()));
     bool first = true;
     for (const Field& f : fields_) {
         if (!first) out += ',';

@@ -5,13 +5,14 @@
 //
 //     Line("countdown", "countdown: {digit}").with("digit", 3)
 //     [   12.42] countdown: 3
-//     {"time":12.417,"kind":"countdown","fields":{"digit":3}}
+//     {"time":12.417,"kind":"countdown","text":"countdown: 3","fields":{"digit":3}}
 //
 // In the text form "{name}" stands for a field's value and "{name:spec}" for it formatted as fmt
 // formats it ("{seconds:.1f}"); "{{" and "}}" are braces. A field the form does not name is only
 // in the JSON form, where it keeps its type: texts, whole numbers, numbers and yes/no.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -60,7 +61,8 @@ public:
 
     /// The text form, without the time.
     std::string text() const;
-    /// The JSON object of the line at game time `time`, on one line.
+    /// The JSON object of the line at game time `time`, on one line: the time, the kind, the
+    /// text form and the fields.
     std::string json(double time) const;
 
 private:
@@ -70,6 +72,9 @@ private:
     std::string form_;
     std::vector<Field> fields_;
 };
+
+/// Where a watcher hands its lines: the transcript prints one when its detail reaches `least`.
+using Say = std::function<void(const Line& line, Detail least)>;
 
 /// A JSON string literal of `text`, quotes included.
 std::string JsonString(std::string_view text);

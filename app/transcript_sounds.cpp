@@ -1,6 +1,7 @@
 #include "app/transcript_sounds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -76,7 +77,7 @@ void SoundWatch::end_runs(double now, bool all, const Say& say) {
             say(Line("sound_repeated", "sound: {clip}, {count} times in {seconds:.1f} s")
                     .with("clip", r.clip)
                     .with("count", r.count)
-                    .with("seconds", r.last - r.first),
+                    .with("seconds", std::round((r.last - r.first) * 1000.0) / 1000.0),
                 Detail::Normal);
         return true;
     });

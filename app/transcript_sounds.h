@@ -8,7 +8,6 @@
 //   play and, once it pauses, with how often it sounded; verbose tells every play.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,8 +24,6 @@ namespace app {
 
 class SoundWatch {
 public:
-    using Say = std::function<void(const Line&, Detail)>;
-
     /// Plays of one sound closer together than this are one run of it.
     static constexpr double kRunGap = 0.9;
 

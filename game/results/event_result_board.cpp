@@ -46,7 +46,15 @@ void EventResultBoard::on_enable() {
     // Disarmed before judging: a judgement that ends on a missing object keeps what it stored
     // and is not run a second time.
     judgementDue_ = false;
-    Judge();
+    // The judged run goes to disk at once, also what a judgement ended early stored: a game that
+    // is killed after the board has shown its result has kept it.
+    try {
+        Judge();
+    } catch (...) {
+        world().store().flush();
+        throw;
+    }
+    world().store().flush();
 }
 
 // --- Common steps -----------------------------------------------------------------------------
@@ -113,7 +121,7 @@ void EventResultBoard::Judge() {
     CopyGameState();
     TakeAvatar();
     levelDataTables = gameManagerObject->get_component<LevelDataTables>();
-    difficulty = world().store().get_int(StoreKeys::difficulty, 0);
+    difficulty = StoreKeys::Difficulty(world().store());
     eventCourse = world().find_with_tag(eventCourseTag)->get_component<EventCourse>();
     courseCharacters = eventCourse->characters;
     TakeThresholds();

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Store;
+}
+
 struct StoreKeys {
     // --- Single keys: one fixed text ---------------------------------------------------------
 
@@ -168,4 +172,9 @@ struct StoreKeys {
     static std::string GrandUnlockFlagKey();
     /// The trophy board's value stored beside the per-event key `eventKey`.
     static std::string TrophyBoardValueKey(std::string_view eventKey);
+
+    /// The stored difficulty under `key` (0 while none is stored), kept within 0..2 whatever the
+    /// store holds, so that no key, table or lap count is made for a difficulty that does not exist.
+    static int Difficulty(const engine::Store& store, std::string_view key = difficulty);
+    static constexpr int highestDifficulty = 2;
 };

@@ -184,11 +184,14 @@ void IntroControls(WorldBuild& b) {
     auto& fly = Control(b, N::introStartFlight, intro, "Start flight");
     fly.on_click.add(bird, "Starttimer");
     fly.on_click.add(hide);
+    auto& parts = intro.add<AvatarParts>();
+    parts.runnerParts = {engine::Ref<engine::Object>(&start.object())};
+    parts.birdParts = {engine::Ref<engine::Object>(&fly.object())};
 }
 
 void BuildMenuPanel(WorldBuild& b) {
     engine::World& w = b.world;
-    engine::Object& panel = Make(w, "MenuPanel", b.canvas);
+    engine::Object& panel = Make(w, N::menuPanel, b.canvas);
     b.menuPanel = &panel;
     auto& loader = panel.add<LevelEndLoader>();
     loader.bodyMotion = b.runner->get_component<BodyMotionController>();
@@ -200,7 +203,13 @@ void MenuPanelControls(WorldBuild& b) {
     engine::Object& panel = *b.menuPanel;
     auto& loader = *panel.get_component<LevelEndLoader>();
     Control(b, N::menuPanelMenu, panel, "Main menu").on_click.add(loader, "LoadM");
-    Control(b, N::menuPanelExit, panel, "Free roam").on_click.add(*b.bird->get_component<EventController>(), "Exitevent");
+    // "Free roam" leaves the event of the avatar that played it.
+    auto& parts = panel.add<AvatarParts>();
+    for (auto [avatar, list] : {std::pair{b.runner, &parts.runnerParts}, std::pair{b.bird, &parts.birdParts}}) {
+        auto& exit = Control(b, N::menuPanelExit, panel, "Free roam");
+        exit.on_click.add(*avatar->get_component<EventController>(), "Exitevent");
+        list->emplace_back(&exit.object());
+    }
 }
 
 void BuildFader(WorldBuild& b) {

@@ -42,7 +42,7 @@ TEST(TranscriptLine, TheJsonFormHoldsTimeKindAndTypedFieldsInOrder) {
                           .with("running", false)
                           .with("odd", std::numeric_limits<double>::quiet_NaN());
     const std::string text = line.json(12.41666);
-    EXPECT_EQ(text, R"({"time":12.417,"kind":"hud","fields":{"time":"00:05","place":2,"speed":1.5,"running":false,"odd":null}})");
+    EXPECT_EQ(text, R"({"time":12.417,"kind":"hud","text":"time 00:05","fields":{"time":"00:05","place":2,"speed":1.5,"running":false,"odd":null}})");
     const auto json = testsupport::ReadJson(text);
     ASSERT_TRUE(json);
     EXPECT_DOUBLE_EQ(json->get("time")->number(), 12.417);

@@ -44,7 +44,7 @@ protected:
     engine::AudioSource& music = world.create("Music").add<engine::AudioSource>();
     app::SoundWatch watch;
     std::vector<std::string> told;
-    app::SoundWatch::Say say = [this](const app::Line& line, Detail least) {
+    app::Say say = [this](const app::Line& line, Detail least) {
         told.push_back(least == Detail::Verbose ? "(" + line.text() + ")" : line.text());
     };
 };

@@ -58,8 +58,8 @@ TEST(RaceFromTheMenu, QuietTellsOnlyTheResults) {
 
 namespace {
 
-// Tools read a run as JSON Lines: every line is one object with the time, the kind and the
-// fields, and the run holds the same lines, at the same times, as the text a person reads.
+// Tools read a run as JSON Lines: every line is one object with the time, the kind, the text and
+// the fields, and the run holds the same lines, at the same times, as the text a person reads.
 TEST(RaceFromTheMenu, AJsonLinesRunHoldsTheSameLinesAsTheTextRun) {
     e2e::Game text, json;
     const e2e::Run t = text.Play("race_from_menu.script");
@@ -75,20 +75,17 @@ TEST(RaceFromTheMenu, AJsonLinesRunHoldsTheSameLinesAsTheTextRun) {
         ASSERT_TRUE(std::getline(textLines, textLine)) << "the text run ends before line " << n;
         const auto line = testsupport::ReadJson(jsonLine);
         ASSERT_TRUE(line && line->is_object()) << jsonLine;
-        ASSERT_EQ(line->object().size(), 3u) << jsonLine;
+        ASSERT_EQ(line->object().size(), 4u) << jsonLine;
         ASSERT_TRUE(line->get("time") && line->get("time")->is_number()) << jsonLine;
         ASSERT_TRUE(line->get("kind") && line->get("kind")->is_string()) << jsonLine;
+        ASSERT_TRUE(line->get("text") && line->get("text")->is_string()) << jsonLine;
         ASSERT_TRUE(line->get("fields") && line->get("fields")->is_object()) << jsonLine;
-        EXPECT_EQ(app::Transcript::stamp(line->get("time")->number()), textLine.substr(0, 10)) << jsonLine;
-        // Every text field a player reads is in the text line.
-        for (const auto& [name, value] : line->get("fields")->object()) {
-            if (!value.is_string() || name == "avatar") continue;
-            EXPECT_NE(textLine.find(value.string()), std::string::npos) << jsonLine << "\n" << textLine;
-        }
+        EXPECT_EQ(app::Transcript::stamp(line->get("time")->number()) + " " + line->get("text")->string(), textLine);
         ++kinds[line->get("kind")->string()];
     }
     EXPECT_FALSE(std::getline(textLines, textLine)) << "the text run goes on with " << textLine;
-    for (const char* kind : {"scene", "countdown", "hud", "banner", "board", "board_value", "stored_leaderboard", "played"})
+    for (const char* kind : {"scene", "panel", "panel_row", "selection", "area_banner", "intro", "countdown", "hud_best",
+                             "hud", "banner", "music", "sound", "board", "board_value", "stored_leaderboard", "played"})
         EXPECT_GT(kinds[kind], 0) << kind;
 }
 

@@ -27,6 +27,15 @@ std::vector<std::string> Starting(const std::vector<std::string>& texts, const s
     return found;
 }
 
+std::vector<std::string> After(const std::vector<std::string>& texts, const std::string& line) {
+    auto at = std::find(texts.begin(), texts.end(), line);
+    return at == texts.end() ? std::vector<std::string>{} : std::vector<std::string>(at + 1, texts.end());
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& line) {
+    return std::find(texts.begin(), texts.end(), line) != texts.end();
+}
+
 // Every timer line holds only what the display shows: the time, then captioned values, none empty.
 void ExpectWholeTimerLines(const std::vector<std::string>& texts) {
     const std::regex whole(R"((time|stopwatch) \d\d:\d\d(, [a-z ]+ [^ ,]+)*)");
@@ -49,29 +58,12 @@ void ExpectNoRepeatedMusic(const std::vector<std::string>& texts) {
     }
 }
 
-constexpr const char* kRaceTwice = R"(# The race from the menu, run again from its results board, then free roam.
-0.5   click "Splash: Continue"
-2.5   click "MainPanel: Events"
-4.0   click "EventsPanel: Race"
-5.5   click "EventPanel: Play"
-10.5  click "Intro: Start"
-10.5  steer on
-15.0  motion jog:cadence=2.5
-44.0  motion rest
-45.0  click "Board: Again"
-52.0  click "Intro: Start"
-56.0  motion jog:cadence=2.5
-90.0  motion rest
-92.0  click "Board: Free roam"
-100.0 quit
-)";
-
 // The world as a player reads it: the area's name on arrival, the event's name before it starts,
 // the best time beside the timer at each start, every banner each time it shows, timer lines with
 // no empty field, and each piece of music once.
 TEST(ScreenLines, ARaceRunTwiceShowsItsBannersBestTimesAndCleanTimerLines) {
     Game g;
-    const e2e::Run r = g.PlayScript(kRaceTwice);
+    const e2e::Run r = g.Play("race_again.script");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto texts = Texts(r);
@@ -107,6 +99,13 @@ TEST(ScreenLines, FreeRoamTellsItsAreaAndMusicOnceAtTheStartAndAfterTheExit) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "banner: Meadow Gate (area 1)"), 2) << r.out;
     ExpectNoRepeatedMusic(texts);
     ExpectWholeTimerLines(texts);
+    // What can be pressed is told with each panel that offers it.
+    const auto offer = After(texts, "dialog: Race - Area 1");
+    ASSERT_GE(offer.size(), 2u) << r.out;
+    EXPECT_EQ(offer[1].rfind("  controls: Start race | Close", 0), 0u) << offer[1];
+    EXPECT_EQ(After(texts, "intro: Race - Area 1, ready? (start when you are)").at(0), "  controls: Start");
+    const auto board = Starting(texts, "  controls: Free roam | Again");
+    EXPECT_EQ(board.size(), 1u) << r.out;
 }
 
 // Sounds the game starts twice at once (the host's comment opens the dialog twice) are heard
@@ -122,6 +121,45 @@ TEST(ScreenLines, DoubledAndRepeatedSoundsAreToldAsTheyAreHeard) {
     ASSERT_EQ(counted.size(), 1u) << f.out;
     EXPECT_TRUE(std::regex_match(counted[0], std::regex(R"(sound: wing flap, \d+ times in \d+\.\d s)"))) << counted[0];
     ExpectWholeTimerLines(texts);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu as a player reads it: each panel's title and rows when it opens, the options with
+// their values and each change made on the open screen, and every change of the selection.
+TEST(ScreenLines, TheMenuTellsItsPanelsOptionsAndSelections) {
+    Game g;
+    const e2e::Run r = g.Play("menu_tour.script");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto texts = Texts(r);
+
+    const auto main = After(texts, "panel: jogtrail");
+    ASSERT_FALSE(main.empty()) << r.out;
+    for (const char* row : {"  Free roam", "  Events", "  Options", "  Quit"}) EXPECT_TRUE(Has(main, row)) << row;
+
+    const auto options = After(texts, "panel: Options");
+    for (const char* row : {"  Music: On", "  Difficulty: Easy", "  Camera: Near / Far", "  View distance: 0",
+                            "  Daytime: Day", "  Birds: Shown", "  Standard values | Save | Delete everything"})
+        EXPECT_TRUE(Has(options, row)) << row << "\n" << r.out;
+    for (const char* change : {"Options: Music: Off", "Options: View distance: 1", "Options: Daytime: Night"})
+        EXPECT_TRUE(Has(texts, change)) << change << "\n" << r.out;
+    EXPECT_FALSE(Has(texts, "Options: Ambient sound: On")) << "an unchanged row is not told again";
+
+    // Opened again, the screen shows the choices made on it (it reads the store only when it is
+    // made, so the difficulty chosen on the difficulty panel is not among them).
+    const auto again = After(After(texts, "selected: Normal"), "panel: Options");
+    for (const char* row : {"  Music: Off", "  View distance: 1", "  Daytime: Night"})
+        EXPECT_TRUE(Has(again, row)) << row << "\n" << r.out;
+
+    const auto picks = Starting(texts, "selected: ");
+    EXPECT_EQ(picks, (std::vector<std::string>{"selected: Normal", "selected: Platform Stages - Stage 1, Normal",
+                                               "selected: Platform Stages - Stage 2, Normal",
+                                               "selected: Platform Stages - Stage 3, Normal",
+                                               "selected: Platform Stages - Stage 2, Normal"}));
+    const auto event = After(texts, "panel: Event");
+    EXPECT_TRUE(Has(event, "  Previous | Next")) << r.out;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 class BodyMotionController;
 class EventController;
+class GameState;
 
 namespace testsupport {
 
@@ -34,15 +35,27 @@ public:
     /// From the menu into the world in free roam, once the area is set up.
     void IntoFreeRoam();
     /// From the menu into the world with the event that `panel`'s control `event` chooses
-    /// ("EventsPanel", "Race"; "ChallengesPanel", "Pyramid course"), in `area` (its place on
-    /// the event panel), until its intro is up.
+    /// ("EventsPanel", "Race"; "ChallengesPanel", "Pyramid course"; "RingFlightPanel" plays its
+    /// flight with no choice, ""), in `area` (its place on the event panel), until its intro is
+    /// up.
     void IntoEvent(const std::string& panel, const std::string& event, int area = 0);
-    /// Starts the event from its intro and runs the countdown until the event runs.
+    /// Starts the event from its intro (the runner's start, or the bird's in a flight) and runs
+    /// the countdown until the event runs.
     void StartFromIntro();
 
+    /// Whether an active object has this name.
+    bool Shown(std::string_view name) const;
+    /// Warnings, errors and calls ended on a missing object so far.
+    std::size_t Problems();
+
+    GameState& State();
     engine::Object& Runner();
     BodyMotionController& Body();
+    /// The runner's event controller, and the bird's.
     EventController& Events();
+    EventController& BirdEvents();
+    /// The event controller of the avatar that plays the current mode.
+    EventController& Playing();
 };
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include "board_fixture.h"
 #include "game/results/result_rules.h"
 #include "game/state/time_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -508,15 +509,48 @@ TEST(EventResultBoard, CoursesAndFreeFlightAreNotJudged) {
     }
 }
 
-TEST(EventResultBoard, OddDifficultyKeepsTheThresholdsItHad) {
-    BoardScene s({.mode = 4, .area = 3, .difficulty = 3});
-    StandardThresholds(s);
-    s.judge->tier1Thresholds.fill(100);
-    s.judge->tier2Thresholds.fill(110);
-    s.judge->tier3Thresholds.fill(120);
-    WinRace(s, 105);
-    EXPECT_EQ(s.judge->tier1Thresholds[3], 100.0f);
-    EXPECT_EQ(s.Int(K::TrophyTierKey(2, 4, 3, 3)), 1);
+// A difficulty stored outside 0..2 is judged as the nearest one: its thresholds, its keys.
+TEST(EventResultBoard, AStoredDifficultyOutsideItsRangeIsJudgedAsTheNearest) {
+    const struct {
+        int stored, used, tier;
+    } cases[] = {{3, 2, 2}, {-4, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        BoardScene s({.mode = 4, .area = 3, .difficulty = c.stored});
+        StandardThresholds(s);
+        s.body().stepCount = 30;
+        WinRace(s, 50);
+        EXPECT_EQ(s.judge->difficulty, c.used);
+        EXPECT_EQ(s.Int(K::TrophyTierKey(c.tier, 4, 3, c.used)), 1);
+        EXPECT_EQ(s.Int(K::TrophyTierKey(c.tier, 4, 3, c.stored)), 0);
+        EXPECT_EQ(s.Int(K::DifficultyKey(K::stepsTotal, c.used)), 30);
+    }
+}
+
+// What the board stores is on disk as soon as it has judged, before the next frame: a game killed
+// after the result was shown has kept it. So is what a judgement that ended early had stored.
+TEST(EventResultBoard, TheJudgedRunIsOnDiskBeforeTheNextFrame) {
+    for (const bool missingPart : {false, true}) {
+        SCOPED_TRACE(missingPart ? "judging ends on a missing part" : "judged to the end");
+        testsupport::TempDir dir;
+        const auto file = dir.path() / "settings.db";
+        BoardScene s({.mode = 4, .area = 3});
+        ASSERT_TRUE(s.store().open(file));
+        StandardThresholds(s);
+        s.body().stepCount = 30;
+        if (missingPart) s.judge->newRecordObject = {};
+        WinRace(s, 50);
+
+        engine::Store disk;
+        ASSERT_TRUE(disk.open(file));
+        EXPECT_EQ(disk.get_int(K::DifficultyKey(K::stepsTotal, 0), 0), 30);
+        EXPECT_EQ(disk.get_int(K::EventKey(4, 3, 0, K::eventOpenSuffix), 0), 1);
+        EXPECT_EQ(disk.get_string(K::EventKey(4, 3, 0, K::leaderboardTableSuffix), "<none>"), s.Table(4, 3));
+        EXPECT_EQ(s.Table(4, 3).starts_with("0,0,50,"), !missingPart);
+        EXPECT_EQ(disk.get_int(K::TrophyTierKey(1, 4, 3, 0), 0), missingPart ? 0 : 1);
+        EXPECT_TRUE(s.store().saved());
+        if (missingPart) s.world.log().clear();
+    }
 }
 
 TEST(EventResultBoard, TheBirdFinishesItsFlightOnTheBoard) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -62,12 +63,14 @@ TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
     Game g;
     g.IntoEvent("EventsPanel", "Race");  // the area set-up, then 3 s to the intro
     ASSERT_TRUE(g.world.find(scenes::WorldNames::intro));
-    // The avatar on its start place, the four opponents beside it, facing north.
+    // The avatar on its start place, the four opponents in the lanes beside it and a little
+    // behind, facing north.
     const engine::Vec3 avatar = g.Find(SceneNames::runnerAvatarName).transform().position();
     for (int slot = 1; slot <= 4; ++slot) {
         const engine::Vec3 c = g.Find("Character " + std::to_string(slot)).transform().position();
         EXPECT_NEAR(c.z, avatar.z - 1.5f, 0.2f) << slot;
-        EXPECT_GT(c.x, avatar.x);
+        EXPECT_GT(std::fabs(c.x - avatar.x), 1.0f) << slot;
+        EXPECT_LT(std::fabs(c.x - avatar.x), 3.0f) << slot;
     }
     ASSERT_TRUE(g.Click(scenes::WorldNames::introStart));
     g.Run(6.0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/steering.h"
 #include "engine/core/world.h"
 
 class BodyMotionController;
@@ -22,7 +23,16 @@ public:
 
     engine::World world;
 
+private:
+    app::Steering steering_{world};
+
+public:
+
+    /// Runs frames of `frameTime`; while steering, the head turns before each frame towards
+    /// where the running event leads.
     void Run(double seconds);
+    /// Steering on or off, as the input script's `steer` command does.
+    void Steer(bool on);
     /// Clicks a control by its object's name; false when there is none to click.
     bool Click(const std::string& name);
     /// The accelerometer plays a generated motion ("jog:cadence=2.5") from now on.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/input/input_file.h"
+#include "engine/platform/advert.h"
 
 namespace app {
 
@@ -32,6 +33,9 @@ Options:
   --random-start N     start value of the game's random numbers (the same value plays the same game)
   --data-dir DIR       where the settings store lives (default: the user's data folder, or
                        JOGTRAIL_DATA_DIR)
+  --advert-unit UNIT   the advert unit the full-screen adverts are asked for in this run, in
+                       place of the stored one (the setting advertUnit; while none is stored,
+                       the local advert service's test unit); none for no adverts
   --quiet              print only the results
   --verbose            print every engine log line as well (the engine's warnings and errors
                        always go to standard error)
@@ -109,6 +113,19 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.random_start = s;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
+        } else if (a == "--advert-unit") {
+            if (!value(v)) return r;
+            if (v == "none") {
+                o.advert_unit = std::string();
+            } else if (engine::is_advert_unit_id(v)) {
+                o.advert_unit = v;
+            } else {
+                r.error = "--advert-unit wants none or a unit id of 1 to " +
+                          std::to_string(engine::kMaxAdvertUnitLength) +
+                          " letters, digits and - _ . / : ~, not '" + v.substr(0, 40) +
+                          (v.size() > 40 ? "...'" : "'");
+                return r;
+            }
         } else {
             r.error = "unknown option " + engine::quote_input(a) + " (see --help)";
             return r;

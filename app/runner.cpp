@@ -18,6 +18,8 @@
 #include "app/transcript.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/adverts.h"
+#include "engine/platform/local_advert_service.h"
 #include "engine/store/folder_lock.h"
 #include "engine/store/store.h"
 #include "scenes/registry.h"
@@ -118,6 +120,11 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     world.log().set_sink([&](const engine::LogLine& line) { transcript.log_line(line); });
 
     if (options.random_start) world.random().reset(*options.random_start);
+    // Headless play runs far faster than real time: the local adverts load at once, and the
+    // player closes each one at once.
+    world.service<engine::Adverts>().set_service(
+        std::make_shared<engine::LocalAdvertService>(engine::LocalAdvertService::Settings{0.0, false, 0.0}));
+    if (options.advert_unit) world.service<engine::Adverts>().set_unit_override(*options.advert_unit);
     const std::filesystem::path store_file = engine::Store::default_file(options.data_dir);
     engine::FolderLock lock;
     if (auto refused = HoldDataFolder(lock, store_file, world.log(), err)) return *refused;

@@ -1,8 +1,5 @@
 #include "app/transcript.h"
 
-#include "app/transcript_labels.h"
-#include "app/transcript_names.h"
-
 #include <fmt/format.h>
 
 #include <cctype>
@@ -11,12 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/audio_log.h"
+#include "app/transcript_labels.h"
+#include "app/transcript_names.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_mesh.h"
+#include "game/menus/advert_scheduler.h"
 #include "game/results/event_result_board.h"
 #include "game/results/leader_board.h"
 #include "game/state/event_controller.h"
@@ -24,7 +22,6 @@
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
-#include "game/state/time_text.h"
 #include "scenes/world/world_scene.h"
 
 namespace app {
@@ -136,7 +133,9 @@ void Transcript::find_scene_objects() {
     areaBanner_ = any(N::areaBanner);
     menuPanel_ = any(N::menuPanel);
     boardTold_ = false;
-    menus_.reset();
+    adverts_ = world_.find_object_of_type<AdvertScheduler>();
+    advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
+    menus_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -152,6 +151,7 @@ void Transcript::after_frame() {
     }
     watch_dialog();
     watch_panels();
+    watch_advert();
     watch_board();
     const Say told = [this](const Line& line, Detail least) { say(line, least); };
     menus_.after_frame(world_, told);
@@ -258,6 +258,12 @@ void Transcript::watch_dialog() {
     dialogTitle_.lastText = title;
     dialogLine_.lastText = line;
     dialog_.wasActive = true;
+}
+
+void Transcript::watch_advert() {
+    if (!adverts_) return;
+    if (adverts_->advertsShown > advertsTold_) say(Line("advert", "advert shown"));
+    advertsTold_ = adverts_->advertsShown;
 }
 
 void Transcript::watch_panels() {

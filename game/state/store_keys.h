@@ -42,6 +42,9 @@ struct StoreKeys {
     static constexpr std::string_view blSetting = "optionBl";
     static constexpr std::string_view daytimeSetting = "optionDaytime";
     static constexpr std::string_view weatherPreset = "optionWeatherPreset";
+    /// The advert unit the interstitials are made for (text); while none is stored the advert
+    /// service's test unit serves, and an empty text means no adverts.
+    static constexpr std::string_view advertUnit = "advertUnit";
     /// Seconds played over every run of the game, added at each quit from the menu.
     static constexpr std::string_view playTimeTotal = "playTimeTotal";
     static constexpr std::string_view collectiblesFoundCount = "gemsFound";

@@ -49,6 +49,12 @@ TEST(Options, TableOfCommandLines) {
         {{"--format", "jsonl"}, ""},
         {{"--format", "xml"}, "--format wants text or jsonl"},
         {{"--frobnicate"}, "unknown option"},
+        {{"--advert-unit", "none"}, ""},
+        {{"--advert-unit", "ca-app-test/1234:5"}, ""},
+        {{"--advert-unit", "unit with spaces"}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit", ""}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit", std::string(101, 'u')}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit"}, "needs a value"},
     };
     for (const auto& c : cases) {
         auto r = app::parse_options(c.args);
@@ -58,13 +64,16 @@ TEST(Options, TableOfCommandLines) {
     auto ok = app::parse_options({"--seconds", "12.5", "--random-start", "7"});
     EXPECT_DOUBLE_EQ(ok.options.seconds, 12.5);
     EXPECT_EQ(ok.options.random_start, 7u);
+    EXPECT_FALSE(ok.options.advert_unit);
+    EXPECT_EQ(app::parse_options({"--advert-unit", "none"}).options.advert_unit, std::string());
+    EXPECT_EQ(app::parse_options({"--advert-unit", "my-unit"}).options.advert_unit, std::string("my-unit"));
 }
 
 TEST(Runner, HelpDescribesEveryOption) {
     auto r = run({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir", "--quiet",
-                            "--verbose", "--format", "--help"})
+    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir",
+                            "--advert-unit", "--quiet", "--verbose", "--format", "--help"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
     for (int code : {app::exit_code::kPlayed, app::exit_code::kInternalError, app::exit_code::kBadInput,
                      app::exit_code::kStepFailed, app::exit_code::kSaveFailed, app::exit_code::kFolderInUse})

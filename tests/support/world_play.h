@@ -3,6 +3,7 @@
 // process from the main menu as a player would: the controls by name, a generated motion for
 // the accelerometer and the head's orientation. Tests read the world's components as they go.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,23 +23,17 @@ public:
     WorldPlay();
 
     engine::World world;
+    app::Steering steering{world};
 
-private:
-    app::Steering steering_{world};
-
-public:
-
-    /// Runs frames of `frameTime`; while steering, the head turns before each frame towards
-    /// where the running event leads.
     void Run(double seconds);
-    /// Steering on or off, as the input script's `steer` command does.
-    void Steer(bool on);
     /// Clicks a control by its object's name; false when there is none to click.
     bool Click(const std::string& name);
     /// The accelerometer plays a generated motion ("jog:cadence=2.5") from now on.
     void Motion(std::string_view text);
     /// The head turns to this orientation (degrees; a negative pitch looks up).
     void Head(float yaw, float pitch);
+    /// The head follows the running event's way, as the script's `steer on` does.
+    void Steer(bool on) { steering.set_on(on); }
 
     /// From the splash screen into the menu.
     void ToMenu();

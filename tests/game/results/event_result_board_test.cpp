@@ -153,7 +153,9 @@ TEST(EventResultBoard, FirstWinOpensTheNextAreaOnce) {
         EXPECT_TRUE(s.store().has_key(K::EventKey(mode, 9, 1, K::areaUnlockedSuffix)));
         EXPECT_EQ(s.Event(mode, 9, K::areaUnlockedSuffix), 0);
     }
-    EXPECT_FALSE(s.judge->unlockNotice->active_self());
+    // The notice tells what the win opened.
+    EXPECT_TRUE(s.judge->unlockNotice->active_self());
+    EXPECT_EQ(s.ChildText(s.judge->unlockNotice), ResultTexts::unlockedText);
     EXPECT_FALSE(s.judge->grandUnlockObject->active_self());
 
     // The same event won again: nothing more opens or counts.
@@ -189,6 +191,7 @@ TEST(EventResultBoard, FirstWinAtAreaNineCountsOnceAndOpensNoFurtherArea) {
     EXPECT_FALSE(s.store().has_key(K::EventKey(5, 10, 0, K::areaUnlockedSuffix)));
     EXPECT_EQ(s.Counter(K::areasWonKeyTexts, 5), 1);
     EXPECT_EQ(s.Played("newLevel"), 1);
+    EXPECT_FALSE(s.judge->unlockNotice->active_self());  // there is no area after the last
 }
 
 TEST(EventResultBoard, GrandUnlockAfterARaceOpensEveryRowAndShowsItself) {
@@ -494,19 +497,62 @@ TEST(EventResultBoard, CountDownRunsNeverHideTheNewBestAndHideTwoPartsWhenLost) 
     EXPECT_EQ(s.Table(11, 2), "0,0,9,0,0,4,0,0,0,0,0,0,");
 }
 
-TEST(EventResultBoard, CoursesAndFreeFlightAreNotJudged) {
-    for (int mode : {13, 15, 16, 17}) {
-        BoardScene s({.mode = mode, .area = 3});
+// The courses keep no records, but their board tells the run as their host judges it, not with
+// the title and values an earlier event left; free flight is not judged at all.
+TEST(EventResultBoard, CoursesAreJudgedAsTheirHostJudgesThemAndKeepNoRecord) {
+    const struct {
+        int mode;
+        bool finished;
+        float elapsed, timeLeft;
+        const char* title;  // nullptr: left as it was
+        const char* time;
+    } cases[] = {
+        {13, true, 95, 0, "You won!", "01:35.00"},
+        {13, true, 85, 0, "Not this time", "01:25.00"},
+        {13, false, 120, 0, "Not this time", "02:00.00"},  // hit before its end
+        {15, true, 40, 0, "You won!", "00:40.00"},         // off the last platform
+        {15, false, 40, 0, "Not this time", "00:40.00"},
+        {16, true, 20, 5, "You won!", "00:05.00"},
+        {16, true, 30, 0, "Not this time", "00:00.00"},
+        {17, true, 30, 0, nullptr, "before"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        BoardScene s({.mode = c.mode, .area = 3});
         s.judge->titleText->set_text("before");
+        s.judge->secondValueText->set_text("before");
         s.body().stepCount = 10;
-        s.controller().timeLeft = 5;
-        s.End();
-        EXPECT_EQ(s.Text(s.judge->titleText), "before") << mode;
-        EXPECT_TRUE(s.sounds().empty()) << mode;
-        EXPECT_EQ(s.body().stepCount, 10) << mode;
-        EXPECT_EQ(s.Table(mode, 3), "<none>") << mode;
-        EXPECT_FALSE(s.body().enabled()) << mode;  // the last steps still run
+        s.controller().elapsedTime = c.elapsed;
+        s.controller().timeLeft = c.timeLeft;
+        s.End(c.finished);
+        EXPECT_EQ(s.Text(s.judge->titleText), c.title ? c.title : "before");
+        EXPECT_EQ(s.Text(s.judge->secondValueText), c.time);
+        if (c.title) EXPECT_EQ(s.Played(c.title == std::string("You won!") ? "win" : "lose"), 1);
+        else EXPECT_TRUE(s.sounds().empty());
+        EXPECT_EQ(s.body().stepCount, 10);
+        EXPECT_EQ(s.Table(c.mode, 3), "<none>");
+        EXPECT_FALSE(s.judge->trophyObject->active_self());
+        EXPECT_FALSE(s.body().enabled());  // the last steps still run
     }
+}
+
+// A run shows the trophy it earned and no other: none when it earned none, none when the tier
+// it reached is owned already.
+TEST(EventResultBoard, ARunShowsOnlyTheTrophyItEarned) {
+    BoardScene s({.mode = 4, .area = 3});
+    StandardThresholds(s);
+    const struct {
+        float time;
+        const char* trophy;  // nullptr: no trophy shown
+    } runs[] = {{50, "Gold trophy"}, {48, nullptr}, {500, nullptr}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.time);
+        s.Hide();
+        WinRace(s, r.time);
+        EXPECT_EQ(s.judge->trophyObject->active_self(), r.trophy != nullptr);
+        if (r.trophy) EXPECT_EQ(s.ChildText(s.judge->trophyObject), r.trophy);
+    }
+    EXPECT_EQ(s.Played("trophy"), 1);
 }
 
 // A difficulty stored outside 0..2 is judged as the nearest one: its thresholds, its keys.

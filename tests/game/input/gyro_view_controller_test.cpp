@@ -10,6 +10,7 @@
 #include "engine/platform/head_orientation.h"
 #include "game/input/head_orientation_plugin.h"
 #include "game/input/input_manager.h"
+#include "tests/support/input_map.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ struct GyroScene {
     explicit GyroScene(bool recenterOnTouch = false) {
         HeadOrientationPlugin::Release();
         world.build([&] {
-            auto& input = world.create("InputMap").add<InputManager>([&](InputManager& m) {
-                m.axisLabel = world.create("Axis").add<engine::Text>();
-                m.sensitivityLabel = world.create("Sensitivity").add<engine::Text>();
-            });
+            auto& input = testsupport::AddInputMap(world);
             rig = &world.create("Rig");
             view = &rig->add<GyroViewController>([&](GyroViewController& g) {
                 g.inputManager = input;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ PlayerMotion GoodMotion(int mode) {
 }
 
 /// Game seconds a run of `mode` in `area` may take from its start to its results board: the
-/// count-down runs their time limit with every bonus, the count-up runs a cap of their own.
+/// count-down runs their time limit with every bonus, a race the slowest time of its trophy
+/// tiers, the pyramid a cap of its own.
 double TimeAllowed(int mode, int area) {
     switch (mode) {
         case GameMode::RingFlight: return 10 + 8 * 3 + 8;
@@ -65,7 +67,11 @@ double TimeAllowed(int mode, int area) {
         default: break;
     }
     if (mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel) return 10 + 5 * area + 8;
-    return 120;  // the races
+    LevelDataTables sheet;  // its constant tables need no scene
+    sheet.Fill(std::nullopt);
+    double slowest = 0.0;
+    for (int tier = 1; tier <= 3; ++tier) slowest = std::max<double>(slowest, sheet.Threshold(0, tier, mode, area));
+    return slowest + 20.0;
 }
 
 /// Runs whose clock counts up end only when they are finished: standing still, they never are.

@@ -37,8 +37,8 @@ struct PlayerMotion {
     bool steer = false;
 };
 
-constexpr PlayerMotion kJog{"jog:cadence=2.5,g=0.6", true};
-constexpr PlayerMotion kFlap{"jog:cadence=2.0,g=0.6", true};
+constexpr PlayerMotion kJog{"jog:cadence=2.5", true};
+constexpr PlayerMotion kFlap{"jog:cadence=2.0", true};
 constexpr PlayerMotion kSitups{nullptr};
 
 /// The motion table: what a good run of each mode does. Retune here.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +54,7 @@ PlayerMotion GoodMotion(int mode) {
 }
 
 /// Game seconds a run of `mode` in `area` may take from its start to its results board: the
-/// count-down runs their time limit with every bonus, a race the slowest time of its trophy
-/// tiers, the pyramid a cap of its own.
+/// count-down runs their time limit with every bonus, the count-up runs a cap of their own.
 double TimeAllowed(int mode, int area) {
     switch (mode) {
         case GameMode::RingFlight: return 10 + 8 * 3 + 8;
@@ -67,11 +65,11 @@ double TimeAllowed(int mode, int area) {
         default: break;
     }
     if (mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel) return 10 + 5 * area + 8;
-    LevelDataTables sheet;  // its constant tables need no scene
-    sheet.Fill(std::nullopt);
-    double slowest = 0.0;
-    for (int tier = 1; tier <= 3; ++tier) slowest = std::max<double>(slowest, sheet.Threshold(0, tier, mode, area));
-    return slowest + 20.0;
+    // The races: a good run is in by the last trophy's time; standing still in a checkpoint race,
+    // the rival's finish at its slowest pace comes well after that.
+    const double lastTrophy = LevelDataTables::SheetThreshold(0, 3, mode, area);
+    const bool checkpoint = mode == GameMode::CheckpointRace || mode == GameMode::CheckpointRaceReversed;
+    return checkpoint ? 2.2 * lastTrophy : lastTrophy + 10;
 }
 
 /// Runs whose clock counts up end only when they are finished: standing still, they never are.
@@ -136,6 +134,8 @@ struct Game : testsupport::WorldPlay {
         bool down = false;
         for (double t = 0; t < seconds && !Shown(N::resultBoard); t += 0.6) {
             if (!m.motion) Head(0.0f, (down = !down) ? -80.0f : 0.0f);
+            // The break of a long run: the player takes it and goes on.
+            if (Shown(N::pausePanel)) Click(N::pauseResume);
             Run(0.6);
         }
         Motion("rest");
@@ -228,7 +228,7 @@ TEST(EventMatrixWithoutAnEnd, TheJumpAndDuckCourseAndFreeFlightRunAndTheBreakLea
             ASSERT_TRUE(g.Click("FreeRoamPanel: Fly freely"));
             g.Run(3.0);
             ASSERT_EQ(g.State().gameMode, GameMode::FreeFlight);
-            g.Motion("jog:cadence=2.0,g=0.6");
+            g.Motion("jog:cadence=2.0");
         } else {
             g.IntoEvent("ChallengesPanel", "Jump and duck course");
             ASSERT_EQ(g.State().gameMode, GameMode::JumpDuckCourse);

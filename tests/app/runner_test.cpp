@@ -163,7 +163,7 @@ TEST(Runner, TheAccelerometerTakesATraceFileOrAGeneratedMotion) {
     testsupport::TempDir dir;
     write(dir.path() / "quit.script", "0.5 quit\n");
     const std::string script = (dir.path() / "quit.script").string(), data = dir.path().string();
-    EXPECT_EQ(run({"--accel", "jog:cadence=2.5,g=0.6", "--input", script, "--data-dir", data}).code, 0);
+    EXPECT_EQ(run({"--accel", "jog:cadence=2.5", "--input", script, "--data-dir", data}).code, 0);
     auto bad = run({"--accel", "jog:cadence=fast", "--input", script, "--data-dir", data});
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find("no such file"), std::string::npos) << bad.err;

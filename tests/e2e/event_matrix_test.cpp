@@ -36,8 +36,8 @@ struct PlayerMotion {
     bool steer = false;
 };
 
-constexpr PlayerMotion kJog{"jog:cadence=2.5,g=0.6", true};
-constexpr PlayerMotion kFlap{"jog:cadence=2.0,g=0.6", true};
+constexpr PlayerMotion kJog{"jog:cadence=2.5", true};
+constexpr PlayerMotion kFlap{"jog:cadence=2.0", true};
 constexpr PlayerMotion kSitups{nullptr};
 
 /// The motion table: what a good run of each mode does. Retune here.
@@ -65,7 +65,11 @@ double TimeAllowed(int mode, int area) {
         default: break;
     }
     if (mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel) return 10 + 5 * area + 8;
-    return 120;  // the races
+    // The races: a good run is in by the last trophy's time; standing still in a checkpoint race,
+    // the rival's finish at its slowest pace comes well after that.
+    const double lastTrophy = LevelDataTables::SheetThreshold(0, 3, mode, area);
+    const bool checkpoint = mode == GameMode::CheckpointRace || mode == GameMode::CheckpointRaceReversed;
+    return checkpoint ? 2.2 * lastTrophy : lastTrophy + 10;
 }
 
 /// Runs whose clock counts up end only when they are finished: standing still, they never are.
@@ -130,6 +134,8 @@ struct Game : testsupport::WorldPlay {
         bool down = false;
         for (double t = 0; t < seconds && !Shown(N::resultBoard); t += 0.6) {
             if (!m.motion) Head(0.0f, (down = !down) ? -80.0f : 0.0f);
+            // The break of a long run: the player takes it and goes on.
+            if (Shown(N::pausePanel)) Click(N::pauseResume);
             Run(0.6);
         }
         Motion("rest");
@@ -222,7 +228,7 @@ TEST(EventMatrixWithoutAnEnd, TheJumpAndDuckCourseAndFreeFlightRunAndTheBreakLea
             ASSERT_TRUE(g.Click("FreeRoamPanel: Fly freely"));
             g.Run(3.0);
             ASSERT_EQ(g.State().gameMode, GameMode::FreeFlight);
-            g.Motion("jog:cadence=2.0,g=0.6");
+            g.Motion("jog:cadence=2.0");
         } else {
             g.IntoEvent("ChallengesPanel", "Jump and duck course");
             ASSERT_EQ(g.State().gameMode, GameMode::JumpDuckCourse);

@@ -87,7 +87,7 @@ TEST(CrashDrill, GamesKilledAroundTheResultsBoardKeepAWholeStoreAndEveryAnnounce
     const fs::path store = data / "settings.db";
     const std::string script = testsupport::example("race_from_menu.script").string();
     auto args = [&](int round) {
-        return std::vector<std::string>{"--input",        script, "--data-dir", data.string(), "--seconds", "60",
+        return std::vector<std::string>{"--input",        script, "--data-dir", data.string(), "--seconds", "70",
                                         "--random-start", std::to_string(round)};
     };
     Announced announced;

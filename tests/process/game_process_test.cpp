@@ -23,7 +23,7 @@ using testsupport::ChildGame;
 // From the splash screen into free roam, then jogging in place for as long as the game runs.
 constexpr const char* kFreeRoam =
     "0.5 click \"Splash: Continue\"\n2.5 click \"MainPanel: Free roam\"\n4.0 click \"FreeRoamPanel: Play\"\n"
-    "5 motion jog:cadence=2.5,g=0.6\n";
+    "5 motion jog:cadence=2.5\n";
 
 // The world sets these on arrival, after the scene load's save: only an orderly end saves them.
 TEST(GameProcess, AStopSignalInFreeRoamSavesAndEndsWithCodeZero) {

@@ -87,6 +87,16 @@ struct Case {
     bool hasNext;
 };
 
+// Under the sanitizers a game runs many times slower: there the matrix plays the first and the
+// last area and stage of each event, which the normal build plays every one of.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kEveryArea = false;
+#else
+constexpr bool kEveryArea = true;
+#endif
+
+bool Played(int areaOrStage, int last) { return kEveryArea || areaOrStage == 0 || areaOrStage == last; }
+
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.panel << " " << c.choice << ", area " << c.area << ", stage " << c.stage;
 }
@@ -99,12 +109,15 @@ std::vector<Case> MenuEvents() {
         {19, "Obstacle race reversed"}, {20, "Race reversed"}, {21, "Checkpoint race reversed"},
     };
     for (const auto& [mode, name] : events)
-        for (int area = 0; area < 10; ++area) cases.push_back({mode, area, 0, "EventsPanel", name, area, area < 9});
+        for (int area = 0; area < 10; ++area)
+            if (Played(area, 9)) cases.push_back({mode, area, 0, "EventsPanel", name, area, area < 9});
     for (int area = 0; area < 10; ++area)
-        cases.push_back({GameMode::RingFlight, area, 0, "RingFlightPanel", "", area, area < 9});
-    for (int stage = 0; stage < scenes::kStageCounts[0]; ++stage)
-        cases.push_back({GameMode::PlatformStages, 1, stage, "ChallengesPanel", "Platform stages", stage,
-                         stage + 1 < scenes::kStageCounts[0]});
+        if (Played(area, 9)) cases.push_back({GameMode::RingFlight, area, 0, "RingFlightPanel", "", area, area < 9});
+    const int stages = scenes::kStageCounts[0];
+    for (int stage = 0; stage < stages; ++stage)
+        if (Played(stage, stages - 1))
+            cases.push_back({GameMode::PlatformStages, 1, stage, "ChallengesPanel", "Platform stages", stage,
+                             stage + 1 < stages});
     cases.push_back({GameMode::PlatformChallenge, 6, 0, "ChallengesPanel", "Platform challenge", 0, false});
     cases.push_back({GameMode::PyramidCourse, 4, 0, "ChallengesPanel", "Pyramid course", 0, false});
     cases.push_back({GameMode::PendulumChallenge, 2, 0, "ChallengesPanel", "Pendulum challenge", 0, false});

@@ -87,15 +87,17 @@ struct Case {
     bool hasNext;
 };
 
-// Under the sanitizers a game runs many times slower: there the matrix plays the first and the
-// last area and stage of each event, which the normal build plays every one of.
+// Under the sanitizers a game runs many times slower: there the matrix plays the first two areas
+// of each event (the second as the first one's next event too) and the first and last stage,
+// which the normal build plays every one of. The later areas' longer courses add no code.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kEveryArea = false;
 #else
 constexpr bool kEveryArea = true;
 #endif
 
-bool Played(int areaOrStage, int last) { return kEveryArea || areaOrStage == 0 || areaOrStage == last; }
+bool PlayedArea(int area) { return kEveryArea || area <= 1; }
+bool PlayedStage(int stage, int last) { return kEveryArea || stage == 0 || stage == last; }
 
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.panel << " " << c.choice << ", area " << c.area << ", stage " << c.stage;
@@ -110,12 +112,12 @@ std::vector<Case> MenuEvents() {
     };
     for (const auto& [mode, name] : events)
         for (int area = 0; area < 10; ++area)
-            if (Played(area, 9)) cases.push_back({mode, area, 0, "EventsPanel", name, area, area < 9});
+            if (PlayedArea(area)) cases.push_back({mode, area, 0, "EventsPanel", name, area, area < 9});
     for (int area = 0; area < 10; ++area)
-        if (Played(area, 9)) cases.push_back({GameMode::RingFlight, area, 0, "RingFlightPanel", "", area, area < 9});
+        if (PlayedArea(area)) cases.push_back({GameMode::RingFlight, area, 0, "RingFlightPanel", "", area, area < 9});
     const int stages = scenes::kStageCounts[0];
     for (int stage = 0; stage < stages; ++stage)
-        if (Played(stage, stages - 1))
+        if (PlayedStage(stage, stages - 1))
             cases.push_back({GameMode::PlatformStages, 1, stage, "ChallengesPanel", "Platform stages", stage,
                              stage + 1 < stages});
     cases.push_back({GameMode::PlatformChallenge, 6, 0, "ChallengesPanel", "Platform challenge", 0, false});

@@ -99,6 +99,11 @@ void AvatarChildren(engine::World& world, engine::Object& avatar, const std::str
     engine::Object& player = Make(world, prefix + " player collider", &avatar, {0.0f, 1.0f, 0.0f});
     player.set_tag(std::string(SceneNames::playerTag));
     player.add<engine::SphereCollider>().set_radius(0.5f);
+    // Help signs find the player by this tag and open the dialog at its child 1, where the hosts
+    // open it at the avatar's own.
+    const engine::Vec3 collider = player.transform().local_position();
+    Make(world, prefix + " player head", &player, kHeadAnchor - collider);
+    Make(world, prefix + " player dialog anchor", &player, kBoardAnchor - collider);
 }
 
 void BuildRunner(WorldBuild& b) {

@@ -17,6 +17,7 @@
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
 #include "scenes/scene_parts.h"
+#include "scenes/stages.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -84,6 +85,7 @@ public:
             m.loadingAnimationObject = loading;
             m.gyroView = gyro;
             m.sensorView = sensor;
+            m.stageCounts = kStageCounts;
         });
 
         MainPanel();

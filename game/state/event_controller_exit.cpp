@@ -72,10 +72,11 @@ void EventController::CameraForwardIfBlurred() {
 
 void EventController::BankSteps() {
     engine::Store& store = world().store();
-    const int d = store.get_int(StoreKeys::difficulty, 0);
+    const int d = StoreKeys::Difficulty(store);
     const std::string key = StoreKeys::DifficultyKey(StoreKeys::stepsTotal, d);
     store.set_int(key, store.get_int(key, 0) + bodyMotion->stepCount);
     bodyMotion->stepCount = 0;
+    store.flush();
 }
 
 void EventController::ShowStageAfterStages() {
@@ -97,6 +98,8 @@ void EventController::ShowStageAfterStages() {
 // --- Exit ------------------------------------------------------------------------------------
 
 void EventController::Exitevent() {
+    // Left from the pause: the panel goes with the event.
+    if (paused) pausePanel->set_active(false);
     eventIntro->set_active(false);
     HideResultBoard();
     exitObject->set_active(true);
@@ -122,6 +125,7 @@ engine::Routine EventController::Exitevlv() {
     lapCounter = 0;
     round = 0;
     endRequested = false;
+    endRequestFinished = false;
     countUpRunning = true;
 
     CameraForwardIfBlurred();
@@ -150,6 +154,8 @@ engine::Routine EventController::Exitevlv() {
     bodyMotion->repCount = 0;
     auto own = get_component<engine::Animator>();
     own->set_apply_root_motion(true);
+    // The pause stopped the animator; nothing else starts it again for free roam.
+    if (pauseMenuOpen) own->set_enabled(true);
     bodyMotion->set_enabled(true);
 
     raceRanking->Stoprace();
@@ -213,6 +219,9 @@ engine::Routine EventController::Exitevlv() {
         body->set_constraints(engine::Constraints::FreezeAll);
         get_component<BirdFlight>()->Setbird();
         bodyMotion->set_enabled(false);
+        // A free flight marked the runner's body motion as flying at the world's start: back in
+        // free roam the runner runs again.
+        w.find(runnerAvatarName)->get_component<BodyMotionController>()->gameMode = 1;
     }
     if (manager.hideBirds == 1) {
         birdsOption = w.store().get_int(StoreKeys::birdsSetting, birdsOption);
@@ -265,6 +274,7 @@ engine::Routine EventController::Restartlv() {
     for (const LabelRef& line : lapTimeTexts)
         if (line) line->set_text(emptyText);
     endRequested = false;
+    endRequestFinished = false;
     eventObject->set_active(false);
 
     startPlaceIndex = gameMode - 2;

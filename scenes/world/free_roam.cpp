@@ -92,7 +92,7 @@ constexpr float kChaserSpeed = 3.5f;
 const Vec3 kLiftPlace{-80.0f, 0.0f, 93.5f};
 constexpr float kDeckSize = 10.0f;
 constexpr float kDeckThickness = 0.5f;
-constexpr float kDeckRise = -Lifter::bottomHeight + 0.02f;
+constexpr float kDeckRise = -Lifter::bottomHeight + 0.05f;
 constexpr float kSummitSize = 24.0f;
 constexpr float kLiftNear = 12.0f;
 constexpr int kSummitGems = 4;

@@ -27,7 +27,6 @@
 #include "game/menus/game_manager.h"
 #include "game/player/character_customizer.h"
 #include "game/player/character_lineup.h"
-#include "game/player/ground_surface.h"
 #include "game/player/ground_zone_tracker.h"
 #include "game/player/projector_shadow.h"
 #include "game/player/shader_position_feeder.h"
@@ -35,7 +34,9 @@
 #include "game/player/zone_color_grading.h"
 #include "game/state/scene_names.h"
 #include "game/state/zone_ambience.h"
+#include "scenes/stages.h"
 #include "scenes/world/world_build.h"
+#include "scenes/world/world_scene.h"
 
 namespace scenes::world {
 
@@ -107,14 +108,16 @@ void Probe(WorldBuild& b, engine::Object& character, const Objects& weather, boo
     t.probeLength = 3.0f;
     t.fallClip = Clip("fall", 1.0f);
     if (!feet) return;
-    for (std::string_view surface : GroundSurface::surfaceNames) t.stepClips.push_back(Clip("footstep " + std::string(surface), 0.3f));
+    // One clip per footstep surface, in the probe's order of footstep surfaces.
+    for (const GroundZoneTracker::Footstep& step : GroundZoneTracker::footstepSurfaces)
+        t.stepClips.push_back(Clip(WorldNames::footstepClip + std::string(step.surface), 0.3f));
     t.stepSource = Make(w, character.name() + " feet", &character).add<engine::AudioSource>();
 }
 
 void Ambience(WorldBuild& b) {
     engine::World& w = b.world;
     auto& a = *b.ambienceObject->get_component<ZoneAmbience>();
-    auto& banner = WorldLabel(w, "Area banner", *b.canvas);
+    auto& banner = WorldLabel(w, WorldNames::areaBanner, *b.canvas);
     banner.set_enabled(false);
     a.bannerText = banner;
     auto& effect = Make(w, "Arrival sparkle", b.canvas).add<engine::ParticleSystem>();
@@ -179,7 +182,7 @@ void BuildGameManager(WorldBuild& b) {
         m.challengeGroups.emplace_back(&group);
         m.challengeMarkers.emplace_back(&Make(w, "Challenge marker " + std::to_string(12 + k), &scenery, {-60.0f, 3.0f, 30.0f}));
     }
-    m.stageObjects = List(w, "Platform stage", 5, b.areas[1].scenery);
+    m.stageObjects = List(w, "Platform stage", kStageCounts[0], b.areas[1].scenery);
     m.groundLevelObject = b.groundLevel;
     m.ambienceObject = b.ambienceObject;
 
@@ -235,12 +238,7 @@ void BuildGameManager(WorldBuild& b) {
     auto& lineup = b.gameManager->add<CharacterLineup>();
     for (engine::Object* c : b.characters) lineup.characters.emplace_back(c);
 
-    // The area grounds: tagged by area, road underfoot; the probes of every walking character.
-    for (const Area& a : b.areas) {
-        a.ground->set_tag(std::string(SceneNames::zoneTags[static_cast<std::size_t>(a.index)]));
-        a.ground->add<GroundSurface>().kind = a.index % 2 == 0 ? GroundSurface::SurfaceKind::Road
-                                                               : GroundSurface::SurfaceKind::Gravel;
-    }
+    // The probes of every walking character.
     Objects weather;
     for (const Area& a : b.areas) {
         engine::Object& rain = Make(w, a.scenery->name() + " weather", a.scenery);

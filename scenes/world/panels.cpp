@@ -15,11 +15,13 @@
 #include "game/results/dialog_texts.h"
 #include "game/results/event_dialog.h"
 #include "game/results/event_result_board.h"
+#include "game/menus/next_event_control.h"
 #include "game/player/body_motion_controller.h"
 #include "game/results/result_texts.h"
 #include "game/results/sound_effects.h"
 #include "game/state/event_controller.h"
 #include "game/state/level_end_loader.h"
+#include "scenes/stages.h"
 #include "scenes/ui_parts.h"
 #include "scenes/world/scene_components.h"
 #include "scenes/world/world_build.h"
@@ -35,6 +37,8 @@ constexpr int kBoardChildren = 13;
 constexpr int kPauseEntries = 18;
 /// Seconds a countdown digit stays up.
 constexpr float kDigitShown = 0.9f;
+/// Seconds a lap, round or finish banner and a word of encouragement stay up.
+constexpr float kBannerShown = 3.0f;
 
 std::shared_ptr<const engine::AnimatorController> FaderController() {
     static const auto controller = [] {
@@ -69,6 +73,8 @@ EventDisplay Display(WorldBuild& b, engine::Object& parent, const std::string& p
     d.banner = label(N::banner);
     d.encouragement = label(N::encouragement);
     d.encouragement->object().set_active(false);
+    // A banner or a word of encouragement is read and goes, so that the next one shows anew.
+    for (const auto& shown : {d.banner, d.encouragement}) shown->object().add<ShowFor>().seconds = kBannerShown;
     d.bestCaption = label("Best caption");
     d.best = label("Best record");
     for (int i = 1; i <= 3; ++i) d.lapLines.emplace_back(label(("Lap " + std::to_string(i)).c_str()));
@@ -79,23 +85,27 @@ void BuildResultBoard(WorldBuild& b) {
     engine::World& w = b.world;
     engine::Object& board = Make(w, N::resultBoard, b.canvas);
     b.resultBoard = &board;
-    // Children 3 and 5 hold the runner's controls, 4 and 6 the bird's; 7 and 8 are hidden after a
-    // lost count-down run; 10 to 12 are hidden again when the board goes away.
+    // Children 3 and 5 hold the runner's controls, 4 and 6 the bird's; 7 and 8 are the next
+    // event's control and caption, hidden after a lost count-down run; 10 to 12 are the notices
+    // of a new best, an unlock and the grand unlock, which the board shows as the run earns them
+    // and the way out of the board hides again.
     for (int i = 0; i < kBoardChildren; ++i) {
-        const std::string name = i == 7   ? std::string(ResultTexts::lossHiddenChildA)
-                                 : i == 8 ? std::string(ResultTexts::lossHiddenChildB)
-                                          : "Board part " + std::to_string(i);
-        Make(w, name, &board);
+        if (i == 10) WithTextChild(w, N::boardNewRecord, board);
+        else if (i == 11) WithTextChild(w, N::boardUnlock, board);
+        else if (i == 12) Make(w, "Board grand unlock", &board);
+        else Make(w, i == 7 ? std::string(ResultTexts::lossHiddenChildA)
+                     : i == 8 ? std::string(ResultTexts::lossHiddenChildB)
+                              : "Board part " + std::to_string(i), &board);
     }
     engine::Object& values = board.child(1);
     auto label = [&](const char* name) { return engine::Ref<engine::Text>(&WorldLabel(w, name, values)); };
     engine::Object& trophy = WithTextChild(w, N::boardTrophy, board.child(2));
     engine::Object& trophyImage = Make(w, "Board trophy image", &trophy);
     trophyImage.add<engine::Image>().set_raycast_target(false);
-    engine::Object& newRecord = WithTextChild(w, N::boardNewRecord, board.child(10));
-    engine::Object& notice = WithTextChild(w, N::boardUnlock, board.child(11));
-    engine::Object& grand = Make(w, "Board grand unlock", &board.child(12));
-    for (engine::Object* o : {&trophy, &newRecord, &grand}) o->set_active(false);
+    engine::Object& newRecord = board.child(10);
+    engine::Object& notice = board.child(11);
+    engine::Object& grand = board.child(12);
+    for (engine::Object* o : {&trophy, &newRecord, &notice, &grand}) o->set_active(false);
 
     auto& judge = board.add<EventResultBoard>();
     judge.gameManagerObject = b.gameManager;
@@ -126,8 +136,13 @@ void BoardControls(WorldBuild& b) {
         Control(b, N::boardRestart, board.child(group), "Again").on_click.add(*controller, "Restartevent");
     }
     for (int group : {5, 6}) Control(b, N::boardMenu, board.child(group), "Main menu").on_click.add(loader, "LoadM");
-    Control(b, N::boardNext, board.child(7), "Next event").on_click.add(runner, "NextGame");
+    auto& next = board.add<NextEventControl>();
+    next.runnerController = runner;
+    next.birdController = bird;
+    next.stageCounts = kStageCounts;
+    Control(b, N::boardNext, board.child(7), "Next event").on_click.add(next, "Next");
     WorldLabel(b.world, "Board next event caption", board.child(8), "Next event");
+    next.controls = {engine::Ref<engine::Object>(&board.child(7)), engine::Ref<engine::Object>(&board.child(8))};
 }
 
 void BuildPausePanel(WorldBuild& b) {
@@ -180,11 +195,14 @@ void IntroControls(WorldBuild& b) {
     auto& fly = Control(b, N::introStartFlight, intro, "Start flight");
     fly.on_click.add(bird, "Starttimer");
     fly.on_click.add(hide);
+    auto& parts = intro.add<AvatarParts>();
+    parts.runnerParts = {engine::Ref<engine::Object>(&start.object())};
+    parts.birdParts = {engine::Ref<engine::Object>(&fly.object())};
 }
 
 void BuildMenuPanel(WorldBuild& b) {
     engine::World& w = b.world;
-    engine::Object& panel = Make(w, "MenuPanel", b.canvas);
+    engine::Object& panel = Make(w, N::menuPanel, b.canvas);
     b.menuPanel = &panel;
     auto& loader = panel.add<LevelEndLoader>();
     loader.bodyMotion = b.runner->get_component<BodyMotionController>();
@@ -196,7 +214,13 @@ void MenuPanelControls(WorldBuild& b) {
     engine::Object& panel = *b.menuPanel;
     auto& loader = *panel.get_component<LevelEndLoader>();
     Control(b, N::menuPanelMenu, panel, "Main menu").on_click.add(loader, "LoadM");
-    Control(b, N::menuPanelExit, panel, "Free roam").on_click.add(*b.bird->get_component<EventController>(), "Exitevent");
+    // "Free roam" leaves the event of the avatar that played it.
+    auto& parts = panel.add<AvatarParts>();
+    for (auto [avatar, list] : {std::pair{b.runner, &parts.runnerParts}, std::pair{b.bird, &parts.birdParts}}) {
+        auto& exit = Control(b, N::menuPanelExit, panel, "Free roam");
+        exit.on_click.add(*avatar->get_component<EventController>(), "Exitevent");
+        list->emplace_back(&exit.object());
+    }
 }
 
 void BuildFader(WorldBuild& b) {

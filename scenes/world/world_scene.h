@@ -49,6 +49,8 @@ struct WorldNames {
     static constexpr const char* dialogPanel = "DialogPanel";
     static constexpr const char* intro = "EventIntro";
     static constexpr const char* pausePanel = "PausePanel";
+    /// The in-world menu panel shown at an event's end.
+    static constexpr const char* menuPanel = "MenuPanel";
     /// Followed by 0 (the start sign), 1, 2 or 3.
     static constexpr const char* countdownDigit = "Countdown ";
     /// The runner's labels; the bird's carry the prefix "Bird ".
@@ -62,10 +64,16 @@ struct WorldNames {
     static constexpr const char* playerCaption = "Player caption";
     static constexpr const char* otherCaption = "Other caption";
     static constexpr const char* birdPrefix = "Bird ";
+    /// The area's name, shown on arrival.
+    static constexpr const char* areaBanner = "Area banner";
     /// Free roam: the pop-up of a pick-up with its count, and the chasers' message.
     static constexpr const char* collectionPopup = "CollectionPopup";
     static constexpr const char* collectionCount = "Collection count";
     static constexpr const char* caughtMessage = "Caught message";
+
+    // --- What the player hears -----------------------------------------------------------------
+    /// The footstep clips are named by this followed by the surface ("footstep Wood").
+    static constexpr const char* footstepClip = "footstep ";
 };
 
 void BuildWorldScene(engine::World& world);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/click.h"
+#include "engine/ui/image.h"
 #include "game/data/level_data_tables.h"
 #include "game/input/generated_motion.h"
 #include "game/menus/game_manager.h"
@@ -22,46 +24,22 @@
 #include "game/state/scene_names.h"
 #include "scenes/registry.h"
 #include "scenes/world/world_scene.h"
+#include "tests/support/world_play.h"
 
 namespace {
 
-// The game's scenes as the executable registers them, played headless.
-struct Game {
-    engine::World world;
-
-    Game() { scenes::register_all(world); }
-    void Run(double seconds) { world.run_for(seconds, 1.0 / 60.0); }
-    void Click(const std::string& name) { ASSERT_TRUE(engine::click(world, name)) << name; }
+struct Game : testsupport::WorldPlay {
     engine::Object& Find(std::string_view name) { return *world.find(name); }
-    /// Splash, menu and, through the menu's controls, the world with `mode` in area 0.
-    void IntoTheWorld(const std::string& eventButton) {
-        world.scenes().load(SceneNames::splashBuildIndex);
-        Run(0.2);
-        Click("Splash: Continue");
-        Run(1.5);
-        Click("MainPanel: Events");
-        Run(1.2);
-        Click("EventsPanel: " + eventButton);
-        Run(1.2);
-        Click("EventPanel: Play");
-        Run(0.1);
-    }
-    std::size_t Problems() {
-        std::size_t n = world.log().missing_counts().size();
-        for (const auto& line : world.log().lines()) n += line.level != engine::LogLevel::Info;
-        return n;
-    }
 };
 
 TEST(WorldScene, SplashMenuWorldHeadlessWithEveryPartInPlace) {
     Game g;
-    g.IntoTheWorld("Race");
+    g.IntoEvent("EventsPanel", "Race");
     ASSERT_EQ(g.world.scenes().active_name(), SceneNames::worldSceneName);
     EXPECT_EQ(g.world.find_all_with_tag(SceneNames::gameStateTag).size(), 1u);
     EXPECT_EQ(CurrentGameState(g.world).gameMode, GameMode::Race);
 
     // Ten areas, each root with its course and a layout per mode; only area 0 after the set-up.
-    g.Run(1.5);
     std::size_t courses = 0;
     for (EventCourse* c : g.world.find_objects_of_type<EventCourse>(engine::Find::IncludeInactive)) {
         ++courses;
@@ -84,8 +62,7 @@ TEST(WorldScene, SplashMenuWorldHeadlessWithEveryPartInPlace) {
 
 TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
     Game g;
-    g.IntoTheWorld("Race");
-    g.Run(4.5);  // the area set-up, then 3 s to the intro
+    g.IntoEvent("EventsPanel", "Race");  // the area set-up, then 3 s to the intro
     ASSERT_TRUE(g.world.find(scenes::WorldNames::intro));
     // The avatar on its start place, the four opponents beside it, facing north.
     const engine::Vec3 avatar = g.Find(SceneNames::runnerAvatarName).transform().position();
@@ -94,7 +71,7 @@ TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
         EXPECT_NEAR(c.z, avatar.z - 1.5f, 0.2f) << slot;
         EXPECT_GT(c.x, avatar.x);
     }
-    g.Click(scenes::WorldNames::introStart);
+    ASSERT_TRUE(g.Click(scenes::WorldNames::introStart));
     g.Run(6.0);
     EXPECT_TRUE(g.Find(SceneNames::runnerAvatarName).get_component<EventController>()->eventRunning);
     // The opponents run off by root motion.
@@ -104,24 +81,29 @@ TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
 
 TEST(WorldScene, InFreeRoamJoggingMovesTheAvatar) {
     Game g;
-    g.world.scenes().load(SceneNames::menuBuildIndex);
-    g.Run(0.1);
-    g.Click("MainPanel: Free roam");
-    g.Run(1.2);
-    g.Click("FreeRoamPanel: Play");
-    g.Run(2.0);
+    g.IntoFreeRoam();
     engine::Object& runner = g.Find(SceneNames::runnerAvatarName);
     const engine::Vec3 start = runner.transform().position();
+    // The status display's bars: empty while the player stands still, filled while jogging.
+    auto fill = [&](const char* bar) { return g.Find(bar).get_component<engine::Image>()->fill_amount(); };
+    EXPECT_EQ(fill("Status speed bar"), 0.0f);
     g.world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5,g=0.6").motion);
     g.Run(5.0);
     EXPECT_GT(runner.transform().position().z - start.z, 5.0f);
+    EXPECT_GT(fill("Status speed bar"), 0.2f);
+    // The energy bar follows the motion signal up and down with each step.
+    float energy = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        g.Run(1.0 / 60.0);
+        energy = std::max(energy, fill("Status energy bar"));
+    }
+    EXPECT_GT(energy, 0.2f);
     EXPECT_EQ(g.Problems(), 0u);
 }
 
 TEST(WorldScene, TheObstacleRaceHopsTheAvatarOverItsObstacles) {
     Game g;
-    g.IntoTheWorld("Obstacle race");
-    g.Run(4.5);
+    g.IntoEvent("EventsPanel", "Obstacle race");
     // A jump volume before each of the three obstacle slots, for the avatar and the four runners.
     const auto volumes = g.world.find_objects_of_type<PlayerJumpTrigger>();
     ASSERT_EQ(volumes.size(), 3u);

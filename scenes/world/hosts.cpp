@@ -90,9 +90,8 @@ engine::Object& HelpSign(WorldBuild& b, const std::string& name, engine::Object&
     help.helpId = helpId;
     help.dialogPanel = b.dialogPanel;
     help.soundEffects = engine::Ref<SoundEffects>(b.sounds);
-    auto& button = read.add<engine::Button>();
-    button.on_click.add(help, "OPhelp");
-    button.on_click.add(*b.dialogPanel->get_component<EventDialog>(), "Checkhelp");
+    // Opening fills the dialog: a second fill would find the lift's ride already offered.
+    read.add<engine::Button>().on_click.add(help, "OPhelp");
     return sign;
 }
 

@@ -95,6 +95,8 @@ constexpr float kDeckThickness = 0.5f;
 constexpr float kDeckRise = -Lifter::bottomHeight + 0.05f;
 constexpr float kSummitSize = 24.0f;
 constexpr float kLiftNear = 12.0f;
+/// The help id of the lift's sign: the dialog offers the ride.
+constexpr int kLiftHelpId = 100;
 constexpr int kSummitGems = 4;
 
 engine::AudioClipPtr Clip(const std::string& role, float seconds) {
@@ -344,7 +346,7 @@ void Lift(FreeRoam& f) {
     ride.add<LifterRideZone>().lift = lifter;
     TriggerSphere(w, "Lift near", &lift, {0.0f, kDeckRise + 1.0f, 0.0f}, kLiftNear).add<ProximityActivator>().type =
         ProximityActivator::Lift;
-    HelpSign(b, "Lift help", lift, {kDeckSize / 2 - 1.5f, kDeckRise, kDeckSize / 2 - 1.5f}, 100);
+    HelpSign(b, "Lift help", lift, {0.0f, kDeckRise, kDeckSize / 2 - 2.5f}, kLiftHelpId);
 
     b.gameManager->get_component<GameManager>()->lifter = lifter;
     b.dialogPanel->get_component<EventDialog>()->liftObject = lift;

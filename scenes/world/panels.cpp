@@ -279,6 +279,8 @@ void BuildDialog(WorldBuild& b) {
 
     auto& start = Control(b, N::dialogStart, startSlot, "Start");
     start.on_click.add(dialog, "Loadevents");
+    // Shown by a host's offer of an open event; a help sign offers none.
+    start.object().set_active(false);
     ride.on_click.add(dialog, "Loadevents");
     dialog.startButton = start;
     Control(b, N::dialogClose, closeSlot, "Close").on_click.add(dialog, "CloseTalk");

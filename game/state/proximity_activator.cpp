@@ -93,6 +93,12 @@ void ProximityActivator::on_trigger_exit(engine::Collider& other) {
     Hide(true, true);
 }
 
+void ProximityActivator::on_disable() {
+    if (!inside) return;
+    inside = false;
+    Hide(true, true);
+}
+
 void ProximityActivator::Btoff() {
     if (is_active_and_enabled()) start_routine(ReapplyRoutine());
 }

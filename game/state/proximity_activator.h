@@ -27,6 +27,9 @@ public:
     /// Shown with a butterfly, when set.
     engine::Ref<engine::Object> extraObject;
 
+    /// Hidden with the player inside (its area left behind, an event begun) it hears no leave:
+    /// the player is no longer inside, and its part goes as if the player had left.
+    void on_disable() override;
     void on_trigger_enter(engine::Collider& other) override;
     void on_trigger_exit(engine::Collider& other) override;
     /// Re-applies the shown or hidden state by `inside`, a second later.

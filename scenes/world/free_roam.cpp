@@ -86,6 +86,8 @@ const Vec3 kAnimalHomes[] = {{70.0f, 0.0f, 40.0f}};
 /// The chasers' homes, south-east of the spawn.
 const Vec3 kChaserHome{25.0f, 0.0f, -60.0f};
 constexpr float kChaserSpeed = 3.5f;
+/// Quick enough on its feet to close in rather than circle the player.
+constexpr float kChaserTurn = 5.0f;
 
 /// The lift: its place in area 2, the size of its deck and how far its deck stands above its own
 /// height (so that the deck is at the ground of area 2 at the bottom and at the summit at the top).
@@ -290,6 +292,7 @@ ChaserNpc& Chaser(WorldBuild& b, const std::string& name, const Area& a, engine:
     c.animator = animator;
     c.caughtMessage = message;
     c.runSpeed = kChaserSpeed;
+    c.turnRate = kChaserTurn;
     c.chaseStartSound = Clip(name + " barks", 0.4f);
     c.followSound = Clip(name + " yaps", 0.3f);
     return c;

@@ -50,6 +50,7 @@
 #include "game/state/store_keys.h"
 #include "game/state/zone_ambience.h"
 #include "tests/game/state/game_state_scene.h"
+#include "tests/support/quiet_controller.h"
 
 namespace gmtest {
 
@@ -70,10 +71,7 @@ struct QuietFlight : BirdFlight {
     void on_start() override {}
     void physics_step() override {}
 };
-struct QuietController : EventController {
-    void on_create() override {}
-    void frame_step() override {}
-};
+using testsupport::QuietController;
 struct QuietGroup : ModeObjectGroup {
     void Setupens() override {}
 };

@@ -24,6 +24,14 @@ void ProximityActivator::PlayParticles(int child, bool play) const {
     }
 }
 
+void ProximityActivator::ShowCoin(bool shown) {
+    if (engine::Object* coin = OwnerChild(0)) {
+        if (auto r = coin->get_component<engine::Renderer>()) r->set_enabled(shown);
+        if (auto spinner = coin->get_component<CoinSpinner>()) spinner->set_enabled(shown);
+    }
+    PlayParticles(0, shown);
+}
+
 void ProximityActivator::ShowButterfly(bool shown) {
     for (int k : {0, 1})
         if (engine::Object* part = OwnerChild(k); part && (shown || k == 0)) part->set_active(shown);
@@ -35,13 +43,7 @@ void ProximityActivator::ShowButterfly(bool shown) {
 
 void ProximityActivator::Show(bool needTag) {
     switch (type) {
-        case Coin:
-            if (engine::Object* coin = OwnerChild(0)) {
-                if (auto r = coin->get_component<engine::Renderer>()) r->set_enabled(true);
-                if (auto s = coin->get_component<CoinSpinner>()) s->set_enabled(true);
-            }
-            PlayParticles(0, true);
-            break;
+        case Coin: ShowCoin(true); break;
         case ButterflyPart:
             if (needTag && !object().compare_tag(butterflySensorTag)) break;
             ShowButterfly(true);
@@ -59,13 +61,7 @@ void ProximityActivator::Show(bool needTag) {
 // re-apply it is hidden whole. The lift is switched off only by the player leaving.
 void ProximityActivator::Hide(bool needTag, bool lift) {
     switch (type) {
-        case Coin:
-            if (engine::Object* coin = OwnerChild(0)) {
-                if (auto r = coin->get_component<engine::Renderer>()) r->set_enabled(false);
-                if (auto s = coin->get_component<CoinSpinner>()) s->set_enabled(false);
-            }
-            PlayParticles(0, false);
-            break;
+        case Coin: ShowCoin(false); break;
         case ButterflyPart:
             if (needTag && !object().compare_tag(butterflySensorTag)) break;
             ShowButterfly(false);

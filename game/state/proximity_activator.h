@@ -44,5 +44,6 @@ private:
     /// Child `k` of the owner, or null when the owner has no such child.
     engine::Object* OwnerChild(int k) const;
     void PlayParticles(int child, bool play) const;
+    void ShowCoin(bool shown);
     void ShowButterfly(bool shown);
 };

@@ -90,21 +90,22 @@ TEST(Lifter, RidesDownAndUpTakingEachTagOnceAtAnyFrameRate) {
 
 TEST(Lifter, ARideWaitsWhileThePlayerIsPausedOrTheWaitPanelIsUp) {
     {
-    LiftScene s;
-    s.lifter->goUp = true;
-    s.controller->paused = true;
-    s.Run(1.0);
-    EXPECT_FLOAT_EQ(s.Height(), Lifter::bottomHeight);
-    EXPECT_TRUE(s.lifter->paused);
-    s.controller->paused = false;
-    s.waitPanel->set_active(true);
-    s.Run(1.0);
-    EXPECT_FLOAT_EQ(s.Height(), Lifter::bottomHeight);
-    s.waitPanel->set_active(false);
-    s.Run(1.0);
-    EXPECT_NEAR(s.Height(), Lifter::bottomHeight + Lifter::riseSpeed * 1.0f, 0.05f);
+        LiftScene s;
+        s.lifter->goUp = true;
+        s.controller->paused = true;
+        s.Run(1.0);
+        EXPECT_FLOAT_EQ(s.Height(), Lifter::bottomHeight);
+        EXPECT_TRUE(s.lifter->paused);
+        s.controller->paused = false;
+        s.waitPanel->set_active(true);
+        s.Run(1.0);
+        EXPECT_FLOAT_EQ(s.Height(), Lifter::bottomHeight);
+        s.waitPanel->set_active(false);
+        s.Run(1.0);
+        EXPECT_NEAR(s.Height(), Lifter::bottomHeight + Lifter::riseSpeed * 1.0f, 0.05f);
     }
-    // Down at the bottom already, a ride down goes nowhere.
+    // Down at the bottom already, a ride down goes nowhere (one scene at a time: the game state
+    // lives once).
     LiftScene bottom;
     bottom.lifter->goDown = true;
     bottom.Run(1.0);

@@ -26,8 +26,9 @@ inline constexpr std::string_view kTraceWord = "trace";
 
 /// Adds: button NAME (a tap of the key the input map binds to the logical button NAME),
 /// click OBJECTNAME (through the event system), click-if-shown OBJECTNAME (the same, and nothing
-/// when no such control is shown), motion MOTION (a generated motion from now on)
-/// and motion trace FILE (a recorded trace from now on). Motions and traces are read when the
+/// when no such control is shown), gaze NAME (the head turns so that the pointer
+/// looks at the control), motion MOTION (a generated motion from now on) and motion trace FILE
+/// (a recorded trace from now on). Motions and traces are read when the
 /// script is read, so a bad one stops the game before it starts; `accel_units` is --accel-units.
 /// With a `steering`, also steer on|off (the head follows the running event's way).
 void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string accel_units,

@@ -131,6 +131,8 @@ void BuildFreeRoam(WorldBuild& b);
 /// A help sign with help id `helpId`; its read control "<name>: Read" shows while the player is
 /// near (hosts.cpp).
 engine::Object& HelpSign(WorldBuild& b, const std::string& name, engine::Object& parent, engine::Vec3 at, int helpId);
+/// The head-tracking views, the gaze pointer, world buttons and the other cameras (views.cpp).
+void BuildViews(WorldBuild& b);
 
 // --- Small building blocks (world_parts.cpp) --------------------------------------------------
 

@@ -119,6 +119,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildGrounds(b);
     world::BuildFreeRoam(b);
     LinkAdverts(b);
+    world::BuildViews(b);
 }
 
 }  // namespace scenes

@@ -67,8 +67,9 @@ constexpr float kGemReach = 1.0f;
 constexpr float kGemNear = 8.0f;
 constexpr float kButterflyNear = 8.0f;
 /// A butterfly senses the player from further off than it shows itself: it flies off only once
-/// the player is close, and a player jogging after it stays inside its sensor.
-constexpr float kButterflySense = 12.0f;
+/// the player is close, and a player jogging hard after it (it flies a little faster) stays
+/// inside its sensor for the catch time.
+constexpr float kButterflySense = 16.0f;
 constexpr float kAnimalSense = 6.0f;
 constexpr float kCreatureSenseHeight = 3.0f;
 

@@ -1,6 +1,7 @@
 // The player's two avatars with their rigs, the status display that the head turns, and each
 // area's nine event characters: hosts in free roam, opponents and rivals in events.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -27,6 +28,7 @@
 #include "game/state/anim_names.h"
 #include "game/state/duel_ranking.h"
 #include "game/state/event_controller.h"
+#include "game/state/game_state.h"
 #include "game/state/race_ranking.h"
 #include "game/state/race_runner.h"
 #include "game/state/scene_names.h"
@@ -109,7 +111,11 @@ void AvatarChildren(engine::World& world, engine::Object& avatar, const std::str
 
 void BuildRunner(WorldBuild& b) {
     engine::World& w = b.world;
-    engine::Object& runner = Make(w, std::string(SceneNames::runnerAvatarName));
+    // It waits in the area the game starts in until the area's set-up places it: the ground
+    // probe's first look must not find another area's ground and move the game there.
+    const int area = std::clamp(CurrentGameState(w).area, 0, kAreaCount - 1);
+    engine::Object& runner = Make(w, std::string(SceneNames::runnerAvatarName), nullptr,
+                                  b.areas[static_cast<std::size_t>(area)].origin);
     runner.set_tag(std::string(SceneNames::avatarTag));
     b.runner = &runner;
     AvatarChildren(w, runner, "Runner");

@@ -97,10 +97,14 @@ constexpr float kDeckSize = 10.0f;
 constexpr float kDeckThickness = 0.5f;
 constexpr float kDeckRise = -Lifter::bottomHeight + 0.05f;
 constexpr float kSummitSize = 24.0f;
+/// The summit's gems: rows across its deck east of the lift, so that a rider walking off the lift
+/// anywhere along it meets a row.
+constexpr int kSummitRows = 3;
+constexpr int kSummitRowGems = 4;
+constexpr float kSummitRowGap = 3.0f;
 constexpr float kLiftNear = 12.0f;
 /// The help id of the lift's sign: the dialog offers the ride.
 constexpr int kLiftHelpId = 100;
-constexpr int kSummitGems = 4;
 
 engine::AudioClipPtr Clip(const std::string& role, float seconds) {
     return std::make_shared<engine::AudioClip>(role, seconds);
@@ -321,8 +325,11 @@ void Summit(FreeRoam& f, Vec3 liftAt) {
     StaticBox(w, "Summit north rail", &deck, {0.0f, 1.0f, half}, {kSummitSize, 2.0f, 0.5f});
     StaticBox(w, "Summit south rail", &deck, {0.0f, 1.0f, -half}, {kSummitSize, 2.0f, 0.5f});
     StaticBox(w, "Summit east rail", &deck, {half, 1.0f, 0.0f}, {0.5f, 2.0f, kSummitSize});
-    for (int i = 0; i < kSummitGems; ++i)
-        Gem(f, summit, Vec3(centre.x - half + 4.0f + 5.0f * static_cast<float>(i), top, centre.z) - summit.origin);
+    for (int row = 0; row < kSummitRows; ++row)
+        for (int i = 0; i < kSummitRowGems; ++i) {
+            const float z = centre.z + kSummitRowGap * static_cast<float>(row - (kSummitRows - 1) / 2);
+            Gem(f, summit, Vec3(centre.x - half + 4.0f + 5.0f * static_cast<float>(i), top, z) - summit.origin);
+        }
 }
 
 void Lift(FreeRoam& f) {
@@ -350,8 +357,13 @@ void Lift(FreeRoam& f) {
     ride.add<LifterRideZone>().lift = lifter;
     TriggerSphere(w, "Lift near", &lift, {0.0f, kDeckRise + 1.0f, 0.0f}, kLiftNear).add<ProximityActivator>().type =
         ProximityActivator::Lift;
-    HelpSign(b, "Lift help", lift, {0.0f, kDeckRise, kDeckSize / 2 - 2.5f}, kLiftHelpId);
+    HelpSign(b, "Lift help", lift, {kDeckSize / 2 - 2.0f, kDeckRise, kDeckSize / 2 - 2.5f}, kLiftHelpId);
 
+    // At the bottom the deck stands against the lift house's back wall, which keeps a player
+    // coming east along the wall on the deck; the summit's deck lies beyond it, up above.
+    const Area& bottom = b.areas[2];
+    StaticBox(w, "Lift house wall", bottom.scenery, kLiftPlace + Vec3(kDeckSize / 2 + 0.5f, 1.5f, 0.0f),
+              {1.0f, 3.0f, kDeckSize});
     b.gameManager->get_component<GameManager>()->lifter = lifter;
     b.dialogPanel->get_component<EventDialog>()->liftObject = lift;
     Summit(f, b.areas[2].origin + kLiftPlace);

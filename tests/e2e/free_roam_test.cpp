@@ -12,10 +12,11 @@ namespace {
 using e2e::Game;
 
 /// Item numbers: each area's gems are 24 along the trail, then 11 up the way north; the summit's
-/// four come after the ten areas'.
+/// three rows of four come after the ten areas'.
 constexpr int kGemsPerArea = 35;
 constexpr int kTrailGems = 24;
 constexpr int kSummitFirst = 10 * kGemsPerArea;
+constexpr int kSummitGems = 12;
 /// The second area's first butterfly: each area has two.
 constexpr int kAreaOneButterfly = 2;
 
@@ -63,7 +64,10 @@ TEST(FreeRoamExample, APlayerWhoWonEverySeriesRidesTheLiftToTheSummit) {
         EXPECT_TRUE(r.Says(told)) << told << "\n" << r.out;
     EXPECT_LT(r.out.find("lift: going up"), r.out.find("banner: Summit Tower"));
     EXPECT_LT(r.out.find("banner: Summit Tower"), r.out.find("lift: arrived at the top"));
-    for (int n = kSummitFirst; n < kSummitFirst + 4; ++n) EXPECT_EQ(Flag(g, StoreKeys::collectibleFound, n), 1) << n;
+    // The row of four the rider walks through, off the lift.
+    int summit = 0;
+    for (int n = kSummitFirst; n < kSummitFirst + kSummitGems; ++n) summit += Flag(g, StoreKeys::collectibleFound, n);
+    EXPECT_EQ(summit, 4);
     EXPECT_EQ(g.StoredInt(std::string(StoreKeys::collectiblesFoundCount)), 15);
 }
 

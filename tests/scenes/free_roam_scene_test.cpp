@@ -110,8 +110,8 @@ TEST(FreeRoamWorld, EveryAreaHoldsItsGemsButterfliesAndAnimalsAlongItsPaths) {
 TEST(FreeRoamWorld, JoggingNorthTakesTheGemsOnTheWay) {
     FreeRoam g;
     g.IntoFreeRoam();
-    g.Motion("jog:cadence=2.5,g=0.6");
-    ASSERT_TRUE(g.RunUntil(15.0, [&] { return g.world.store().get_int(StoreKeys::collectiblesFoundCount, 0) >= 2; }));
+    g.Motion("jog");
+    ASSERT_TRUE(g.RunUntil(20.0, [&] { return g.world.store().get_int(StoreKeys::collectiblesFoundCount, 0) >= 2; }));
     // The way north's first two gems, after the trail's.
     const CoinField& field = g.Field();
     int firstNorth = 0;

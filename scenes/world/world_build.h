@@ -125,6 +125,8 @@ void BuildGameManager(WorldBuild& b);
 void BuildGrounds(WorldBuild& b);
 /// The avatars' event controllers, once the panels and courses exist (characters.cpp).
 void WireEventControllers(WorldBuild& b);
+/// The head-tracking views, the gaze pointer, world buttons and the other cameras (views.cpp).
+void BuildViews(WorldBuild& b);
 
 // --- Small building blocks (world_parts.cpp) --------------------------------------------------
 

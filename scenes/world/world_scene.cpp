@@ -122,6 +122,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildGrounds(b);
     world::BuildAmbientLife(b);
     LinkAdverts(b);
+    world::BuildViews(b);
 }
 
 }  // namespace scenes

@@ -44,7 +44,8 @@ void ImmediateGui::render() {
     // Back to front; a stable sort keeps the joining order among equal depths. A drawer that
     // joins or leaves while the others draw counts from the next frame.
     std::vector<Drawer> order = drawers_;
-    std::stable_sort(order.begin(), order.end(), [](const Drawer& a, const Drawer& b) { return a.depth > b.depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Drawer& a, const Drawer& b) { return a.depth > b.depth; });
     for (const Drawer& d : order) {
         Component* c = d.component.get();
         if (!c || !c->is_active_and_enabled()) continue;

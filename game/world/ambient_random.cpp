@@ -2,4 +2,6 @@
 
 #include "engine/core/world.h"
 
-engine::Random& AmbientRandom::Of(engine::World& world) { return world.service<AmbientRandom>().random; }
+engine::Random& AmbientRandom::Of(engine::World& world) {
+    return world.service<AmbientRandom>().random;
+}

@@ -5,12 +5,14 @@
 
 void CameraFacer::frame_step() {
     const engine::Camera* c = camera_.get();
-    if (!c || !c->is_active_and_enabled() || !c->object().compare_tag(engine::Camera::kMainCameraTag))
+    if (!c || !c->is_active_and_enabled() ||
+        !c->object().compare_tag(engine::Camera::kMainCameraTag))
         camera_ = engine::Camera::main(world());
     engine::Transform& t = transform();
     const engine::Transform& view = camera_->transform();
     // Neither moved since the last turn: the billboard faces the camera still.
-    if (view.changes() == cameraPose_ && t.changes() == ownPose_ && camera_.get() == facing_) return;
+    if (view.changes() == cameraPose_ && t.changes() == ownPose_ && camera_.get() == facing_)
+        return;
     t.look_at(view.position(), engine::kDown);
     // Brought up to date, so that its next change counts again.
     (void)t.rotation();

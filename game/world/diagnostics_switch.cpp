@@ -4,7 +4,8 @@
 #include "game/menus/option_defaults.h"
 
 bool DiagnosticsSwitch::Shown(engine::World& world) {
-    if (const auto* run = world.find_service<DiagnosticsRun>(); run && run->shown) return *run->shown;
+    if (const auto* run = world.find_service<DiagnosticsRun>(); run && run->shown)
+        return *run->shown;
     return OptionDefaults::Read(world.store(), OptionDefaults::diagnostics) == 0;
 }
 

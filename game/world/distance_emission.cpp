@@ -21,7 +21,8 @@ int WholeRate(float v) {
 }  // namespace
 
 const engine::HandlerTable* DistanceEmission::handlers() const {
-    static const auto table = engine::HandlerTable().add(kCheckDistance, &DistanceEmission::CheckDistance);
+    static const auto table =
+        engine::HandlerTable().add(kCheckDistance, &DistanceEmission::CheckDistance);
     return &table;
 }
 
@@ -41,7 +42,8 @@ void DistanceEmission::on_start() {
     particles = get_component<engine::ParticleSystem>();
     baseRate = WholeRate(particles->rate_over_time_multiplier);
     invoke_repeating(kCheckDistance, checkInterval, checkInterval);
-    particles->rate_over_time_multiplier = DistanceToTarget() < nearDistance ? static_cast<float>(baseRate) : 0.0f;
+    particles->rate_over_time_multiplier =
+        DistanceToTarget() < nearDistance ? static_cast<float>(baseRate) : 0.0f;
 }
 
 void DistanceEmission::CheckDistance() {

@@ -22,8 +22,12 @@ std::string FpsLabel::RateText(double rate) {
 }
 
 // The interface calls only drawers that are switched on, so the label stays joined while off.
-void FpsLabel::on_enable() { world().service<engine::ImmediateGui>().join(*this); }
-void FpsLabel::on_start() { start_routine(Measure()); }
+void FpsLabel::on_enable() {
+    world().service<engine::ImmediateGui>().join(*this);
+}
+void FpsLabel::on_start() {
+    start_routine(Measure());
+}
 
 engine::Routine FpsLabel::Measure() {
     world().service<engine::ImmediateGui>().set_depth(*this, drawingDepth);
@@ -44,4 +48,6 @@ engine::Routine FpsLabel::Measure() {
     }
 }
 
-void FpsLabel::on_gui() { world().service<engine::ImmediateGui>().label(labelRect, fpsText); }
+void FpsLabel::on_gui() {
+    world().service<engine::ImmediateGui>().label(labelRect, fpsText);
+}

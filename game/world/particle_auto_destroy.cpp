@@ -7,15 +7,19 @@ namespace {
 constexpr double kCheckPause = 0.5;
 }
 
-void ParticleAutoDestroy::on_enable() { start_routine(CheckIfAlive()); }
+void ParticleAutoDestroy::on_enable() {
+    start_routine(CheckIfAlive());
+}
 
 engine::Routine ParticleAutoDestroy::CheckIfAlive() {
     const engine::Ref<engine::ParticleSystem> particles = get_component<engine::ParticleSystem>();
     while (particles) {
         co_await engine::wait(kCheckPause);
         if (particles && !particles->is_alive(true)) {
-            if (deactivateOnly) object().set_active(false);
-            else world().destroy(object());
+            if (deactivateOnly)
+                object().set_active(false);
+            else
+                world().destroy(object());
             co_return;
         }
     }

@@ -15,7 +15,8 @@ void PhysicsEventTrigger::Dispatch(PhysicsEventType eventID, List Entry::*list, 
     }
 }
 
-void PhysicsEventTrigger::DispatchEvent(PhysicsEventType eventID, const engine::Collision& collision) {
+void PhysicsEventTrigger::DispatchEvent(PhysicsEventType eventID,
+                                        const engine::Collision& collision) {
     Dispatch(eventID, &Entry::collisionCallback, collision);
 }
 
@@ -32,15 +33,39 @@ void PhysicsEventTrigger::Pointer(PhysicsEventType eventID) {
     DispatchEvent(eventID, data);
 }
 
-void PhysicsEventTrigger::on_collision_enter(const engine::Collision& c) { DispatchEvent(PhysicsEventType::CollisionEnter, c); }
-void PhysicsEventTrigger::on_collision_stay(const engine::Collision& c) { DispatchEvent(PhysicsEventType::CollisionStay, c); }
-void PhysicsEventTrigger::on_collision_exit(const engine::Collision& c) { DispatchEvent(PhysicsEventType::CollisionExit, c); }
-void PhysicsEventTrigger::on_trigger_enter(engine::Collider& other) { DispatchEvent(PhysicsEventType::TriggerEnter, other); }
-void PhysicsEventTrigger::on_trigger_stay(engine::Collider& other) { DispatchEvent(PhysicsEventType::TriggerStay, other); }
-void PhysicsEventTrigger::on_trigger_exit(engine::Collider& other) { DispatchEvent(PhysicsEventType::TriggerExit, other); }
-void PhysicsEventTrigger::on_pointer_down(engine::PointerEventData&) { Pointer(PhysicsEventType::MouseDown); }
-void PhysicsEventTrigger::on_drag(engine::PointerEventData&) { Pointer(PhysicsEventType::MouseDrag); }
-void PhysicsEventTrigger::on_pointer_enter(engine::PointerEventData&) { Pointer(PhysicsEventType::MouseEnter); }
-void PhysicsEventTrigger::on_pointer_exit(engine::PointerEventData&) { Pointer(PhysicsEventType::MouseExit); }
-void PhysicsEventTrigger::on_pointer_up(engine::PointerEventData&) { Pointer(PhysicsEventType::MouseUp); }
-void PhysicsEventTrigger::on_pointer_click(engine::PointerEventData&) { Pointer(PhysicsEventType::MouseUpAsButton); }
+void PhysicsEventTrigger::on_collision_enter(const engine::Collision& c) {
+    DispatchEvent(PhysicsEventType::CollisionEnter, c);
+}
+void PhysicsEventTrigger::on_collision_stay(const engine::Collision& c) {
+    DispatchEvent(PhysicsEventType::CollisionStay, c);
+}
+void PhysicsEventTrigger::on_collision_exit(const engine::Collision& c) {
+    DispatchEvent(PhysicsEventType::CollisionExit, c);
+}
+void PhysicsEventTrigger::on_trigger_enter(engine::Collider& other) {
+    DispatchEvent(PhysicsEventType::TriggerEnter, other);
+}
+void PhysicsEventTrigger::on_trigger_stay(engine::Collider& other) {
+    DispatchEvent(PhysicsEventType::TriggerStay, other);
+}
+void PhysicsEventTrigger::on_trigger_exit(engine::Collider& other) {
+    DispatchEvent(PhysicsEventType::TriggerExit, other);
+}
+void PhysicsEventTrigger::on_pointer_down(engine::PointerEventData&) {
+    Pointer(PhysicsEventType::MouseDown);
+}
+void PhysicsEventTrigger::on_drag(engine::PointerEventData&) {
+    Pointer(PhysicsEventType::MouseDrag);
+}
+void PhysicsEventTrigger::on_pointer_enter(engine::PointerEventData&) {
+    Pointer(PhysicsEventType::MouseEnter);
+}
+void PhysicsEventTrigger::on_pointer_exit(engine::PointerEventData&) {
+    Pointer(PhysicsEventType::MouseExit);
+}
+void PhysicsEventTrigger::on_pointer_up(engine::PointerEventData&) {
+    Pointer(PhysicsEventType::MouseUp);
+}
+void PhysicsEventTrigger::on_pointer_click(engine::PointerEventData&) {
+    Pointer(PhysicsEventType::MouseUpAsButton);
+}

@@ -28,7 +28,8 @@ constexpr double kProbePause = 1.0;
 }  // namespace
 
 engine::Vec3 WaypointFlock::SpreadOffset() {
-    engine::Vec3 o = AmbientRandom::Of(world()).inside_unit_sphere() * static_cast<float>(spreadRadius);
+    engine::Vec3 o =
+        AmbientRandom::Of(world()).inside_unit_sphere() * static_cast<float>(spreadRadius);
     o.y *= spreadHeightFactor;
     return o;
 }
@@ -38,15 +39,17 @@ void WaypointFlock::on_create() {
     engine::Random& random = AmbientRandom::Of(w);
     waypointCount = std::clamp(waypointCount, 1, kMostWaypoints);
     memberCount = std::clamp(memberCount, 1, kMostMembers);
-    const auto wn = static_cast<std::size_t>(waypointCount), mn = static_cast<std::size_t>(memberCount);
+    const auto wn = static_cast<std::size_t>(waypointCount),
+               mn = static_cast<std::size_t>(memberCount);
 
     // Waypoint targets never lie below the flock: their height is an absolute value.
     waypoints.clear();
     waypointTargets.assign(wn, engine::Vec3(0.0f));
     waypointVelocities.assign(wn, engine::Vec3(0.0f));
     for (std::size_t i = 0; i < wn; ++i) {
-        engine::Object& marker = engine::create_primitive(w, engine::PrimitiveShape::Sphere,
-                                                          object().name() + " waypoint " + std::to_string(i), &object());
+        engine::Object& marker =
+            engine::create_primitive(w, engine::PrimitiveShape::Sphere,
+                                     object().name() + " waypoint " + std::to_string(i), &object());
         marker.set_active(showHelpers);
         waypoints.emplace_back(&marker);
         const engine::Vec3 v = random.on_unit_sphere() * static_cast<float>(waypointRadius);
@@ -54,7 +57,8 @@ void WaypointFlock::on_create() {
     }
 
     if (avoidObstacles) {
-        engine::Object& p = engine::create_primitive(w, engine::PrimitiveShape::Sphere, object().name() + " probe", &object());
+        engine::Object& p = engine::create_primitive(w, engine::PrimitiveShape::Sphere,
+                                                     object().name() + " probe", &object());
         p.set_layer(object().layer());
         p.get_component<engine::Renderer>()->set_enabled(showHelpers);
         probe = p;
@@ -87,15 +91,16 @@ void WaypointFlock::on_create() {
 void WaypointFlock::late_step() {
     const float dt = world().time().delta_time;
     const std::size_t mn = members.size();
-    if (waypointTargets.size() != waypoints.size() || waypointVelocities.size() != waypoints.size() ||
-        memberOffsets.size() != mn || targetSpeeds.size() != mn || currentSpeeds.size() != mn ||
-        speedVelocities.size() != mn || memberWaypoint.size() != mn)
+    if (waypointTargets.size() != waypoints.size() ||
+        waypointVelocities.size() != waypoints.size() || memberOffsets.size() != mn ||
+        targetSpeeds.size() != mn || currentSpeeds.size() != mn || speedVelocities.size() != mn ||
+        memberWaypoint.size() != mn)
         throw engine::Missing("flock state of another size than its members");
 
     for (std::size_t i = 0; i < waypoints.size(); ++i) {
         engine::Transform& t = waypoints[i]->transform();
-        t.set_local_position(
-            engine::smooth_damp(t.local_position(), waypointTargets[i], waypointVelocities[i], waypointSmoothTime, dt));
+        t.set_local_position(engine::smooth_damp(t.local_position(), waypointTargets[i],
+                                                 waypointVelocities[i], waypointSmoothTime, dt));
     }
 
     // Waypoints and members are the flock's children: their world poses are worked out from the
@@ -115,27 +120,40 @@ void WaypointFlock::late_step() {
         engine::Transform& t = members[i]->transform();
         float& speed = currentSpeeds[i];
         if (speed != targetSpeeds[i])
-            speed = engine::smooth_damp(speed, targetSpeeds[i], speedVelocities[i], kSpeedSmoothTime, dt);
+            speed = engine::smooth_damp(speed, targetSpeeds[i], speedVelocities[i],
+                                        kSpeedSmoothTime, dt);
         const engine::Quat facingNow = turn * t.local_rotation();
         const engine::Vec3 forward = facingNow * engine::kForward;
-        const engine::Vec3 at = toWorld(t.local_position()) + forward * (flySpeed * speedFactor * speed * dt);
+        const engine::Vec3 at =
+            toWorld(t.local_position()) + forward * (flySpeed * speedFactor * speed * dt);
 
         const engine::Transform& waypoint = engine::at(waypoints, memberWaypoint[i])->transform();
-        const engine::Vec3 target = toWorld(waypoint.local_position()) + memberOffsets[i] + engine::Vec3(0.0f, swing, 0.0f);
+        const engine::Vec3 target =
+            toWorld(waypoint.local_position()) + memberOffsets[i] + engine::Vec3(0.0f, swing, 0.0f);
         const engine::Vec3 heading = engine::rotate_towards(forward, target - at, maxTurn, 0.0f);
-        const engine::Quat facing = engine::look_rotation(heading, engine::kUp, facingNow);
         t.set_local_position(unturn * (at - origin) / scale);
-        t.set_local_rotation(clampPitch ? ClampPitch(facing) : unturn * facing);
+        // The look rotation of the heading, whose pitch and yaw are those of the heading itself.
+        if (clampPitch)
+            t.set_local_rotation(PitchAndYaw(heading));
+        else
+            t.set_local_rotation(unturn * engine::look_rotation(heading, engine::kUp, facingNow));
     }
 }
 
-// The roll turns about the forward axis, so the pitch and the yaw are the forward direction's:
-// positive pitch looks down.
+// The roll turns about the forward axis, so the pitch and the yaw are the forward direction's.
 engine::Quat WaypointFlock::ClampPitch(const engine::Quat& q) const {
-    const engine::Vec3 f = q * engine::kForward;
-    const float pitch = glm::degrees(std::asin(std::clamp(-f.y, -1.0f, 1.0f)));
-    const float yaw = glm::degrees(std::atan2(f.x, f.z));
-    return engine::euler(std::clamp(pitch, -maxPitch, maxPitch), yaw, 0.0f);
+    return PitchAndYaw(q * engine::kForward);
+}
+
+// Positive pitch looks down; the yaw turns about the vertical, then the pitch about the right.
+engine::Quat WaypointFlock::PitchAndYaw(const engine::Vec3& heading) const {
+    const float length = glm::length(heading);
+    if (!(length > 1e-9f)) return engine::identity_rotation();
+    const float limit = glm::radians(maxPitch);
+    const float pitch =
+        std::clamp(std::asin(std::clamp(-heading.y / length, -1.0f, 1.0f)), -limit, limit);
+    const float yaw = std::atan2(heading.x, heading.z);
+    return glm::angleAxis(yaw, engine::kUp) * glm::angleAxis(pitch, engine::kRight);
 }
 
 engine::Routine WaypointFlock::RetargetRoutine() {
@@ -150,7 +168,8 @@ engine::Routine WaypointFlock::RetargetRoutine() {
         for (std::size_t i = 0; i < members.size(); ++i) {
             targetSpeeds[i] = random.range(kSlowest, kFastest);
             memberOffsets[i] = SpreadOffset();
-            if (random.value() < memberRetargetChance) memberWaypoint[i] = random.range(0, waypointCount);
+            if (random.value() < memberRetargetChance)
+                memberWaypoint[i] = random.range(0, waypointCount);
         }
     }
 }

@@ -66,6 +66,8 @@ public:
     engine::Quat ClampPitch(const engine::Quat& q) const;
 
 private:
+    /// The rotation that looks along `heading` with ClampPitch's limit and no roll.
+    engine::Quat PitchAndYaw(const engine::Vec3& heading) const;
     engine::Routine RetargetRoutine();
     engine::Routine AvoidRoutine();
     /// A random offset inside the spread, flattened by its height factor.

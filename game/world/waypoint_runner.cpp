@@ -25,7 +25,9 @@ using engine::Constraints;
 
 }  // namespace
 
-bool WaypointRunner::IsRange(float value, float a, float b) { return std::min(a, b) <= value && value <= std::max(a, b); }
+bool WaypointRunner::IsRange(float value, float a, float b) {
+    return std::min(a, b) <= value && value <= std::max(a, b);
+}
 
 void WaypointRunner::on_start() {
     animator_ = get_component<engine::Animator>();
@@ -40,7 +42,8 @@ void WaypointRunner::frame_step() {
     waypointPosition = path->child(waypointIndex).transform().position();
 
     const engine::Vec3 o = ownPosition, p = waypointPosition;
-    if (IsRange(o.x, p.x - kReachAcross, p.x + kReachAcross) && IsRange(o.y, p.y - kReachUp, p.y + kReachUp) &&
+    if (IsRange(o.x, p.x - kReachAcross, p.x + kReachAcross) &&
+        IsRange(o.y, p.y - kReachUp, p.y + kReachUp) &&
         IsRange(o.z, p.z - kReachAcross, p.z + kReachAcross)) {
         waypointIndex += 1;
         if (waypointIndex >= waypointLimit) waypointIndex = 0;
@@ -53,7 +56,8 @@ void WaypointRunner::frame_step() {
 void WaypointRunner::Run(float dt) {
     engine::Transform& t = transform();
     if (!avoiding) {
-        lookRotation = engine::look_rotation(waypointPosition - ownPosition, engine::kUp, lookRotation);
+        lookRotation =
+            engine::look_rotation(waypointPosition - ownPosition, engine::kUp, lookRotation);
         t.set_rotation(engine::slerp(t.rotation(), lookRotation, dt * turnSpeed));
     }
     engine::Animator& animator = *animator_;
@@ -77,7 +81,8 @@ void WaypointRunner::Run(float dt) {
 }
 
 bool WaypointRunner::SlowEnoughToStop(const engine::Vec3& v) const {
-    return std::fabs(v.x) <= stopVelocity.x && std::fabs(v.y) <= stopVelocity.y && std::fabs(v.z) <= stopVelocity.z;
+    return std::fabs(v.x) <= stopVelocity.x && std::fabs(v.y) <= stopVelocity.y &&
+           std::fabs(v.z) <= stopVelocity.z;
 }
 
 void WaypointRunner::LeapBookkeeping() {
@@ -91,7 +96,8 @@ void WaypointRunner::LeapBookkeeping() {
         if (SlowEnoughToStop(body.velocity())) body.set_velocity(engine::Vec3(0.0f));
         if (inLeap) {
             engine::Transform& t = transform();
-            const engine::Quat heading = engine::look_rotation(body.velocity(), engine::kUp, t.rotation());
+            const engine::Quat heading =
+                engine::look_rotation(body.velocity(), engine::kUp, t.rotation());
             t.set_rotation(engine::yaw_only(heading, t.rotation()));
             if (engine::approximately(body.velocity(), engine::Vec3(0.0f))) {
                 animator.set_bool(leapBool, false);
@@ -115,7 +121,8 @@ engine::Routine WaypointRunner::LeapRoutine() {
     engine::Transform& t = transform();
     const engine::Vec3 at = path->child(waypointIndex).transform().position();
     const engine::Quat toward = engine::look_rotation(at - t.position(), engine::kUp, t.rotation());
-    t.set_rotation(engine::slerp(t.rotation(), toward, world().time().delta_time * turnSpeed * kLeapTurnFactor));
+    t.set_rotation(engine::slerp(t.rotation(), toward,
+                                 world().time().delta_time * turnSpeed * kLeapTurnFactor));
     animator_->set_bool(runBool, false);
     animator_->set_bool(leapBool, true);
     for (std::ptrdiff_t i : {0, 1}) engine::at(occupancyTriggers, i)->set_enabled(false);

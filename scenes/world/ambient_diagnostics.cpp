@@ -1,5 +1,6 @@
 // The world's diagnostic read-outs, for checking the scene as it plays: the frame rate in a
-// corner of the screen, a sign at the first area's spawn that names whatever walks through it,
+// corner of the screen, a sign at the first area's spawn that names whatever walks through it
+// (and itself when clicked),
 // and a marker that the two movement axes push about. They show only when the player asks for
 // them (the stored diagnostics option, or the command line for one run).
 
@@ -48,16 +49,24 @@ void MovementAxes(engine::Input& input) {
 
 void ColliderSign(WorldBuild& b, engine::Object& root) {
     engine::World& w = b.world;
-    engine::Object& sign = TriggerBox(w, "Collider sign", &root, b.areas[0].origin + kSignPlace, {6.0f, 3.0f, 1.0f});
+    engine::Object& sign =
+        TriggerBox(w, "Collider sign", &root, b.areas[0].origin + kSignPlace, {6.0f, 3.0f, 1.0f});
     engine::Object& board = Make(w, "Collider sign text", &sign, {0.0f, 2.0f, 0.0f});
     board.add<engine::TextMesh>().set_text("walk through");
     auto& label = board.add<ColliderNameLabel>();
     board.add<CameraFacer>();
-    PhysicsEventTrigger::Entry entered;
-    entered.eventID = PhysicsEventType::TriggerEnter;
+    // Whatever walks through names itself on the sign; a click on the sign names the sign.
     const engine::Ref<ColliderNameLabel> named(&label);
+    const engine::Ref<engine::Collider> own(sign.get_component<engine::Collider>());
+    PhysicsEventTrigger::Entry entered, clicked;
+    entered.eventID = PhysicsEventType::TriggerEnter;
     entered.colliderCallback.add([named](engine::Collider& c) { named->SetTextToColliderName(c); });
-    sign.add<PhysicsEventTrigger>().triggers().push_back(std::move(entered));
+    clicked.eventID = PhysicsEventType::MouseUpAsButton;
+    clicked.genericCallback.add(
+        [named, own](engine::PointerEventData&) { named->SetTextToColliderName(*own); });
+    auto& trigger = sign.add<PhysicsEventTrigger>();
+    trigger.triggers().push_back(std::move(entered));
+    trigger.triggers().push_back(std::move(clicked));
 }
 
 }  // namespace
@@ -73,7 +82,8 @@ void BuildDiagnostics(WorldBuild& b) {
     marker.add<DebugMover>();
     MovementAxes(w.input());
     root.set_active(false);
-    Make(w, "Diagnostics switch").add<DiagnosticsSwitch>().diagnosticObjects = {engine::Ref<engine::Object>(&root)};
+    Make(w, "Diagnostics switch").add<DiagnosticsSwitch>().diagnosticObjects = {
+        engine::Ref<engine::Object>(&root)};
 }
 
 }  // namespace scenes::world

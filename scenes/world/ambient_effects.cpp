@@ -1,5 +1,5 @@
-// The world's small effects: the harbour's, pond's, stream's and lake's water runs; each area
-// has a fountain whose spray plays while the player is near, with a glint that faces the view,
+// The world's small effects: the water of the harbour, the pond, the stream and the lake runs; each
+// area has a fountain whose spray plays while the player is near, with a glint that faces the view,
 // and welcome fireworks over its gate the first time the player comes; the results board's
 // trophy bursts with fireworks while it is up; and the bonus pop-ups of the courses and the
 // trophy pop in when they appear.
@@ -41,22 +41,27 @@ using engine::Vec3;
 
 const std::string kMainTexture(engine::Material::kMainTexture);
 
-/// Every water surface of the ground runs, each with its own material.
+/// The ground's water surfaces share one material, whose texture runs: one scroller moves it for
+/// all of them.
 void RunningWater(WorldBuild& b) {
+    const engine::MaterialRef water = engine::Material::make(nullptr, "running water");
+    bool scrolled = false;
     for (engine::Object* o : b.groundLevel->children()) {
         if (o->layer() != engine::Layers::kWater) continue;
-        o->add<engine::MeshRenderer>().set_shared_material(engine::Material::make(nullptr, o->name() + " surface"));
+        o->add<engine::MeshRenderer>().set_shared_material(water);
+        if (scrolled) continue;
         o->add<TextureScroller>([](TextureScroller& t) {
             t.uvSpeed = {0.02f, 0.05f};
             t.scrolledTextureName = kMainTexture;
         });
+        scrolled = true;
     }
 }
 
 // --- Fountains ---------------------------------------------------------------------------------
 
-/// In each area's own coordinates: south-east of the hosts, off every course.
-const Vec3 kFountainPlace{60.0f, 0.0f, -60.0f};
+/// In each area's own coordinates: in the north-west corner, off every course.
+const Vec3 kFountainPlace{-85.0f, 0.0f, 75.0f};
 constexpr float kSprayNear = 60.0f;
 constexpr float kSprayFar = 120.0f;
 
@@ -68,7 +73,7 @@ void Fountains(WorldBuild& b) {
     settings.farDistance = kSprayFar;
     for (Area& a : b.areas) {
         const std::string name = "Area " + std::to_string(a.index) + " fountain";
-        engine::Object& fountain = StaticBox(w, name, a.scenery, kFountainPlace + Vec3(0.0f, 0.4f, 0.0f), {3.0f, 0.8f, 3.0f});
+        engine::Object& fountain = Make(w, name, a.scenery, kFountainPlace);
         engine::Object& spray = Make(w, name + " spray", &fountain, {0.0f, 0.5f, 0.0f});
         auto& particles = spray.add<engine::ParticleSystem>();
         particles.rate_over_time = 30.0f;
@@ -90,7 +95,8 @@ void Fountains(WorldBuild& b) {
 void WelcomeFireworks(WorldBuild& b) {
     for (Area& a : b.areas) {
         engine::Object& fireworks =
-            Make(b.world, "Area " + std::to_string(a.index) + " welcome fireworks", a.scenery, {0.0f, 15.0f, -20.0f});
+            Make(b.world, "Area " + std::to_string(a.index) + " welcome fireworks", a.scenery,
+                 {0.0f, 15.0f, -20.0f});
         auto& p = fireworks.add<engine::ParticleSystem>();
         p.looping = false;
         p.duration = 1.5f;
@@ -117,6 +123,8 @@ void TrophyFireworks(WorldBuild& b) {
     fireworks.add<RandomBurstEmitter>([&](RandomBurstEmitter& e) {
         e.minInterval = 2.0f;
         e.maxInterval = 3.0f;
+        // The first pause too: no second bang before the first interval is drawn.
+        e.burstInterval = 2.5f;
         e.audioSource = source;
         e.burstClips = {std::make_shared<engine::AudioClip>("firework bang", 0.8f),
                         std::make_shared<engine::AudioClip>("firework crackle", 1.0f)};
@@ -166,8 +174,10 @@ void PopIn(engine::Object& panel) {
 void PopIns(WorldBuild& b) {
     // Many gates share one pop-up.
     std::vector<engine::Object*> popups;
-    for (TimeBonusGate* gate : b.world.find_objects_of_type<TimeBonusGate>(engine::Find::IncludeInactive))
-        if (engine::Object* popup = gate->bonusPopup.get(); popup && std::ranges::find(popups, popup) == popups.end())
+    for (TimeBonusGate* gate :
+         b.world.find_objects_of_type<TimeBonusGate>(engine::Find::IncludeInactive))
+        if (engine::Object* popup = gate->bonusPopup.get();
+            popup && std::ranges::find(popups, popup) == popups.end())
             popups.push_back(popup);
     for (engine::Object* popup : popups) PopIn(*popup);
     PopIn(*b.resultBoard->get_component<EventResultBoard>()->trophyObject);

@@ -1,6 +1,6 @@
 // The world's ambient life: a flock of birds in the sky over whichever area the player is in
 // (the birds option shows or hides it with the world's ambient birds), and a runner who jogs a
-// loop through the first area's park east of the race track, veering from the park's bench and
+// loop through the first area's park along its west edge, veering from the park's hedge and
 // leaping the brook on its way round.
 
 #include "scenes/world/ambient_life.h"
@@ -42,15 +42,19 @@ void BirdFlock(WorldBuild& b) {
     engine::World& w = b.world;
     engine::Object& birds = *b.ambientBirds;
     // The pattern every bird is copied from: a small body that takes a colour of its own.
-    engine::Object& pattern = engine::create_primitive(w, engine::PrimitiveShape::Sphere, "Flock bird", &birds);
+    engine::Object& pattern =
+        engine::create_primitive(w, engine::PrimitiveShape::Sphere, "Flock bird", &birds);
     pattern.transform().set_local_scale(Vec3(0.4f, 0.3f, 0.8f));
-    pattern.get_component<engine::MeshRenderer>()->set_shared_material(engine::Material::make(nullptr, "bird feathers"));
+    pattern.get_component<engine::MeshRenderer>()->set_shared_material(
+        engine::Material::make(nullptr, "bird feathers"));
     pattern.add<RandomTint>().tintColorProperty = std::string(engine::Material::kMainColor);
     pattern.set_active(false);
 
-    engine::Object& flock = Make(w, "Bird flock", &birds, b.areas[0].origin + Vec3(0.0f, kFlockHeight, 0.0f));
+    engine::Object& flock =
+        Make(w, "Bird flock", &birds, b.areas[0].origin + Vec3(0.0f, kFlockHeight, 0.0f));
     auto& over = flock.add<OverCurrentArea>();
-    for (const Area& a : b.areas) over.areaPlaces.push_back(a.origin + Vec3(0.0f, kFlockHeight, 0.0f));
+    for (const Area& a : b.areas)
+        over.areaPlaces.push_back(a.origin + Vec3(0.0f, kFlockHeight, 0.0f));
     flock.add<WaypointFlock>([&](WaypointFlock& f) {
         f.memberTemplate = pattern;
         f.memberCount = kBirds;
@@ -93,28 +97,36 @@ std::shared_ptr<const engine::AnimatorController> ParkRunnerAnimator() {
 
 /// The runner's centre stands this high over the ground.
 constexpr float kRunnerHeight = 1.0f;
-/// The loop, in the first area's own coordinates: east along the park's south edge, north, west
-/// to the brook (whose far bank the leap aims high above), and back.
+/// The loop, in the first area's own coordinates, in the park along the area's west edge (west
+/// of the challenges, clear of every course): east along its south side, north, west to the
+/// brook (whose far bank the leap aims high above), and back south.
 const Vec3 kRoute[] = {
-    {45.0f, kRunnerHeight, 0.0f}, {85.0f, kRunnerHeight, 0.0f}, {85.0f, kRunnerHeight, 40.0f},
-    {75.0f, 5.0f, 40.0f},        {45.0f, kRunnerHeight, 40.0f},
+    {-88.0f, kRunnerHeight, -60.0f}, {-74.0f, kRunnerHeight, -60.0f},
+    {-74.0f, kRunnerHeight, -25.0f}, {-82.0f, 5.0f, -25.0f},
+    {-88.0f, kRunnerHeight, -25.0f},
 };
 constexpr int kLeapWaypoint = 3;
 constexpr int kLandingWaypoint = 4;
+/// The rays look this far to either side of the runner: the right one meets the hedge.
+constexpr float kRaySide = 1.0f;
 
 void ParkRunner(WorldBuild& b) {
     engine::World& w = b.world;
     engine::Object& park = *b.areas[0].scenery;
     engine::Object& route = Make(w, "Park runner route", &park);
-    for (std::size_t i = 0; i < std::size(kRoute); ++i) Make(w, "Park runner waypoint " + std::to_string(i), &route, kRoute[i]);
+    for (std::size_t i = 0; i < std::size(kRoute); ++i)
+        Make(w, "Park runner waypoint " + std::to_string(i), &route, kRoute[i]);
 
     // The hedge beside the way north: the runner veers from it.
-    StaticBox(w, "Park hedge", &park, {86.5f, 0.7f, 20.0f}, {2.0f, 1.4f, 0.6f}).set_tag(std::string(SceneNames::obstacleTag));
+    StaticBox(w, "Park hedge", &park, {-72.6f, 0.7f, -42.0f}, {2.0f, 1.4f, 0.6f})
+        .set_tag(std::string(SceneNames::obstacleTag));
     // The brook across the way west, its water running south.
-    engine::Object& brook = engine::create_primitive(w, engine::PrimitiveShape::Cube, "Park brook", &park);
-    brook.transform().set_local_position({79.0f, 0.01f, 40.0f});
+    engine::Object& brook =
+        engine::create_primitive(w, engine::PrimitiveShape::Cube, "Park brook", &park);
+    brook.transform().set_local_position({-78.5f, 0.01f, -25.0f});
     brook.transform().set_local_scale({3.0f, 0.02f, 12.0f});
-    brook.get_component<engine::MeshRenderer>()->set_shared_material(engine::Material::make(nullptr, "brook water"));
+    brook.get_component<engine::MeshRenderer>()->set_shared_material(
+        engine::Material::make(nullptr, "brook water"));
     brook.add<TextureScroller>([](TextureScroller& t) {
         t.uvSpeed = {0.0f, -0.4f};
         t.scrolledTextureName = std::string(engine::Material::kMainTexture);
@@ -124,13 +136,14 @@ void ParkRunner(WorldBuild& b) {
         engine::Object& o = TriggerBox(w, name, &park, at, {4.0f, 2.0f, 4.0f});
         return engine::Ref<OccupancyTrigger>(&o.add<OccupancyTrigger>());
     };
-    const auto takeOff = bank("Brook take-off bank", {83.0f, 1.0f, 40.0f});
-    const auto landing = bank("Brook landing bank", {72.0f, 1.0f, 40.0f});
+    const auto takeOff = bank("Brook take-off bank", {-75.5f, 1.0f, -25.0f});
+    const auto landing = bank("Brook landing bank", {-82.0f, 1.0f, -25.0f});
 
     engine::Object& runner = Make(w, "Park runner", &park, kRoute[0]);
     auto& capsule = runner.add<engine::CapsuleCollider>();
     capsule.set_radius(0.35f);
-    capsule.set_height(2.0f * kRunnerHeight);
+    // A little short of the ground, so that the runner glides over it until its first leap.
+    capsule.set_height(2.0f * kRunnerHeight - 0.1f);
     // Shoes that grip: a landing slides only a few steps.
     capsule.set_friction(1.0f);
     auto& body = runner.add<engine::RigidBody>();
@@ -144,7 +157,7 @@ void ParkRunner(WorldBuild& b) {
     r.leapSpeed = 9.0f;
     r.leapWaypoint = kLeapWaypoint;
     r.landingWaypoint = kLandingWaypoint;
-    r.raySideOffset = 0.3f;
+    r.raySideOffset = kRaySide;
     r.leapBool = kLeapName;
     r.leapStateName = kLeapName;
     r.occupancyTriggers = {takeOff, landing};

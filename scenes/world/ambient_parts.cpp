@@ -18,7 +18,8 @@ void OverCurrentArea::frame_step() {
 
 void AlphaWithState::late_step() {
     const engine::Animator& a = *animator;
-    canvasGroup->set_alpha(a.is_state(stateName) ? engine::clamp01(static_cast<float>(a.normalised_time())) : 1.0f);
+    canvasGroup->set_alpha(
+        a.is_state(stateName) ? engine::clamp01(static_cast<float>(a.normalised_time())) : 1.0f);
 }
 
 }  // namespace scenes::world

@@ -32,6 +32,7 @@
 #include "engine/ui/text.h"
 #include "game/input/gyro_view_controller.h"
 #include "game/input/input_manager.h"
+#include "tests/support/input_map.h"
 #include "game/input/sensor_view_controller.h"
 #include "game/menus/game_manager.h"
 #include "game/player/bird_flight.h"
@@ -51,6 +52,7 @@
 #include "game/state/store_keys.h"
 #include "game/state/zone_ambience.h"
 #include "tests/game/state/game_state_scene.h"
+#include "tests/support/quiet_controller.h"
 
 namespace gmtest {
 
@@ -71,15 +73,14 @@ struct QuietFlight : BirdFlight {
     void on_start() override {}
     void physics_step() override {}
 };
-struct QuietController : EventController {
-    void on_create() override {}
-    void frame_step() override {}
-};
+using testsupport::QuietController;
 struct QuietGroup : ModeObjectGroup {
     void Setupens() override {}
 };
+/// Counts the manager's resets of the lift; the lift's own reset at creation is not one.
 struct LiftCounter : Lifter {
     int resets = 0;
+    void on_create() override {}
     void ResetLifter() override { ++resets; }
 };
 
@@ -208,10 +209,7 @@ private:
 
         manager = &Make("GameManager");
         // The views turn with the turn buttons of an input map of their own.
-        auto& input = Make("InputMap").add<InputManager>([&](InputManager& m) {
-            m.axisLabel = Make("Look axis").add<engine::Text>();
-            m.sensitivityLabel = Make("Look sensitivity").add<engine::Text>();
-        });
+        auto& input = testsupport::AddInputMap(world);
         gyro = &Make("GyroView");
         gyro->add<GyroViewController>([&](GyroViewController& g) {
             g.inputManager = input;
@@ -364,7 +362,7 @@ private:
             m.birdWeatherEffectObjects = List("BirdWeather", 2);
 
             m.seriesTrophies = List("Trophy", 8);
-            m.lifter = engine::Ref<Lifter>(&Make("Lift").add<LiftCounter>());
+            m.lifter = engine::Ref<Lifter>(&Make("Lift").add<LiftCounter>([](LiftCounter& l) { l.set_enabled(false); }));
             m.levelPanels = List("Panel", 3);
             m.slideAnimatorObject = ObjectRef(&slide);
             m.loadingAnimationObject = ObjectRef(&loading);
@@ -384,8 +382,9 @@ private:
             a.musicSource = music->get_component<engine::AudioSource>();
             a.arrivalEffect = engine::Ref<engine::ParticleSystem>(
                 &Make("Arrival").add<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.play_on_awake = false; }));
-            a.areaOneChaser = engine::Ref<ChaserNpc>(&Make("ChaserA").add<ChaserNpc>());
-            a.areaEightChaser = engine::Ref<ChaserNpc>(&Make("ChaserB").add<ChaserNpc>());
+            // The chasers are only the switches the arrival sets here.
+            for (auto [chaser, name] : {std::pair{&a.areaOneChaser, "ChaserA"}, std::pair{&a.areaEightChaser, "ChaserB"}})
+                *chaser = engine::Ref<ChaserNpc>(&Make(name).add<ChaserNpc>([](ChaserNpc& c) { c.set_enabled(false); }));
             a.areaMusic = roam;
             a.eventMusic = event;
             a.probeHolder = ObjectRef(runner);

@@ -143,6 +143,7 @@ void Transcript::find_scene_objects() {
     menus_.reset(world_);
     freeRoam_.reset(world_);
     diagnostics_.reset(world_);
+    boards_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -163,6 +164,7 @@ void Transcript::after_frame() {
     const Say told = [this](const Line& line, Detail least) { say(line, least); };
     menus_.after_frame(world_, told);
     freeRoam_.after_frame(world_, told);
+    boards_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
     diagnostics_.after_frame(world_, told);
 }

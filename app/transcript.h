@@ -18,6 +18,7 @@
 
 #include "app/pointer_watch.h"
 #include "app/transcript_diagnostics.h"
+#include "app/transcript_boards.h"
 #include "app/transcript_line.h"
 #include "app/transcript_free_roam.h"
 #include "app/transcript_menu.h"
@@ -107,6 +108,7 @@ private:
     MenuWatch menus_;
     FreeRoamWatch freeRoam_;
     DiagnosticsWatch diagnostics_;
+    BoardsWatch boards_;
     PointerWatch& pointers_;
 };
 

@@ -17,6 +17,7 @@
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
+#include "scenes/menu_boards.h"
 #include "scenes/menu_leaderboard.h"
 #include "scenes/menu_views.h"
 #include "scenes/scene_parts.h"
@@ -103,6 +104,7 @@ public:
         PlayPanel(P::event, "Event", false);
         BuildLeaderBoardDisplay(world_, controller, PanelAt(P::event),
                                 {&PanelAt(P::events), &PanelAt(P::challenges), &PanelAt(P::event), &PanelAt(P::difficulty)});
+        BuildMenuBoards(world_, *menu_, panels_);
         StandMenuInWorld(world_, *canvas_, views_);
     }
 

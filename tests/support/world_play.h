@@ -46,7 +46,8 @@ public:
     /// From the menu into the world with the event that `panel`'s control `event` chooses
     /// ("EventsPanel", "Race"; "ChallengesPanel", "Pyramid course"; "RingFlightPanel" plays its
     /// flight with no choice, ""), in `area` (its place on the event panel), until its intro is
-    /// up.
+    /// up. The player has found every item and won the area or stage before the chosen one, so
+    /// the menu's locks let the event start.
     void IntoEvent(const std::string& panel, const std::string& event, int area = 0);
     /// Starts the event from its intro (the runner's start, or the bird's in a flight) and runs
     /// the countdown until the event runs.

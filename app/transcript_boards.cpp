@@ -93,10 +93,20 @@ void BoardsWatch::after_frame(engine::World& world, const Say& say) {
         const bool shown = t.board && t.board->is_active_and_enabled();
         if (!shown) {
             t.shown = false;
+            t.pending = {};
             continue;
         }
         TrophyBoardView view = ReadTrophyBoard(*t.board);
-        if (t.shown && view == t.view) continue;
+        const double now = world.time().real_time;
+        if (t.shown && view == t.view) {
+            t.pending = view;
+            continue;
+        }
+        if (view != t.pending) {
+            t.pending = view;
+            t.pendingSince = now;
+        }
+        if (now - t.pendingSince < settle) continue;
         t.shown = true;
         t.view = view;
         std::string heading = view.event;

@@ -47,7 +47,14 @@ private:
         engine::Ref<TrophyBoard> board;
         bool shown = false;
         TrophyBoardView view;
+        /// A change not yet told, and when it was first read.
+        TrophyBoardView pending;
+        double pendingSince = 0.0;
     };
+    /// A change of the trophy board is told once it has held this long: its arrows judge the
+    /// trophies at once and redraw the place a moment later, and a player reads the board as it
+    /// settles.
+    static constexpr double settle = 0.05;
     std::vector<Statistics> statistics_;
     std::vector<Trophies> trophies_;
 };

@@ -142,6 +142,7 @@ void Transcript::find_scene_objects() {
     advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
     menus_.reset(world_);
     freeRoam_.reset(world_);
+    diagnostics_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -163,6 +164,7 @@ void Transcript::after_frame() {
     menus_.after_frame(world_, told);
     freeRoam_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
+    diagnostics_.after_frame(world_, told);
 }
 
 std::string Transcript::event_place() const {

@@ -59,7 +59,7 @@ void LockBoard::Check() {
         if (found >= challengeThresholds[i]) challengeOpen[i] = 1;
     for (std::size_t i = 0; i < challengeOpen.size(); ++i) SetLock(*engine::at(challengeButtons, i), challengeOpen[i] == 1);
 
-    if (modeCopy == GameMode::FreeRoam) SetFreeRoam(areaCopy <= 2);
+    if (modeCopy == GameMode::FreeRoam) SetFreeRoam(areaCopy < freeRoamStartAreas);
 
     // The challenges with no stages open with their challenge.
     if (modeCopy > GameMode::PlatformStages && modeCopy <= GameMode::PendulumChallenge) {

@@ -53,6 +53,8 @@ public:
     /// Items found that open the challenges one by one.
     static constexpr std::array<int, 5> challengeThresholds = {50, 100, 150, 200, 300};
     static constexpr double checkWait = 0.5;
+    /// Free roam starts in areas 0..2.
+    static constexpr int freeRoamStartAreas = 3;
 
     /// The stored flag that opens `mode` in `area` (or, for the platform stages, `stage`) at
     /// `difficulty`; "" for a mode whose start no flag opens.

@@ -1,5 +1,6 @@
 #include "tests/support/world_play.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -62,12 +63,22 @@ void WorldPlay::IntoFreeRoam(int area) {
     ToMenu();
     Click("MainPanel: Free roam");
     Run(1.2);
-    for (int i = 0; i < area; ++i) {
+    // Free roam starts in the first three areas; the player walks on from the third.
+    const int start = std::min(area, LockBoard::freeRoamStartAreas - 1);
+    for (int i = 0; i < start; ++i) {
         Click("FreeRoamPanel: Next");
         Run(0.1);
     }
     Click("FreeRoamPanel: Play");
     Run(3.0);
+    if (area != start) {
+        // The runner steps onto the area's ground, which tells the world the area changed.
+        const auto ground = world.find_with_tag(SceneNames::zoneTags[static_cast<std::size_t>(area)]);
+        if (!ground) throw std::runtime_error("no ground of area " + std::to_string(area));
+        Runner().transform().set_position(ground->transform().position() + engine::Vec3(0.0f, 0.5f, 0.0f));
+        for (int i = 0; i < 50 && State().area != area; ++i) Run(0.1);
+        Run(0.5);
+    }
 }
 
 void WorldPlay::IntoEvent(const std::string& panel, const std::string& event, int area) {

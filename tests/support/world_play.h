@@ -40,8 +40,9 @@ public:
 
     /// From the splash screen into the menu.
     void ToMenu();
-    /// From the menu into the world in free roam of `area` (its place on the free-roam panel),
-    /// once the area is set up.
+    /// From the menu into the world in free roam of `area`, once the area is set up: free roam
+    /// starts in one of the first three areas (its place on the free-roam panel), and the
+    /// runner crosses from the third into a later one.
     void IntoFreeRoam(int area = 0);
     /// From the menu into the world with the event that `panel`'s control `event` chooses
     /// ("EventsPanel", "Race"; "ChallengesPanel", "Pyramid course"; "RingFlightPanel" plays its

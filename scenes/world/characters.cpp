@@ -31,6 +31,7 @@
 #include "game/state/scene_names.h"
 #include "scenes/animators/player_animators.h"
 #include "scenes/animators/character_animator.h"
+#include "scenes/animators/look_states.h"
 #include "scenes/avatars/avatar_tuning.h"
 #include "scenes/world/scene_components.h"
 #include "scenes/world/world_build.h"
@@ -54,6 +55,7 @@ std::shared_ptr<engine::AnimatorController> RunnerController() {
         if (missing(ResultTexts::avatarFloatParam)) c->add_float(std::string(ResultTexts::avatarFloatParam));
         for (std::string_view name : {ResultTexts::avatarBoolA, ResultTexts::avatarBoolB})
             if (missing(name)) c->add_bool(std::string(name));
+        AddLookStates(*c);
         return c;
     }();
     return controller;
@@ -126,6 +128,7 @@ void BuildRunner(WorldBuild& b) {
     body.inputMap = b.inputMap->get_component<InputManager>();
     body.hudRig = b.statusRig;
     body.situpIdleObject = situpIdle;
+    DressRunner(b);
 }
 
 void BuildBird(WorldBuild& b) {
@@ -246,6 +249,7 @@ engine::Object& Character(WorldBuild& b, engine::Object& group, int slot) {
     if (racer) c.add<RaceRunner>().set_enabled(false);
     // Every character counts repetitions: the duel's host is the rival, the others stand by.
     c.add<ExerciseRepCounter>();
+    DressCharacter(b, c);
     return c;
 }
 

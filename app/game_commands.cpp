@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/motion_source.h"
+#include "app/steering.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/click.h"
@@ -33,7 +34,7 @@ MotionLoad MotionOf(const ScriptArgs& a, const std::string& units) {
 
 }  // namespace
 
-void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string accel_units) {
+void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string accel_units, Steering* steering) {
     namespace cmd = script_command;
     set.add(ScriptCommand{
         std::string(cmd::kButton),
@@ -67,6 +68,15 @@ void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string 
                 std::make_shared<DelayedSource>(motion.source, world.time().real_time));
         },
         [accel_units](const ScriptArgs& a) { return MotionOf(a, accel_units).error; }});
+    if (!steering) return;
+    set.add(ScriptCommand{
+        std::string(cmd::kSteer),
+        {{ArgKind::Text, "on|off"}},
+        [steering](const ScriptArgs& a) { steering->set_on(a.text(0) == cmd::kOnWord); },
+        [](const ScriptArgs& a) -> std::string {
+            if (a.text(0) == cmd::kOnWord || a.text(0) == cmd::kOffWord) return {};
+            return "'steer' takes on or off, found '" + a.text(0) + "'";
+        }});
 }
 
 }  // namespace app

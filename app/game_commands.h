@@ -1,6 +1,7 @@
 #pragma once
 // The game's own input-script commands, beside the device's: press a logical button of the
-// input map, click a control by its object name, and switch the accelerometer's motion.
+// input map, click a control by its object name, switch the accelerometer's motion, and let the
+// head follow the event's way.
 
 #include <string>
 
@@ -11,6 +12,8 @@ class World;
 }
 
 namespace app {
+
+class Steering;
 
 namespace script_command {
 inline constexpr std::string_view kButton = "button";
@@ -24,6 +27,8 @@ inline constexpr std::string_view kTraceWord = "trace";
 /// click OBJECTNAME (through the event system), motion MOTION (a generated motion from now on)
 /// and motion trace FILE (a recorded trace from now on). Motions and traces are read when the
 /// script is read, so a bad one stops the game before it starts; `accel_units` is --accel-units.
-void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string accel_units);
+/// With a `steering`, also steer on|off (the head follows the running event's way).
+void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string accel_units,
+                       Steering* steering = nullptr);
 
 }  // namespace app

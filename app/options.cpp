@@ -31,7 +31,10 @@ Options:
   --data-dir DIR       where the settings store lives (default: the user's data folder, or
                        JOGTRAIL_DATA_DIR)
   --quiet              print only the results
-  --verbose            print every engine log line as well
+  --verbose            print every engine log line as well (the engine's warnings and errors
+                       always go to standard error)
+  --format F           text (the default) or jsonl: one JSON object per line with the game
+                       time, the kind of line and its fields
   --help               this text
 )";
 }
@@ -56,6 +59,13 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.quiet = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--format") {
+            if (!value(v)) return r;
+            if (v == "text" || v == "jsonl") o.json_lines = v == "jsonl";
+            else {
+                r.error = "--format wants text or jsonl, not '" + v + "'";
+                return r;
+            }
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             if (!parse_number(v, o.seconds) || o.seconds < 0 || o.seconds > 1e7) {

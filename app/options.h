@@ -17,6 +17,8 @@ struct Options {
     std::string data_dir;
     bool quiet = false;
     bool verbose = false;
+    /// The transcript as text, or as JSON Lines ("jsonl").
+    bool json_lines = false;
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "app/game_commands.h"
 #include "app/input_script.h"
 #include "app/motion_source.h"
+#include "app/steering.h"
 #include "app/transcript.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -63,7 +64,8 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         motion = loaded.source;
     }
     ScriptCommandSet commands = device_commands(world.input().device(), [&] { quit_by_script = true; });
-    add_game_commands(commands, world, options.accel_units);
+    Steering steering(world);
+    add_game_commands(commands, world, options.accel_units, &steering);
     const std::string script = options.input_script.empty() ? DefaultScript().string() : options.input_script;
     auto loaded = load_input_script(script, commands);
     if (!loaded.ok()) {
@@ -73,7 +75,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     ScriptPlayer player(std::move(loaded.value()), &world.log());
 
     const Detail detail = options.quiet ? Detail::Quiet : options.verbose ? Detail::Verbose : Detail::Normal;
-    Transcript transcript(world, out, err, detail);
+    Transcript transcript(world, out, err, detail, options.json_lines ? Format::JsonLines : Format::Text);
     world.log().set_limit(10000);
     world.log().set_sink([&](const engine::LogLine& line) { transcript.log_line(line); });
 
@@ -87,6 +89,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     const double end = options.seconds;
     while (world.time().real_time + 1e-9 < end && !world.quit_requested() && !quit_by_script) {
         player.advance(world.time().real_time);
+        steering.before_frame(kFrameTime);
         world.step(kFrameTime);
         transcript.after_frame();
     }

@@ -1,8 +1,15 @@
 #include "app/transcript.h"
 
+#include "app/transcript_labels.h"
+#include "app/transcript_names.h"
+
 #include <fmt/format.h>
 
+#include <cctype>
+#include <cmath>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_log.h"
 #include "engine/core/log.h"
@@ -28,63 +35,73 @@ using N = scenes::WorldNames;
 
 constexpr std::string_view kSceneLoaded = "scene loaded: ";
 
-std::string LabelText(const engine::Object& o) {
-    if (auto t = o.get_component<engine::Text>()) return t->text();
-    if (auto m = o.get_component<engine::TextMesh>()) return m->text();
-    return {};
-}
-
 /// The text of a labelled object's child 1 (the board's trophy and notices).
 std::string ChildText(const engine::Object& o) { return o.child_count() > 1 ? LabelText(o.child(1)) : std::string(); }
+
+/// A text as it stands in a line's form: braces doubled.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '{' || c == '}') out += c;
+    }
+    return out;
+}
+
+/// A field's name for tools: letters and digits, the rest as underscores.
+std::string FieldKey(std::string_view text) {
+    std::string out;
+    for (char c : text) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return out;
+}
 
 std::string Shown(engine::World& world, const char* name) {
     auto o = world.find(name);
     return o ? LabelText(*o) : std::string();
 }
 
-bool IsRace(int mode) {
-    return mode == GameMode::ObstacleRace || mode == GameMode::Race || mode == GameMode::CheckpointRace ||
-           mode == GameMode::ObstacleRaceReversed || mode == GameMode::RaceReversed ||
-           mode == GameMode::CheckpointRaceReversed;
-}
-bool IsDuel(int mode) { return mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel; }
+Line BoardClosed() { return Line("board_closed", "results board closed"); }
 
 }  // namespace
 
-Transcript::Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail)
-    : world_(world), out_(out), err_(err), detail_(detail) {}
+Transcript::Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail, Format format)
+    : world_(world), out_(out), err_(err), detail_(detail), format_(format) {}
 
 std::string Transcript::stamp(double time) { return fmt::format("[{:8.2f}]", time); }
 
-void Transcript::say(const std::string& text, bool quietToo) {
-    if (detail_ == Detail::Quiet && !quietToo) return;
-    out_ << stamp(world_.time().time) << ' ' << text << '\n';
+void Transcript::say(const Line& line, Detail least) {
+    if (detail_ < least) return;
+    const double time = world_.time().time;
+    if (format_ == Format::JsonLines) out_ << line.json(time) << '\n';
+    else out_ << stamp(time) << ' ' << line.text() << '\n';
 }
 
 void Transcript::log_line(const engine::LogLine& line) {
     const std::string_view text = line.text;
     if (text.rfind(kSceneLoaded, 0) == 0) {
         // The board of the scene left goes with it.
-        if (boardTold_) say("results board closed");
+        if (boardTold_) say(BoardClosed());
         boardTold_ = false;
-        say(std::string(text));
+        say(Line("scene", "scene loaded: {name}").with("name", text.substr(kSceneLoaded.size())));
         return;
     }
-    if (line.level == engine::LogLevel::Error) {
-        err_ << stamp(world_.time().time) << " error: " << line.text << '\n';
+    // Problems are the engine's, not the player's: they go to standard error, and into the
+    // transcript only when every log line is asked for.
+    if (line.level != engine::LogLevel::Info) {
+        const bool error = line.level == engine::LogLevel::Error;
+        const Line problem = Line(error ? "error" : "warning", error ? "error: {text}" : "warning: {text}")
+                                 .with("text", line.text);
+        err_ << stamp(world_.time().time) << ' ' << problem.text() << '\n';
+        say(problem, Detail::Verbose);
         return;
     }
-    if (line.level == engine::LogLevel::Warning && detail_ != Detail::Quiet) {
-        out_ << stamp(world_.time().time) << " warning: " << line.text << '\n';
-        return;
-    }
-    if (detail_ == Detail::Verbose) out_ << stamp(world_.time().time) << " log: " << line.text << '\n';
+    say(Line("log", "log: {text}").with("text", line.text), Detail::Verbose);
 }
 
 // --- Finding what to watch ---------------------------------------------------------------------
 
 void Transcript::find_scene_objects() {
-    if (boardTold_) say("results board closed");
+    if (boardTold_) say(BoardClosed());
     sceneId_ = world_.scenes().active_id();
     auto any = [&](const std::string& name) {
         Watched w;
@@ -98,13 +115,14 @@ void Transcript::find_scene_objects() {
     digits_.clear();
     for (int i = 0; i <= 3; ++i) digits_.push_back(any(N::countdownDigit + std::to_string(i)));
     avatars_.clear();
-    for (auto [name, prefix] : {std::pair{SceneNames::runnerAvatarName, std::string()},
-                                std::pair{SceneNames::birdAvatarName, std::string(N::birdPrefix)}}) {
+    for (auto [name, prefix, who] : {std::tuple{SceneNames::runnerAvatarName, std::string(), "runner"},
+                                     std::tuple{SceneNames::birdAvatarName, std::string(N::birdPrefix), "bird"}}) {
         Watched avatar = any(std::string(name));
         if (!avatar.object) continue;
         Avatar a;
         a.controller = avatar.object->get_component<EventController>();
         a.prefix = prefix;
+        a.who = who;
         a.banner = any(prefix + N::banner);
         a.encouragement = any(prefix + N::encouragement);
         avatars_.push_back(a);
@@ -115,7 +133,10 @@ void Transcript::find_scene_objects() {
     intro_ = any(N::intro);
     pause_ = any(N::pausePanel);
     board_ = any(N::resultBoard);
+    areaBanner_ = any(N::areaBanner);
+    menuPanel_ = any(N::menuPanel);
     boardTold_ = false;
+    menus_.reset();
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -123,50 +144,101 @@ void Transcript::find_scene_objects() {
 void Transcript::after_frame() {
     if (world_.scenes().active_id() != sceneId_) find_scene_objects();
     watch_countdown();
+    watch_area_banner();
     for (Avatar& a : avatars_) {
         watch_labels(a);
+        watch_best(a);
         watch_timer(a);
     }
     watch_dialog();
     watch_panels();
     watch_board();
-    watch_sounds();
+    const Say told = [this](const Line& line, Detail least) { say(line, least); };
+    menus_.after_frame(world_, told);
+    sounds_.after_frame(world_, told);
+}
+
+std::string Transcript::event_place() const {
+    auto state = world_.find_object_of_type<GameState>();
+    return state ? EventPlace(state->gameMode, state->area, state->stage) : std::string();
 }
 
 void Transcript::watch_countdown() {
     for (std::size_t i = 0; i < digits_.size(); ++i) {
         Watched& d = digits_[i];
         const bool active = d.object && d.object->active_in_hierarchy();
-        if (active && !d.wasActive) say(i == 0 ? "countdown: go!" : "countdown: " + std::to_string(i));
+        if (active && !d.wasActive)
+            say(Line("countdown", i == 0 ? "countdown: go!" : "countdown: {digit}").with("digit", i));
         d.wasActive = active;
     }
 }
 
+// A label tells each time it comes into view, and each time its text changes while in view.
 void Transcript::watch_labels(Avatar& a) {
     for (auto [w, what] : {std::pair{&a.banner, "banner"}, std::pair{&a.encouragement, "encouragement"}}) {
-        if (!w->object || !w->object->active_in_hierarchy()) continue;
-        const std::string text = LabelText(*w->object);
-        if (text != w->lastText && !text.empty()) say(std::string(what) + ": " + text);
+        const std::string text = w->object ? ShownText(*w->object) : std::string();
+        if (!text.empty() && (!w->wasActive || text != w->lastText))
+            say(Line(what, std::string(what) + ": {text}").with("text", text).with("avatar", a.who));
+        w->wasActive = !text.empty();
         w->lastText = text;
     }
 }
 
-// Once a second of the shown time: the timer, and the place or the scores.
+void Transcript::watch_area_banner() {
+    const std::string text = areaBanner_.object ? ShownText(*areaBanner_.object) : std::string();
+    if (!text.empty() && (!areaBanner_.wasActive || text != areaBanner_.lastText)) {
+        auto state = world_.find_object_of_type<GameState>();
+        const int area = state ? state->area + 1 : 0;
+        say(Line("area_banner", "banner: {name} (area {area})").with("name", text).with("area", area));
+    }
+    areaBanner_.wasActive = !text.empty();
+    areaBanner_.lastText = text;
+}
+
+// Once a second of the shown time: the timer and, beside it, whatever scores the display shows
+// at that moment, each under its caption ("place 2, lap 1", "you 4, rival 3").
 void Transcript::watch_timer(Avatar& a) {
     if (!a.controller || !a.controller->object().active_in_hierarchy()) return;
     const EventController& c = *a.controller;
-    const bool event = c.eventRunning;
-    if (!event && detail_ != Detail::Verbose) return;
-    if (!c.secondsText || !c.minutesText) return;
-    const std::string seconds = c.secondsText->text();
+    const std::string minutes = ShownText(c.minutesText), seconds = ShownText(c.secondsText);
+    if (minutes.empty() || seconds.empty()) {
+        a.lastSeconds.clear();
+        return;
+    }
     if (seconds == a.lastSeconds) return;
     a.lastSeconds = seconds;
-    std::string text = (event ? "time " : "stopwatch ") + c.minutesText->text() + ":" + seconds;
-    if (event && IsRace(c.gameMode))
-        text += ", place " + c.playerScoreText->text() + ", lap " + c.otherScoreText->text();
-    else if (event && IsDuel(c.gameMode))
-        text += ", you " + c.playerScoreText->text() + ", rival " + c.otherScoreText->text();
-    say(text);
+    const bool event = c.eventRunning;
+    std::string form = event ? "time {time}" : "stopwatch {time}";
+    std::vector<std::pair<std::string, std::string>> fields = {{"time", minutes + ":" + seconds}};
+    for (auto [caption, score, fallback] : {std::tuple{&c.playerScoreCaption, &c.playerScoreText, "score"},
+                                            std::tuple{&c.otherScoreCaption, &c.otherScoreText, "other score"}}) {
+        const std::string value = ShownText(*score);
+        if (value.empty()) continue;
+        std::string name = Lowered(ShownText(*caption));
+        if (name.empty()) name = fallback;
+        form += ", " + Escaped(name) + " {" + FieldKey(name) + "}";
+        fields.emplace_back(FieldKey(name), value);
+    }
+    if (const std::string extra = ShownText(c.extraHudText); !extra.empty()) {
+        form += ", {extra}";
+        fields.emplace_back("extra", extra);
+    }
+    Line line(event ? "hud" : "stopwatch", form);
+    for (auto& [name, value] : fields) line.with(name, value);
+    say(line.with("avatar", a.who), event ? Detail::Normal : Detail::Verbose);
+}
+
+// The best record the display shows beside the timer, once when an event starts.
+void Transcript::watch_best(Avatar& a) {
+    if (!a.controller || !a.controller->object().active_in_hierarchy()) return;
+    const EventController& c = *a.controller;
+    const std::string best = ShownText(c.bestRecordText);
+    if (!best.empty() && best != a.lastBest) {
+        std::string caption = Lowered(ShownText(c.bestRecordCaption));
+        if (caption.empty()) caption = "best";
+        say(Line("hud_best", caption + " {best}").with("best", best).with("avatar", a.who));
+    }
+    a.lastBest = best;
 }
 
 void Transcript::watch_dialog() {
@@ -179,8 +251,9 @@ void Transcript::watch_dialog() {
     const std::string line = dialogLine_.object ? LabelText(*dialogLine_.object) : "";
     // A new opening, title or line tells both: the host's comment may keep the offer's title.
     if (!dialog_.wasActive || title != dialogTitle_.lastText || line != dialogLine_.lastText) {
-        if (!title.empty()) say("dialog: " + title);
-        if (!line.empty()) say("  \"" + line + "\"");
+        if (!title.empty()) say(Line("dialog", "dialog: {title}").with("title", title));
+        if (!line.empty()) say(Line("dialog_line", "  \"{line}\"").with("line", line));
+        tell_controls(dialog_, "dialog");
     }
     dialogTitle_.lastText = title;
     dialogLine_.lastText = line;
@@ -188,19 +261,28 @@ void Transcript::watch_dialog() {
 }
 
 void Transcript::watch_panels() {
-    for (auto [w, shown, hidden] : {std::tuple{&intro_, "intro: ready? (start when you are)", ""},
-                                    std::tuple{&pause_, "paused", "resumed"}}) {
-        const bool active = w->object && w->object->active_in_hierarchy();
-        if (active && !w->wasActive) say(shown);
-        if (!active && w->wasActive && *hidden) say(hidden);
-        w->wasActive = active;
+    const bool intro = intro_.object && intro_.object->active_in_hierarchy();
+    if (intro && !intro_.wasActive) {
+        say(Line("intro", "intro: {event}, ready? (start when you are)").with("event", event_place()));
+        tell_controls(intro_, "intro");
     }
+    intro_.wasActive = intro;
+    const bool paused = pause_.object && pause_.object->active_in_hierarchy();
+    if (paused && !pause_.wasActive) {
+        say(Line("pause", "paused"));
+        tell_controls(pause_, "pause");
+    }
+    if (!paused && pause_.wasActive) say(Line("resume", "resumed"));
+    pause_.wasActive = paused;
+    const bool menu = menuPanel_.object && menuPanel_.object->active_in_hierarchy();
+    if (menu && !menuPanel_.wasActive) tell_controls(menuPanel_, "menu panel", "menu panel: {controls}");
+    menuPanel_.wasActive = menu;
 }
 
 void Transcript::watch_board() {
     const bool shown = board_.object && board_.object->active_in_hierarchy();
     if (!shown) {
-        if (boardTold_) say("results board closed");
+        if (boardTold_) say(BoardClosed());
         boardTold_ = false;
         return;
     }
@@ -212,20 +294,35 @@ void Transcript::watch_board() {
 }
 
 void Transcript::tell_board() {
-    say("results board: " + Shown(world_, N::boardTitle), true);
+    say(Line("board", "results board: {title}").with("title", Shown(world_, N::boardTitle)), Detail::Quiet);
     for (auto [label, value] : {std::pair{N::boardFirstLabel, N::boardFirstValue},
                                 std::pair{N::boardSecondLabel, N::boardSecondValue}}) {
         const std::string l = Shown(world_, label), v = Shown(world_, value);
-        if (!l.empty() || !v.empty()) say("  " + l + ": " + v, true);
+        if (!l.empty() || !v.empty())
+            say(Line("board_value", "  {label}: {value}").with("label", l).with("value", v), Detail::Quiet);
     }
     for (auto [name, what] : {std::pair{N::boardTrophy, "trophy"}, std::pair{N::boardNewRecord, "record"},
                               std::pair{N::boardUnlock, "unlocked"}}) {
         auto o = world_.find(name);
-        if (o && !ChildText(*o).empty()) say("  " + std::string(what) + ": " + ChildText(*o), true);
+        if (o && !ChildText(*o).empty())
+            say(Line("board_notice", "  {notice}: {text}").with("notice", what).with("text", ChildText(*o)),
+                Detail::Quiet);
     }
-    if (!world_.find(N::boardTrophy)) say("  trophy: none", true);
+    if (!world_.find(N::boardTrophy))
+        say(Line("board_notice", "  {notice}: {text}").with("notice", "trophy").with("text", "none"), Detail::Quiet);
+    tell_controls(board_, "results board");
 }
 
+void Transcript::tell_controls(const Watched& panel, const char* what, const char* form) {
+    if (!panel.object) return;
+    std::string controls;
+    for (const std::string& c : Controls(*panel.object)) controls += (controls.empty() ? "" : " | ") + c;
+    if (controls.empty()) return;
+    say(Line("controls", form).with("controls", controls).with("panel", what));
+}
+
+// What the board stored, under the event's own names; the store's keys number modes and areas
+// their own way.
 void Transcript::tell_stored() {
     auto state = world_.find_object_of_type<GameState>();
     if (!state) return;
@@ -235,31 +332,27 @@ void Transcript::tell_stored() {
     const int column = GameMode::AreaOrStage(mode, state->area, state->stage);
     const auto runs = LeaderBoard::ReadTriples(
         store.get_string(StoreKeys::EventKey(mode, column, difficulty, StoreKeys::leaderboardTableSuffix)));
-    say(fmt::format("stored: leaderboard of mode {} area {} difficulty {}: {} row{}", mode, column, difficulty,
-                    runs.size(), runs.size() == 1 ? "" : "s"),
-        true);
+    say(Line("stored_leaderboard", runs.size() == 1 ? "stored: leaderboard of {event} ({difficulty}): {rows} row"
+                                                    : "stored: leaderboard of {event} ({difficulty}): {rows} rows")
+            .with("event", EventPlace(mode, state->area, state->stage))
+            .with("difficulty", DifficultyName(difficulty))
+            .with("rows", runs.size()),
+        Detail::Quiet);
     for (int tier = 1; tier <= 3; ++tier)
         if (store.get_int(StoreKeys::TrophyTierKey(tier, mode, column, difficulty), 0) != 0)
-            say(fmt::format("stored: trophy tier {}", tier), true);
-    say(fmt::format("stored: {} steps and {} repetitions in all",
-                    store.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, difficulty), 0),
-                    store.get_int(StoreKeys::DifficultyKey(StoreKeys::repsTotal, difficulty), 0)),
-        true);
-}
-
-void Transcript::watch_sounds() {
-    const auto& plays = world_.service<engine::AudioLog>().plays();
-    for (; soundsTold_ < plays.size(); ++soundsTold_) {
-        const engine::AudioPlay& p = plays[soundsTold_];
-        // A piece of music started again in the same frame is heard once.
-        const bool again = !p.one_shot && soundsTold_ > 0 && plays[soundsTold_ - 1].clip == p.clip &&
-                           plays[soundsTold_ - 1].frame == p.frame;
-        if (!again) say((p.one_shot ? "sound: " : "music: ") + p.clip);
-    }
+            say(Line("stored_trophy", "stored: {trophy}").with("trophy", TrophyName(tier)).with("tier", tier),
+                Detail::Quiet);
+    say(Line("stored_totals", "stored: {steps} steps and {repetitions} repetitions in all ({difficulty})")
+            .with("steps", store.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, difficulty), 0))
+            .with("repetitions", store.get_int(StoreKeys::DifficultyKey(StoreKeys::repsTotal, difficulty), 0))
+            .with("difficulty", DifficultyName(difficulty)),
+        Detail::Quiet);
 }
 
 void Transcript::finish(double played_seconds) {
-    say(fmt::format("played {:.1f} s", played_seconds), true);
+    sounds_.finish([this](const Line& line, Detail least) { say(line, least); });
+    say(Line("played", "played {seconds:.1f} s").with("seconds", std::round(played_seconds * 1000.0) / 1000.0),
+        Detail::Quiet);
 }
 
 }  // namespace app

@@ -4,8 +4,10 @@
 // or the scores, the hosts' dialog titles and lines, pause, the results board's title, values,
 // trophy and notices, sounds by their role, and what the results board stored.
 //
-// Quiet keeps the results board, what was stored and the end of the run; verbose adds every
-// engine log line and the free-roam stopwatch.
+// Every line is said once, with its kind and fields (app/transcript_line.h), and printed as text
+// or as JSON Lines. Quiet keeps the results board, what was stored and the end of the run;
+// verbose adds every engine log line and the free-roam stopwatch. The engine's warnings and
+// errors go to the error stream, and into the transcript only when verbose.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "app/transcript_line.h"
+#include "app/transcript_menu.h"
+#include "app/transcript_sounds.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
@@ -24,11 +29,13 @@ class EventController;
 
 namespace app {
 
-enum class Detail { Quiet, Normal, Verbose };
-
 class Transcript {
 public:
-    Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail);
+    Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail,
+               Format format = Format::Text);
+
+    /// Prints `line` at the current game time when the transcript's detail reaches `least`.
+    void say(const Line& line, Detail least = Detail::Normal);
 
     /// One engine log line: scene loads always (but quiet), problems as problems, the rest when
     /// verbose.
@@ -50,32 +57,41 @@ private:
     struct Avatar {
         engine::Ref<EventController> controller;
         std::string prefix;
+        /// "runner" or "bird".
+        std::string who;
         Watched banner, encouragement;
         std::string lastSeconds;
+        std::string lastBest;
     };
 
-    void say(const std::string& text, bool quietToo = false);
     void find_scene_objects();
     void watch_countdown();
     void watch_labels(Avatar& a);
     void watch_timer(Avatar& a);
+    void watch_best(Avatar& a);
+    void watch_area_banner();
     void watch_dialog();
     void watch_panels();
     void watch_board();
-    void watch_sounds();
     void tell_board();
+    /// "  controls: Start | Close": what a player can press on a panel just shown.
+    void tell_controls(const Watched& panel, const char* what, const char* form = "  controls: {controls}");
     void tell_stored();
+    /// The chosen event and its place, as the player names them ("Race - Area 1").
+    std::string event_place() const;
 
     engine::World& world_;
     std::ostream& out_;
     std::ostream& err_;
     Detail detail_;
+    Format format_;
     int sceneId_ = -1;
     std::vector<Watched> digits_;
     std::vector<Avatar> avatars_;
-    Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_;
+    Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_, areaBanner_, menuPanel_;
     bool boardTold_ = false;
-    std::size_t soundsTold_ = 0;
+    SoundWatch sounds_;
+    MenuWatch menus_;
 };
 
 }  // namespace app

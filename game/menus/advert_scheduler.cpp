@@ -29,23 +29,21 @@ EventController* AdvertScheduler::PickController() const {
     return nullptr;
 }
 
-// The event is paused only for an advert that is ready and about to be shown; without one the
-// countdown simply starts again.
+// Every expiry is the game's periodic break: the event pauses with a notice whether an advert is
+// ready or not, and the advert comes up only when one is.
 void AdvertScheduler::frame_step() {
     if (advertTimer > 0.0f) advertTimer -= world().time().delta_time;
     if (advertTimer > 0.0f) return;
     EventController* controller = PickController();
     if (!controller) return;
-    if (interstitial.is_loaded()) {
-        if (!controller->paused) {
-            controller->Pausedt();
-            if (!advertNoticePanels.empty()) {
-                const int pick = world().random().range(0, static_cast<int>(advertNoticePanels.size()));
-                engine::at(advertNoticePanels, pick)->set_active(true);
-            }
+    if (!controller->paused) {
+        controller->Pausedt();
+        if (!advertNoticePanels.empty()) {
+            const int pick = world().random().range(0, static_cast<int>(advertNoticePanels.size()));
+            engine::at(advertNoticePanels, pick)->set_active(true);
         }
-        GameOver();
     }
+    GameOver();
     advertTimer = advertInterval;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Full-screen adverts during play in the world. Ten seconds after the world starts it asks the
-// advert service for a first advert; a countdown runs each frame, and when it runs out while an
-// advert is ready, the active avatar's event is paused, a notice panel is shown and the advert
-// comes up. A closed advert is replaced by a fresh one. The closed notice may come from the
+// advert service for a first advert; a countdown runs each frame, and each time it runs out the
+// active avatar's event is paused, a notice panel is shown and the advert comes up if one is
+// ready. A closed advert is replaced by a fresh one. The closed notice may come from the
 // advert service's own thread: it only hands the work to the main thread.
 
 #include <string>

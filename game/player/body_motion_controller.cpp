@@ -68,7 +68,13 @@ void BodyMotionController::on_create() {
 
 void BodyMotionController::on_start() {
     start_routine(Waits());
-    slowMean = glm::length(world().input().acceleration());
+    const float reading = glm::length(world().input().acceleration());
+    // The fast mean and the baseline start from the reading as the slow mean does, so the first
+    // steps see no motion that was never made. An event that reset the moves before this first
+    // start keeps its reset slow mean: a single reading taken mid-stride is no resting level.
+    fastMean = reading;
+    if (!movesReset_) slowMean = reading;
+    BaselineRule();
     accelerationRate = accelerationTime != 0.0f ? maxSpeed / accelerationTime : 0.0f;
     decelerationRate = decelerationTime != 0.0f ? -maxSpeed / decelerationTime : 0.0f;
     speed = 0.0f;
@@ -114,8 +120,12 @@ void BodyMotionController::Leap(float dt) {
         transform().translate((upward ? engine::kUp : engine::kForward) * leapSpeed * dt, engine::Space::Self);
         leapTimer += dt;
         animator->set_bool(leapParam, true);
-        if (!InAnyState({upLeapState, forwardLeapState, busyStateA, busyStateB}))
+        // One leap plays its state once: a leap that outlasts its state does not start it again,
+        // since the jump duel counts a repetition each time the state plays.
+        if (!leapStatePlayed_ && !InAnyState({upLeapState, forwardLeapState, busyStateA, busyStateB})) {
             animator->play(upward ? upLeapState : forwardLeapState);
+            leapStatePlayed_ = true;
+        }
     } else {
         animator->set_bool(leapParam, false);
     }
@@ -281,7 +291,9 @@ void BodyMotionController::ButtonRunBranch(float dt) {
 }
 
 void BodyMotionController::DetectVerticalJump(bool moveUnderWay) {
-    if (moveUnderWay) {
+    // A jump already seen holds until the signal falls again, so one rise is one jump however
+    // many steps it stays above the jump level.
+    if (moveUnderWay || verticalJumpActive) {
         if (signal < upResetLevel) {
             verticalJumpActive = false;
             animator->set_bool(jumpParam, false);
@@ -385,7 +397,11 @@ void BodyMotionController::PendulumBlock(float dt) {
 
 void BodyMotionController::ResetMoves() {
     slowMean = 0.0f;
-    situpCounted = crouchActive = duelJumpActive = false;
+    movesReset_ = true;
+    // A sit-up counts when the head comes up after lying back: one that starts upright must
+    // lie back first.
+    situpCounted = true;
+    crouchActive = duelJumpActive = false;
     stepUpPhase = stepDownPhase = forwardJumpActive = verticalJumpActive = false;
 }
 
@@ -414,6 +430,7 @@ void BodyMotionController::ApplyJumpForce(engine::Vec3 v) {
     rigidBody->set_velocity(engine::Vec3(0.0f));
     rigidBody->add_force(v);
     leapTimer = 0.0f;
+    leapStatePlayed_ = false;
     animator->set_bool(leapParam, false);
 }
 

@@ -216,4 +216,8 @@ private:
     bool baseStepGainTaken_ = false;
     /// The running block counts one repetition per rise of the signal above `jumpLevel`.
     bool jumpCounted_ = false;
+    /// The running leap has played its animator state.
+    bool leapStatePlayed_ = false;
+    /// `ResetMoves` ran before the first start.
+    bool movesReset_ = false;
 };

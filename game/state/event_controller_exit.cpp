@@ -97,6 +97,8 @@ void EventController::ShowStageAfterStages() {
 // --- Exit ------------------------------------------------------------------------------------
 
 void EventController::Exitevent() {
+    // Left from the pause: the panel goes with the event.
+    if (paused) pausePanel->set_active(false);
     eventIntro->set_active(false);
     HideResultBoard();
     exitObject->set_active(true);
@@ -150,6 +152,8 @@ engine::Routine EventController::Exitevlv() {
     bodyMotion->repCount = 0;
     auto own = get_component<engine::Animator>();
     own->set_apply_root_motion(true);
+    // The pause stopped the animator; nothing else starts it again for free roam.
+    if (pauseMenuOpen) own->set_enabled(true);
     bodyMotion->set_enabled(true);
 
     raceRanking->Stoprace();
@@ -213,6 +217,9 @@ engine::Routine EventController::Exitevlv() {
         body->set_constraints(engine::Constraints::FreezeAll);
         get_component<BirdFlight>()->Setbird();
         bodyMotion->set_enabled(false);
+        // A free flight marked the runner's body motion as flying at the world's start: back in
+        // free roam the runner runs again.
+        w.find(runnerAvatarName)->get_component<BodyMotionController>()->gameMode = 1;
     }
     if (manager.hideBirds == 1) {
         birdsOption = w.store().get_int(StoreKeys::birdsSetting, birdsOption);

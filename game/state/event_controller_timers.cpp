@@ -30,13 +30,16 @@ void EventController::Opentimer() {
     if (eventRunning) {
         const int m = gameMode;
         if (m == 3 || m == 4 || m == 19 || m == 20 || m == 5 || m == 21) {
-            lapNumber = ownRunner->lapsDone + 1.0f;
+            // A checkpoint race starts every lap afresh, runner and all: its lap is the round.
+            lapNumber = (m == 5 || m == 21) ? static_cast<float>(round) + 1.0f : ownRunner->lapsDone + 1.0f;
             otherScoreText->set_text(TimeText::Integer(static_cast<long long>(lapNumber)));
         }
+        // Place 0 is no place yet (the ranking's first run comes 0.1 s into the race): none shown.
+        auto placeText = [&](int place) { return place > 0 ? TimeText::Integer(place) : emptyText; };
         if (m == 3 || m == 4 || m == 19 || m == 20) {
-            playerScoreText->set_text(TimeText::Integer(raceRanking->playerPlace));
+            playerScoreText->set_text(placeText(raceRanking->playerPlace));
         } else if (m == 5 || m == 21) {
-            playerScoreText->set_text(TimeText::Integer(duelRanking->playerPlace));
+            playerScoreText->set_text(placeText(duelRanking->playerPlace));
             // The rival has reached the last node of its route: it has won the race.
             engine::Object& rival = *engine::at(characters, 2);
             auto runner = rival.get_component<RaceRunner>();

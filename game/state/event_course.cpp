@@ -37,15 +37,11 @@ Placement PlacementOf(int mode) {
     return {};  // 0 and 18: nobody moves
 }
 
-/// The course child that holds the layout of `mode`.
-int CourseChildOf(int mode) {
-    if (mode <= 1) return 0;
-    if (mode == 2 || mode == 11) return 1;
-    return mode - 1;
-}
-
 /// The modes whose layout says which character slots take part.
 bool ReadsParticipants(int mode) { return (mode >= 2 && mode <= 11) || (mode >= 19 && mode <= 21); }
+
+/// The challenges whose time gates close when they end.
+bool ClosesItsGates(int mode) { return mode >= 12 && mode <= 16; }
 
 constexpr int kSlots = 9;
 constexpr int kCheckpointRaceRivalSlot = 3;
@@ -79,12 +75,20 @@ bool& EventCourse::CharacterUsed(int slot) {
 
 // --- Placement ---------------------------------------------------------------------------------
 
+int EventCourse::LayoutIndex(int mode) {
+    if (mode <= 1) return 0;
+    if (mode == 2 || mode == 11) return 1;
+    return mode - 1;
+}
+
 void EventCourse::GetPos(int) {
     if (!placed) {
         gameMode = world().find_object_of_type<GameState>()->gameMode;
         for (engine::Object* child : object().children()) child->set_active(false);
-        engine::Object& layout = object().child(CourseChildOf(gameMode));
+        engine::Object& layout = object().child(LayoutIndex(gameMode));
         layout.set_active(true);
+        // The gates that the last run of this challenge closed are open for the next.
+        if (ClosesItsGates(gameMode)) SwitchGates(gameMode, true);
 
         const Placement p = PlacementOf(gameMode);
         if (p.avatar != Who::Nobody) {

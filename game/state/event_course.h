@@ -115,10 +115,14 @@ public:
     virtual void Resetppoints();
     /// End of a checkpoint race: nothing to do.
     virtual void Resetppointsb();
-    /// End of the timed challenges: no time gate can be passed.
+    /// End of the timed challenges: no time gate of this course's challenge can be passed. Gates
+    /// elsewhere (the rings of the ring flights, other areas' challenges) stay as they are.
     virtual void Resetppointsc();
 
     const engine::HandlerTable* handlers() const override;
+
+    /// The course child that holds the layout of `mode`.
+    static int LayoutIndex(int mode);
 
     /// The marker list of character slot 1..9.
     std::vector<ObjectRef>& CharacterMarkers(int slot);
@@ -133,5 +137,7 @@ private:
     /// rival's slot 3 to `rivalMarkerIndex`).
     void PlaceCharacters(int markerIndex, int rivalMarkerIndex);
     void ShowRing(engine::Object& ring, int look, bool colliderOn);
+    /// Every time gate of the layout of `mode` shown and open again, or closed.
+    void SwitchGates(int mode, bool open);
     void ResetRings(const std::vector<ObjectRef>& rings, bool pointRings);
 };

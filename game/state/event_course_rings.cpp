@@ -113,7 +113,13 @@ void EventCourse::Resetppoints() {
 
 void EventCourse::Resetppointsb() {}
 
-void EventCourse::Resetppointsc() {
-    for (TimeBonusGate* gate : world().find_objects_of_type<TimeBonusGate>(engine::Find::IncludeInactive))
-        if (auto collider = gate->get_component<engine::Collider>()) collider->set_enabled(false);
+void EventCourse::Resetppointsc() { SwitchGates(gameMode, false); }
+
+void EventCourse::SwitchGates(int mode, bool open) {
+    engine::Object& layout = object().child(LayoutIndex(mode));
+    for (TimeBonusGate* gate : layout.get_components_in_children<TimeBonusGate>(true)) {
+        if (open)
+            if (auto renderer = gate->get_component<engine::Renderer>()) renderer->set_enabled(true);
+        if (auto collider = gate->get_component<engine::Collider>()) collider->set_enabled(open);
+    }
 }

@@ -56,7 +56,8 @@ void RaceRunner::on_enable() {
         if (gameMode == 4) {
             speedMin = 1.2f;
             speedMax = 1.6f;
-        } else if (gameMode == 5) {
+        } else if (InCheckpointRace()) {
+            // Run backwards the checkpoint race keeps its rival: at the forward race's pace.
             speedMin = 0.7f;
             speedMax = 1.2f;
         } else {

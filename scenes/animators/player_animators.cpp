@@ -21,6 +21,10 @@ std::string S(std::string_view text) { return std::string(text); }
 constexpr float kRunStride = 0.7f;
 constexpr float kRunRootSpeed = 2.0f;
 constexpr float kMoving = 0.01f;
+// The quickest jumps and crouches a player makes one after the other, seconds from one start to
+// the next: the exercise states end within them, so that each one counts.
+constexpr float kQuickJump = 0.6f;
+constexpr float kQuickCrouch = 1.6f;
 // The hop's take-off: the upward speed the body gets, enough to clear the tallest obstacle.
 constexpr float kHopLift = 5.0f;
 
@@ -76,24 +80,28 @@ std::shared_ptr<engine::AnimatorController> AvatarAnimatorController() {
     // The leaps are played by the controller; the leap itself moves the avatar.
     c->add_state(S(N::forwardLeapState)).tag("LEAP").clip_length(1.0f).event(0.9f, S(E::waitsFjump));
     c->add_transition(S(N::forwardLeapState), S(N::idleState)).exit_time(1.0f);
-    // The upward leap is a jump of the jump duel and the course: one repetition each.
-    c->add_state(S(N::upLeapState)).tag("LEAP").clip_length(1.1f)
+    // The upward leap is a jump of the jump duel and the course: one repetition each. It and
+    // its landing take no longer than the quickest jumps a player makes one after the other.
+    c->add_state(S(N::upLeapState)).tag("LEAP").clip_length(kQuickJump * 0.7f)
         .event(0.0f, S(E::jumpc)).event(0.5f, S(E::situp));
     c->add_transition(S(N::upLeapState), S(N::jumpParam)).exit_time(1.0f);
-    c->add_state(S(N::jumpParam)).tag("JUMP").clip_length(0.3f).event(0.9f, S(E::waits3));
+    c->add_state(S(N::jumpParam)).tag("JUMP").clip_length(kQuickJump * 0.3f).event(0.9f, S(E::waits3));
     c->add_transition(S(N::jumpParam), S(N::idleState)).exit_time(1.0f);
 
-    // Crouch duel: down, one repetition, up through the end state.
-    c->add_state(S(N::crouchState)).tag("CROUCH").clip_length(1.2f).event(0.5f, S(E::situp));
-    c->add_state(S(N::crouchEndState)).tag("CROUCH").clip_length(0.3f);
+    // Crouch duel: down, one repetition, up through the end state; done before the next of
+    // the quickest crouches begins.
+    c->add_state(S(N::crouchState)).tag("CROUCH").clip_length(kQuickCrouch * 0.6f).event(0.5f, S(E::situp));
+    c->add_state(S(N::crouchEndState)).tag("CROUCH").clip_length(kQuickCrouch * 0.2f);
     c->add_transition(S(N::crouchState), S(N::crouchEndState)).exit_time(1.0f);
     c->add_transition(S(N::crouchEndState), S(N::idleState)).exit_time(1.0f);
     // Second crouch duel and second jump duel: the states carry their parameters' names.
-    c->add_state(S(N::crouchParamB)).tag("CROUCH").clip_length(1.2f).event(0.5f, S(E::situp));
+    c->add_state(S(N::crouchParamB)).tag("CROUCH").clip_length(kQuickCrouch * 0.75f).event(0.5f, S(E::situp));
     c->add_transition(S(N::crouchParamB), S(N::idleState)).exit_time(1.0f);
-    c->add_state(S(N::duelJumpParam)).tag("JUMP").clip_length(1.0f).event(0.5f, S(E::situp));
+    c->add_state(S(N::duelJumpParam)).tag("JUMP").clip_length(kQuickJump * 0.8f).event(0.5f, S(E::situp));
     c->add_transition(S(N::duelJumpParam), S(N::idleState)).exit_time(1.0f);
-    for (const std::string& from : {S(N::idleState), S(N::runState)}) {
+    // The exercises start from standing, running or the ready pose that a duel's countdown plays.
+    for (const std::string& from : {S(N::idleState), S(N::runState), S(AnimNames::crouchReadyState),
+                                    S(AnimNames::jumpReadyState), S(AnimNames::situpReadyState)}) {
         c->add_transition(from, S(N::crouchState)).when_true(S(N::crouchParam));
         c->add_transition(from, S(N::crouchParamB)).when_true(S(N::crouchParamB));
         c->add_transition(from, S(N::duelJumpParam)).when_true(S(N::duelJumpParam));

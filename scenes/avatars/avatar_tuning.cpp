@@ -21,6 +21,10 @@ void TuneRunnerAvatar(BodyMotionController& body) {
     body.courseJumpLift = 320.0f;
     body.duelJumpLift = 300.0f;
     body.motionStyle = 1;
+    // A leap lasts a second, as an event's dialog sets it, and none runs before the first jump:
+    // the avatar stands still until the player moves.
+    body.leapDuration = 1.0f;
+    body.leapTimer = body.leapDuration;
     body.moveResetDelay = 1.0f;
     body.jumpEndDelay = 0.3f;
     body.forwardJumpResetDelay = 0.6f;

@@ -36,6 +36,7 @@
 #include "game/state/scene_names.h"
 #include "game/state/zone_ambience.h"
 #include "scenes/world/world_build.h"
+#include "scenes/world/world_scene.h"
 
 namespace scenes::world {
 
@@ -114,7 +115,7 @@ void Probe(WorldBuild& b, engine::Object& character, const Objects& weather, boo
 void Ambience(WorldBuild& b) {
     engine::World& w = b.world;
     auto& a = *b.ambienceObject->get_component<ZoneAmbience>();
-    auto& banner = WorldLabel(w, "Area banner", *b.canvas);
+    auto& banner = WorldLabel(w, WorldNames::areaBanner, *b.canvas);
     banner.set_enabled(false);
     a.bannerText = banner;
     auto& effect = Make(w, "Arrival sparkle", b.canvas).add<engine::ParticleSystem>();

@@ -35,6 +35,8 @@ constexpr int kBoardChildren = 13;
 constexpr int kPauseEntries = 18;
 /// Seconds a countdown digit stays up.
 constexpr float kDigitShown = 0.9f;
+/// Seconds a lap, round or finish banner and a word of encouragement stay up.
+constexpr float kBannerShown = 3.0f;
 
 std::shared_ptr<const engine::AnimatorController> FaderController() {
     static const auto controller = [] {
@@ -69,6 +71,8 @@ EventDisplay Display(WorldBuild& b, engine::Object& parent, const std::string& p
     d.banner = label(N::banner);
     d.encouragement = label(N::encouragement);
     d.encouragement->object().set_active(false);
+    // A banner or a word of encouragement is read and goes, so that the next one shows anew.
+    for (const auto& shown : {d.banner, d.encouragement}) shown->object().add<ShowFor>().seconds = kBannerShown;
     d.bestCaption = label("Best caption");
     d.best = label("Best record");
     for (int i = 1; i <= 3; ++i) d.lapLines.emplace_back(label(("Lap " + std::to_string(i)).c_str()));
@@ -180,11 +184,14 @@ void IntroControls(WorldBuild& b) {
     auto& fly = Control(b, N::introStartFlight, intro, "Start flight");
     fly.on_click.add(bird, "Starttimer");
     fly.on_click.add(hide);
+    auto& parts = intro.add<AvatarParts>();
+    parts.runnerParts = {engine::Ref<engine::Object>(&start.object())};
+    parts.birdParts = {engine::Ref<engine::Object>(&fly.object())};
 }
 
 void BuildMenuPanel(WorldBuild& b) {
     engine::World& w = b.world;
-    engine::Object& panel = Make(w, "MenuPanel", b.canvas);
+    engine::Object& panel = Make(w, N::menuPanel, b.canvas);
     b.menuPanel = &panel;
     auto& loader = panel.add<LevelEndLoader>();
     loader.bodyMotion = b.runner->get_component<BodyMotionController>();
@@ -196,7 +203,13 @@ void MenuPanelControls(WorldBuild& b) {
     engine::Object& panel = *b.menuPanel;
     auto& loader = *panel.get_component<LevelEndLoader>();
     Control(b, N::menuPanelMenu, panel, "Main menu").on_click.add(loader, "LoadM");
-    Control(b, N::menuPanelExit, panel, "Free roam").on_click.add(*b.bird->get_component<EventController>(), "Exitevent");
+    // "Free roam" leaves the event of the avatar that played it.
+    auto& parts = panel.add<AvatarParts>();
+    for (auto [avatar, list] : {std::pair{b.runner, &parts.runnerParts}, std::pair{b.bird, &parts.birdParts}}) {
+        auto& exit = Control(b, N::menuPanelExit, panel, "Free roam");
+        exit.on_click.add(*avatar->get_component<EventController>(), "Exitevent");
+        list->emplace_back(&exit.object());
+    }
 }
 
 void BuildFader(WorldBuild& b) {

@@ -5,6 +5,9 @@
 #include "engine/core/missing.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/state/game_mode.h"
+#include "game/state/game_state.h"
+#include "game/state/scene_names.h"
 
 namespace scenes::world {
 
@@ -21,6 +24,15 @@ void ShowFor::on_enable() { start_routine(HideLater()); }
 engine::Routine ShowFor::HideLater() {
     co_await engine::wait(seconds);
     object().set_active(false);
+}
+
+void AvatarParts::Show() {
+    auto state = world().find_with_tag(SceneNames::gameStateTag);
+    const bool bird = state && GameMode::IsBirdMode(state->get_component<GameState>()->gameMode);
+    for (const auto& part : runnerParts)
+        if (part && part->active_self() == bird) part->set_active(!bird);
+    for (const auto& part : birdParts)
+        if (part && part->active_self() != bird) part->set_active(bird);
 }
 
 }  // namespace scenes::world

@@ -89,7 +89,8 @@ void LinkAdverts(world::WorldBuild& b) {
     auto& adverts = *b.gameManager->get_component<AdvertScheduler>();
     adverts.firstController = b.runner->get_component<EventController>();
     adverts.secondController = b.bird->get_component<EventController>();
-    engine::Object& notice = Make(b.world, "Advert notice", b.canvas);
+    // The notice is part of the break's pause panel: it goes when the player resumes or leaves.
+    engine::Object& notice = Make(b.world, "Advert notice", b.pausePanel);
     WorldLabel(b.world, "Advert notice text", notice, "A short break");
     notice.set_active(false);
     adverts.advertNoticePanels = {engine::Ref<engine::Object>(&notice)};

@@ -46,6 +46,8 @@ struct WorldNames {
     static constexpr const char* dialogPanel = "DialogPanel";
     static constexpr const char* intro = "EventIntro";
     static constexpr const char* pausePanel = "PausePanel";
+    /// The in-world menu panel shown at an event's end.
+    static constexpr const char* menuPanel = "MenuPanel";
     /// Followed by 0 (the start sign), 1, 2 or 3.
     static constexpr const char* countdownDigit = "Countdown ";
     /// The runner's labels; the bird's carry the prefix "Bird ".
@@ -59,6 +61,8 @@ struct WorldNames {
     static constexpr const char* playerCaption = "Player caption";
     static constexpr const char* otherCaption = "Other caption";
     static constexpr const char* birdPrefix = "Bird ";
+    /// The area's name, shown on arrival.
+    static constexpr const char* areaBanner = "Area banner";
 };
 
 void BuildWorldScene(engine::World& world);

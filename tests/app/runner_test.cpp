@@ -39,6 +39,8 @@ TEST(Options, TableOfCommandLines) {
         {{"--seconds", "nan"}, "--seconds wants a number"},
         {{"--random-start", "-3"}, "--random-start wants a whole number"},
         {{"--accel-units", "furlongs"}, "--accel-units wants g or m/s2"},
+        {{"--format", "jsonl"}, ""},
+        {{"--format", "xml"}, "--format wants text or jsonl"},
         {{"--frobnicate"}, "unknown option"},
     };
     for (const auto& c : cases) {
@@ -55,7 +57,7 @@ TEST(Runner, HelpDescribesEveryOption) {
     auto r = run({"--help"});
     EXPECT_EQ(r.code, 0);
     for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir", "--quiet",
-                            "--verbose", "--help"})
+                            "--verbose", "--format", "--help"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
@@ -125,6 +127,7 @@ TEST(Runner, BadMotionsButtonsAndTracesInAScriptStopTheGameAndLeaveTheStore) {
         {"1 motion jog:cadence=2 extra.csv\n", "takes no file"},
         {"1 button Fly\n", "unknown button 'Fly'"},
         {"1 click\n", "'click' takes 1 argument"},
+        {"1 steer left\n", "'steer' takes on or off"},
     };
     for (const auto& c : cases) {
         write(dir.path() / "bad.script", c.script);
@@ -165,6 +168,23 @@ TEST(Runner, VerboseAddsTheEngineLogAndTheFreeRoamStopwatch) {
     EXPECT_EQ(normal.out.find("stopwatch "), std::string::npos);
     EXPECT_NE(verbose.out.find("stopwatch 00:0"), std::string::npos) << verbose.out;
     EXPECT_NE(verbose.out.find("log: settings store"), std::string::npos) << verbose.out;
+}
+
+// The engine's warnings are for whoever runs the game, not lines of play: they go to standard
+// error, and into the transcript only when every log line is asked for.
+TEST(Runner, EngineWarningsGoToStandardErrorAndIntoTheTranscriptOnlyWhenVerbose) {
+    testsupport::TempDir dir;
+    write(dir.path() / "miss.script", "0.2 click Nowhere\n0.5 quit\n");
+    const std::string script = (dir.path() / "miss.script").string(), data = dir.path().string();
+    const std::string warning = "warning: click on 'Nowhere' ignored";
+    for (const char* detail : {"--quiet", "--seconds", "--verbose"}) {
+        std::vector<std::string> args = {"--input", script, "--data-dir", data, detail};
+        if (std::string(detail) == "--seconds") args.push_back("5");
+        auto r = run(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find(warning), std::string::npos) << detail << r.err;
+        EXPECT_EQ(r.out.find(warning) != std::string::npos, std::string(detail) == "--verbose") << detail << r.out;
+    }
 }
 
 }  // namespace

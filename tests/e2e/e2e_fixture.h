@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,7 +45,16 @@ struct Game {
     testsupport::TempDir dir;
 
     Run Play(const std::string& example, std::vector<std::string> extra = {}) const {
-        std::vector<std::string> args = {"--input", Example(example).string(), "--data-dir", dir.path().string(),
+        return PlayFile(Example(example), std::move(extra));
+    }
+    /// Plays a script written by the test.
+    Run PlayScript(const std::string& script, std::vector<std::string> extra = {}) const {
+        const fs::path file = dir.path() / "play.script";
+        std::ofstream(file) << script;
+        return PlayFile(file, std::move(extra));
+    }
+    Run PlayFile(const fs::path& script, std::vector<std::string> extra = {}) const {
+        std::vector<std::string> args = {"--input", script.string(), "--data-dir", dir.path().string(),
                                          "--random-start", "7"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::ostringstream out, err;

@@ -56,8 +56,8 @@ TEST(EventFamilies, TheRaceAtItsHostStartsFromTheHostsDialogAfterAWalk) {
     ASSERT_EQ(r.code, 0) << r.err;
     const std::size_t offer = r.out.find("dialog: Race - Area 1");
     ASSERT_NE(offer, std::string::npos) << r.out;
-    EXPECT_LT(offer, r.out.find("intro: ready?"));
-    EXPECT_LT(r.out.find("intro: ready?"), r.out.find("results board:"));
+    EXPECT_LT(offer, r.out.find("intro: Race - Area 1, ready?"));
+    EXPECT_LT(r.out.find("intro: Race - Area 1, ready?"), r.out.find("results board:"));
     // The walk and the race both banked their steps.
     EXPECT_GT(g.Steps(), 120);
 }

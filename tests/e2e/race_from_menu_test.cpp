@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "app/transcript.h"
 #include "e2e_fixture.h"
 #include "game/state/game_mode.h"
+#include "tests/support/json_reader.h"
 
 namespace {
 
@@ -35,7 +41,7 @@ TEST(RaceFromTheMenu, ASecondRunAddsARowAndTheStoreOutlivesTheProcess) {
     const e2e::Run second = g.Play("race_from_menu.script");
     ASSERT_EQ(second.code, 0) << second.err;
     EXPECT_EQ(g.BoardRows(GameMode::Race, 0), 3u);
-    EXPECT_TRUE(second.Says("stored: leaderboard of mode 4 area 0 difficulty 0: 3 rows")) << second.out;
+    EXPECT_TRUE(second.Says("stored: leaderboard of Race - Area 1 (Easy): 3 rows")) << second.out;
     EXPECT_GT(g.Steps(), steps);  // the second run's steps add to the first's
 }
 
@@ -46,6 +52,41 @@ TEST(RaceFromTheMenu, QuietTellsOnlyTheResults) {
     EXPECT_TRUE(r.Says("results board: You won!"));
     EXPECT_FALSE(r.Says("countdown:"));
     EXPECT_FALSE(r.Says("scene loaded:"));
+}
+
+}  // namespace
+
+namespace {
+
+// Tools read a run as JSON Lines: every line is one object with the time, the kind, the text and
+// the fields, and the run holds the same lines, at the same times, as the text a person reads.
+TEST(RaceFromTheMenu, AJsonLinesRunHoldsTheSameLinesAsTheTextRun) {
+    e2e::Game text, json;
+    const e2e::Run t = text.Play("race_from_menu.script");
+    const e2e::Run j = json.Play("race_from_menu.script", {"--format", "jsonl"});
+    ASSERT_EQ(j.code, 0) << j.err;
+    EXPECT_EQ(j.err, t.err);
+    std::istringstream textLines(t.out), jsonLines(j.out);
+    std::string textLine, jsonLine;
+    std::map<std::string, int> kinds;
+    int n = 0;
+    while (std::getline(jsonLines, jsonLine)) {
+        ++n;
+        ASSERT_TRUE(std::getline(textLines, textLine)) << "the text run ends before line " << n;
+        const auto line = testsupport::ReadJson(jsonLine);
+        ASSERT_TRUE(line && line->is_object()) << jsonLine;
+        ASSERT_EQ(line->object().size(), 4u) << jsonLine;
+        ASSERT_TRUE(line->get("time") && line->get("time")->is_number()) << jsonLine;
+        ASSERT_TRUE(line->get("kind") && line->get("kind")->is_string()) << jsonLine;
+        ASSERT_TRUE(line->get("text") && line->get("text")->is_string()) << jsonLine;
+        ASSERT_TRUE(line->get("fields") && line->get("fields")->is_object()) << jsonLine;
+        EXPECT_EQ(app::Transcript::stamp(line->get("time")->number()) + " " + line->get("text")->string(), textLine);
+        ++kinds[line->get("kind")->string()];
+    }
+    EXPECT_FALSE(std::getline(textLines, textLine)) << "the text run goes on with " << textLine;
+    for (const char* kind : {"scene", "panel", "panel_row", "selection", "area_banner", "intro", "countdown", "hud_best",
+                             "hud", "banner", "music", "sound", "board", "board_value", "stored_leaderboard", "played"})
+        EXPECT_GT(kinds[kind], 0) << kind;
 }
 
 }  // namespace

@@ -22,46 +22,22 @@
 #include "game/state/scene_names.h"
 #include "scenes/registry.h"
 #include "scenes/world/world_scene.h"
+#include "tests/support/world_play.h"
 
 namespace {
 
-// The game's scenes as the executable registers them, played headless.
-struct Game {
-    engine::World world;
-
-    Game() { scenes::register_all(world); }
-    void Run(double seconds) { world.run_for(seconds, 1.0 / 60.0); }
-    void Click(const std::string& name) { ASSERT_TRUE(engine::click(world, name)) << name; }
+struct Game : testsupport::WorldPlay {
     engine::Object& Find(std::string_view name) { return *world.find(name); }
-    /// Splash, menu and, through the menu's controls, the world with `mode` in area 0.
-    void IntoTheWorld(const std::string& eventButton) {
-        world.scenes().load(SceneNames::splashBuildIndex);
-        Run(0.2);
-        Click("Splash: Continue");
-        Run(1.5);
-        Click("MainPanel: Events");
-        Run(1.2);
-        Click("EventsPanel: " + eventButton);
-        Run(1.2);
-        Click("EventPanel: Play");
-        Run(0.1);
-    }
-    std::size_t Problems() {
-        std::size_t n = world.log().missing_counts().size();
-        for (const auto& line : world.log().lines()) n += line.level != engine::LogLevel::Info;
-        return n;
-    }
 };
 
 TEST(WorldScene, SplashMenuWorldHeadlessWithEveryPartInPlace) {
     Game g;
-    g.IntoTheWorld("Race");
+    g.IntoEvent("EventsPanel", "Race");
     ASSERT_EQ(g.world.scenes().active_name(), SceneNames::worldSceneName);
     EXPECT_EQ(g.world.find_all_with_tag(SceneNames::gameStateTag).size(), 1u);
     EXPECT_EQ(CurrentGameState(g.world).gameMode, GameMode::Race);
 
     // Ten areas, each root with its course and a layout per mode; only area 0 after the set-up.
-    g.Run(1.5);
     std::size_t courses = 0;
     for (EventCourse* c : g.world.find_objects_of_type<EventCourse>(engine::Find::IncludeInactive)) {
         ++courses;
@@ -84,8 +60,7 @@ TEST(WorldScene, SplashMenuWorldHeadlessWithEveryPartInPlace) {
 
 TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
     Game g;
-    g.IntoTheWorld("Race");
-    g.Run(4.5);  // the area set-up, then 3 s to the intro
+    g.IntoEvent("EventsPanel", "Race");  // the area set-up, then 3 s to the intro
     ASSERT_TRUE(g.world.find(scenes::WorldNames::intro));
     // The avatar on its start place, the four opponents beside it, facing north.
     const engine::Vec3 avatar = g.Find(SceneNames::runnerAvatarName).transform().position();
@@ -94,7 +69,7 @@ TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
         EXPECT_NEAR(c.z, avatar.z - 1.5f, 0.2f) << slot;
         EXPECT_GT(c.x, avatar.x);
     }
-    g.Click(scenes::WorldNames::introStart);
+    ASSERT_TRUE(g.Click(scenes::WorldNames::introStart));
     g.Run(6.0);
     EXPECT_TRUE(g.Find(SceneNames::runnerAvatarName).get_component<EventController>()->eventRunning);
     // The opponents run off by root motion.
@@ -120,8 +95,7 @@ TEST(WorldScene, InFreeRoamJoggingMovesTheAvatar) {
 
 TEST(WorldScene, TheObstacleRaceHopsTheAvatarOverItsObstacles) {
     Game g;
-    g.IntoTheWorld("Obstacle race");
-    g.Run(4.5);
+    g.IntoEvent("EventsPanel", "Obstacle race");
     // A jump volume before each of the three obstacle slots, for the avatar and the four runners.
     const auto volumes = g.world.find_objects_of_type<PlayerJumpTrigger>();
     ASSERT_EQ(volumes.size(), 3u);

@@ -133,7 +133,8 @@ TEST(AdvertScheduler, AsksForTheFirstAdvertAfterTenSecondsAndShowsOnTheCountdown
 }
 
 // What one expiry of the countdown does, by the state of the avatar's event and of the advert.
-// The event is paused for an advert that is ready and about to be shown, and only then.
+// Every expiry is a break: the event is paused with a notice whether an advert is ready or not,
+// and the advert is shown only when one is.
 TEST(AdvertScheduler, ScheduleTableAtAnExpiry) {
     const struct {
         const char* what;
@@ -142,7 +143,7 @@ TEST(AdvertScheduler, ScheduleTableAtAnExpiry) {
     } rows[] = {
         {"running, advert ready", false, true, false, true, true, true},
         {"already paused, advert ready", true, true, false, false, false, true},
-        {"running, no advert ready", false, false, false, false, false, false},
+        {"running, no advert ready", false, false, false, true, true, false},
         {"paused, no advert ready", true, false, false, false, false, false},
         {"results board shown, advert ready", false, true, true, true, true, true},
     };
@@ -203,11 +204,11 @@ TEST(AdvertScheduler, AClosedAdvertIsReplacedAndADroppedOneIsNot) {
     w.world.step(0.05);
     EXPECT_EQ(w.fake->made.size(), 2u);
 
-    // Later expiries find no advert: no pause, no notice, no new request.
+    // Later expiries find no advert: the break comes all the same, but no new advert is asked for.
     w.scheduler->advertTimer = 0.01f;
     w.world.step(0.05);
-    EXPECT_EQ(w.NoticesShown(), 0);
-    EXPECT_FALSE(w.Runner().paused);
+    EXPECT_EQ(w.NoticesShown(), 1);
+    EXPECT_TRUE(w.Runner().paused);
     EXPECT_EQ(w.fake->made.size(), 2u);
 }
 

@@ -182,7 +182,7 @@ TEST(BodyMotion, AJumpInTheRunningModesCountsOneRepetitionAndPushesOnce) {
     EXPECT_NEAR(f.body->jumpForce.z, 400.0f * 0.02f, 1e-3);
     // A force for one step of a body of mass 1, from a standstill.
     EXPECT_NEAR(launch.y, f.body->jumpForce.y * 0.02f, 1e-3);
-    EXPECT_EQ(f.states.Entered(N::forwardLeapState), 2);  // the start's leap and this one
+    EXPECT_EQ(f.states.Entered(N::forwardLeapState), 1);
 }
 
 TEST(BodyMotion, TheJumpButtonJumpsAndLengthensThatOneLeap) {
@@ -206,15 +206,35 @@ TEST(BodyMotion, TheJumpButtonJumpsAndLengthensThatOneLeap) {
     EXPECT_FALSE(f.anim->get_bool(N::leapParam));
 }
 
-TEST(BodyMotion, RightAfterTheStartTheAvatarLeapsForwardForASecond) {
+TEST(BodyMotion, WithTheConstructionLeapTimerTheAvatarLeapsRightAfterItsStartButTheWorldsStandsStill) {
+    {
+        BodyFixture f(false);
+        f.body->leapSpeed = 3.2f;
+        f.motion->Rest(-1);
+        f.Run(0.5);
+        EXPECT_TRUE(f.anim->get_bool(N::leapParam));
+        EXPECT_TRUE(f.anim->is_state(N::forwardLeapState));
+        f.Run(1.5);
+        EXPECT_FALSE(f.anim->get_bool(N::leapParam));
+        EXPECT_NEAR(f.avatar->transform().position().z, 3.2f, 3.2f * 0.02f + 1e-3);
+    }
     BodyFixture f;
     f.motion->Rest(-1);
-    f.Run(0.5);
-    EXPECT_TRUE(f.anim->get_bool(N::leapParam));
-    EXPECT_TRUE(f.anim->is_state(N::forwardLeapState));
-    f.Run(1.5);
-    EXPECT_FALSE(f.anim->get_bool(N::leapParam));
-    EXPECT_NEAR(f.avatar->transform().position().z, 3.2f, 3.2f * 0.02f + 1e-3);
+    f.Run(2.0);
+    EXPECT_EQ(f.states.Entered(N::forwardLeapState), 0);
+    EXPECT_FLOAT_EQ(f.avatar->transform().position().z, 0.0f);
+}
+
+TEST(BodyMotion, ALeapThatOutlastsItsStatePlaysItOnceSoAJumpDuelJumpCountsOnce) {
+    BodyFixture f;
+    f.motion->Rest(2).Jump(1).Rest(-1);
+    f.RunUntil(1.0);
+    f.StartEvent(GameMode::JumpDuel);
+    // The construction value, longer than the jump's states; no leap is under way.
+    f.body->leapDuration = f.body->leapTimer = 3.0f;
+    f.RunUntil(6.0);
+    EXPECT_EQ(f.states.Entered(N::upLeapState), 1);
+    EXPECT_EQ(f.body->repCount, 1);
 }
 
 TEST(BodyMotion, AHeldCourseCrouchTriggersOnEverySecondStep) {
@@ -577,8 +597,10 @@ TEST(BodyMotion, ResetMovesClearsTheLatchesAndDropsTheBaselineToItsFloor) {
     b.situpCounted = b.crouchActive = b.duelJumpActive = b.stepUpPhase = true;
     b.stepDownPhase = b.forwardJumpActive = b.verticalJumpActive = true;
     b.ResetMoves();
-    EXPECT_FALSE(b.situpCounted || b.crouchActive || b.duelJumpActive || b.stepUpPhase ||
-                 b.stepDownPhase || b.forwardJumpActive || b.verticalJumpActive);
+    EXPECT_FALSE(b.crouchActive || b.duelJumpActive || b.stepUpPhase || b.stepDownPhase ||
+                 b.forwardJumpActive || b.verticalJumpActive);
+    // The next sit-up waits for the head to lie back.
+    EXPECT_TRUE(b.situpCounted);
     f.Run(BodyFixture::frame);
     EXPECT_FLOAT_EQ(b.baseline, 1.1f);
 }

@@ -166,7 +166,8 @@ TEST(TimeBonusGate, GivesTheParentBackWhenTheGateGoesAwayUnderTheAvatar) {
         SCOPED_TRACE(how);
         Ride s;
         ASSERT_EQ(s.avatar->parent(), s.gate);
-        if (how == 0) s.course->Resetppointsc();  // every gate's collider off: no leaving heard
+        // Its collider off, as a challenge's end leaves it: no leaving is heard.
+        if (how == 0) s.gate->get_component<engine::Collider>()->set_enabled(false);
         if (how == 1) s.gate->get_component<TimeBonusGate>()->set_enabled(false);
         if (how == 2) s.gate->set_active(false);
         s.Frames(2);

@@ -159,7 +159,7 @@ TEST(PointRings, AfterAResetThePreviewRingIsClosedWhateverTheLastFlightLeft) {
     EXPECT_EQ(s.course->pointRingIndex, 0);
 }
 
-TEST(PointRings, TheEndOfAFlightClosesTheCurrentRingAndTheChallengesCloseEveryGate) {
+TEST(PointRings, TheEndOfAFlightClosesTheCurrentRing) {
     RingFlight s;
     s.course->Nextpoint();
     s.course->Resetppoints();
@@ -169,9 +169,39 @@ TEST(PointRings, TheEndOfAFlightClosesTheCurrentRingAndTheChallengesCloseEveryGa
     s.course->Resetpoint();
     s.course->Resetppointsb();  // the checkpoint race's end changes nothing
     EXPECT_TRUE(s.Open(0));
-    s.rings[2]->set_active(false);
+}
+
+// The end of a challenge closes the gates of its own layout, and nothing else: a later ring
+// flight, or a challenge elsewhere, can still be won. Laying the challenge out again opens them.
+TEST(ChallengeGates, AChallengesEndClosesOnlyItsOwnGatesAndItsSetUpOpensThemAgain) {
+    RingFlight s;
+    s.course->GetPos(0);  // the ring flight's layout, mode 2
+    s.Seconds(3.5);
+    auto gate = [&](const std::string& name, int mode) -> Object& {
+        Object& g = s.Make(name, &s.layout(EventCourse::LayoutIndex(mode)).child(0));
+        g.add<engine::MeshRenderer>();
+        CourseScene::Sphere(g, 1.0f, true);
+        g.add<TimeBonusGate>();
+        return g;
+    };
+    Object& own = gate("Own gate", 14);
+    Object& other = gate("Other challenge's gate", 12);
+    ASSERT_TRUE(s.Open(0));
+
+    CurrentGameState(s.world).gameMode = 14;
+    s.course->GetPos(0);
+    s.Frames(1);
     s.course->Resetppointsc();
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(s.Open(i)) << i;
+    EXPECT_FALSE(s.ColliderOf(ObjectRef(&own)).enabled());
+    EXPECT_TRUE(s.ColliderOf(ObjectRef(&other)).enabled());
+    EXPECT_TRUE(s.Open(0));  // the flight's current ring
+
+    // A gate passed in the run switched its look off too.
+    s.RendererOf(ObjectRef(&own)).set_enabled(false);
+    s.Seconds(3.5);  // placements are allowed again
+    s.course->GetPos(0);
+    EXPECT_TRUE(s.ColliderOf(ObjectRef(&own)).enabled());
+    EXPECT_TRUE(s.RendererOf(ObjectRef(&own)).enabled());
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST(RaceRunner, TheModeSetsTheOpponentsPaceBand) {
         int mode;
         float low, high;
     };
-    for (const Case k : {Case{4, 1.2f, 1.6f}, Case{5, 0.7f, 1.2f}, Case{3, 1.0f, 1.5f}, Case{20, 1.0f, 1.5f}}) {
+    for (const Case k : {Case{4, 1.2f, 1.6f}, Case{5, 0.7f, 1.2f}, Case{3, 1.0f, 1.5f}, Case{20, 1.0f, 1.5f},
+                         Case{21, 0.7f, 1.2f}}) {
         SCOPED_TRACE(k.mode);
         CourseScene s(k.mode);
         s.Route("Square", kSquare);

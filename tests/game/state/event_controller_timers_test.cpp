@@ -217,8 +217,10 @@ TEST(EventControllerCountUp, ARaceEndsAfterItsLastLapWithLapBannersOnTheWay) {
 TEST(EventControllerCountUp, ShowsPlaceLapAndRaceTime) {
     EventScene s({.mode = 3});
     s.StartEvent();
+    s.Frames(1);
+    EXPECT_EQ(s.text(s.ec->playerScoreText), "");  // no place before the first ranking
     s.raceRanking().playerPlace = 3;
-    s.Seconds(62.0);
+    s.Frames(static_cast<int>(62.0 / kFrame + 0.5) - 1);
     EXPECT_EQ(s.text(s.ec->playerScoreText), "3");
     EXPECT_EQ(s.text(s.ec->otherScoreText), "1");
     EXPECT_EQ(s.text(s.ec->minutesText), "01");
@@ -238,12 +240,14 @@ TEST(EventControllerCountUp, TheCheckpointRivalFinishingEndsTheRace) {
 
 TEST(EventControllerCountUp, CheckpointLapsAreNumberedFromTheRound) {
     // Every further lap starts again through the event start, which sets the lap counter back
-    // to 0: banners and lap lines used to show lap 2 and line 0 after every lap.
+    // to 0 and the avatar's runner to no laps: banners, lap lines and the lap label used to show
+    // lap 2, line 0 and lap 1 after every lap.
     EventScene s({.mode = 5, .lastRound = 2});
     s.StartEvent();
-    std::vector<std::string> banners;
+    std::vector<std::string> banners, lapLabels;
     for (int lap = 0; lap < 2; ++lap) {
         s.Seconds(1.0);
+        lapLabels.push_back(s.text(s.ec->otherScoreText));
         s.ec->LapDone();
         s.Frames(1);
         banners.push_back(s.text(s.ec->bannerText));
@@ -252,6 +256,10 @@ TEST(EventControllerCountUp, CheckpointLapsAreNumberedFromTheRound) {
         s.StartEvent();
     }
     EXPECT_EQ(banners, (std::vector<std::string>{"LAP 2", "LAP 3"}));
+    // The lap label too, although the avatar's runner starts every lap with no laps done.
+    s.Seconds(0.5);
+    lapLabels.push_back(s.text(s.ec->otherScoreText));
+    EXPECT_EQ(lapLabels, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(s.text(s.ec->lapTimeTexts[0]), "lap done");
     EXPECT_EQ(s.text(s.ec->lapTimeTexts[1]), "lap done");
     EXPECT_EQ(s.text(s.ec->lapTimeTexts[2]), "");

@@ -1,0 +1,94 @@
+#include "tests/support/world_play.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/input_script.h"
+#include "app/motion_source.h"
+#include "engine/input/input.h"
+#include "engine/ui/click.h"
+#include "game/input/generated_motion.h"
+#include "game/player/body_motion_controller.h"
+#include "game/state/event_controller.h"
+#include "game/state/game_mode.h"
+#include "game/state/game_state.h"
+#include "game/state/scene_names.h"
+#include "scenes/registry.h"
+#include "scenes/world/world_scene.h"
+
+namespace testsupport {
+
+WorldPlay::WorldPlay() { scenes::register_all(world); }
+
+void WorldPlay::Run(double seconds) { world.run_for(seconds, frameTime); }
+
+bool WorldPlay::Click(const std::string& name) { return engine::click(world, name); }
+
+void WorldPlay::Motion(std::string_view text) {
+    const GeneratedMotionParse parsed = ParseGeneratedMotion(text);
+    if (!parsed.motion) throw std::invalid_argument(parsed.error);
+    world.input().device().set_accel_source(std::make_shared<app::DelayedSource>(parsed.motion, world.time().real_time));
+}
+
+void WorldPlay::Head(float yaw, float pitch) {
+    world.input().device().set_head_orientation(app::head_rotation(yaw, pitch));
+}
+
+void WorldPlay::ToMenu() {
+    world.scenes().load(SceneNames::splashBuildIndex);
+    Run(0.2);
+    Click("Splash: Continue");
+    Run(1.5);
+}
+
+void WorldPlay::IntoFreeRoam() {
+    ToMenu();
+    Click("MainPanel: Free roam");
+    Run(1.2);
+    Click("FreeRoamPanel: Play");
+    Run(3.0);
+}
+
+void WorldPlay::IntoEvent(const std::string& panel, const std::string& event, int area) {
+    ToMenu();
+    const bool flight = panel == "RingFlightPanel";
+    Click(flight ? "MainPanel: Ring flight" : panel == "EventsPanel" ? "MainPanel: Events" : "MainPanel: Challenges");
+    Run(1.2);
+    if (!flight) {
+        Click(panel + ": " + event);
+        Run(1.2);
+    }
+    const std::string play = flight ? panel : std::string("EventPanel");
+    for (int i = 0; i < area; ++i) {
+        Click(play + ": Next");
+        Run(0.1);
+    }
+    Click(play + ": Play");
+    // The area's set-up, then the intro 3 s after the course placed the runners.
+    for (int i = 0; i < 100 && !world.find(scenes::WorldNames::intro); ++i) Run(0.1);
+}
+
+void WorldPlay::StartFromIntro() {
+    const bool flight = GameMode::IsBirdMode(State().gameMode);
+    Click(flight ? scenes::WorldNames::introStartFlight : scenes::WorldNames::introStart);
+    for (int i = 0; i < 100 && !Playing().eventRunning; ++i) Run(0.1);
+}
+
+bool WorldPlay::Shown(std::string_view name) const { return static_cast<bool>(world.find(name)); }
+
+std::size_t WorldPlay::Problems() {
+    std::size_t n = world.log().missing_counts().size();
+    for (const auto& line : world.log().lines()) n += line.level != engine::LogLevel::Info;
+    return n;
+}
+
+GameState& WorldPlay::State() { return CurrentGameState(world); }
+engine::Object& WorldPlay::Runner() { return *world.find(SceneNames::runnerAvatarName); }
+BodyMotionController& WorldPlay::Body() { return *Runner().get_component<BodyMotionController>(); }
+EventController& WorldPlay::Events() { return *Runner().get_component<EventController>(); }
+EventController& WorldPlay::BirdEvents() {
+    return *world.find(SceneNames::birdAvatarName)->get_component<EventController>();
+}
+EventController& WorldPlay::Playing() { return GameMode::IsBirdMode(State().gameMode) ? BirdEvents() : Events(); }
+
+}  // namespace testsupport

@@ -1,0 +1,61 @@
+#pragma once
+// The game's scenes as the executable registers them, played headless in the test's own
+// process from the main menu as a player would: the controls by name, a generated motion for
+// the accelerometer and the head's orientation. Tests read the world's components as they go.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/world.h"
+
+class BodyMotionController;
+class EventController;
+class GameState;
+
+namespace testsupport {
+
+class WorldPlay {
+public:
+    static constexpr double frameTime = 1.0 / 60.0;
+
+    WorldPlay();
+
+    engine::World world;
+
+    void Run(double seconds);
+    /// Clicks a control by its object's name; false when there is none to click.
+    bool Click(const std::string& name);
+    /// The accelerometer plays a generated motion ("jog:cadence=2.5,g=0.6") from now on.
+    void Motion(std::string_view text);
+    /// The head turns to this orientation (degrees; a negative pitch looks up).
+    void Head(float yaw, float pitch);
+
+    /// From the splash screen into the menu.
+    void ToMenu();
+    /// From the menu into the world in free roam, once the area is set up.
+    void IntoFreeRoam();
+    /// From the menu into the world with the event that `panel`'s control `event` chooses
+    /// ("EventsPanel", "Race"; "ChallengesPanel", "Pyramid course"; "RingFlightPanel" plays its
+    /// flight with no choice, ""), in `area` (its place on the event panel), until its intro is
+    /// up.
+    void IntoEvent(const std::string& panel, const std::string& event, int area = 0);
+    /// Starts the event from its intro (the runner's start, or the bird's in a flight) and runs
+    /// the countdown until the event runs.
+    void StartFromIntro();
+
+    /// Whether an active object has this name.
+    bool Shown(std::string_view name) const;
+    /// Warnings, errors and calls ended on a missing object so far.
+    std::size_t Problems();
+
+    GameState& State();
+    engine::Object& Runner();
+    BodyMotionController& Body();
+    /// The runner's event controller, and the bird's.
+    EventController& Events();
+    EventController& BirdEvents();
+    /// The event controller of the avatar that plays the current mode.
+    EventController& Playing();
+};
+
+}  // namespace testsupport

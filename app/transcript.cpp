@@ -137,6 +137,7 @@ void Transcript::find_scene_objects() {
     menuPanel_ = any(N::menuPanel);
     boardTold_ = false;
     menus_.reset();
+    looks_.reset();
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -155,6 +156,7 @@ void Transcript::after_frame() {
     watch_board();
     const Say told = [this](const Line& line, Detail least) { say(line, least); };
     menus_.after_frame(world_, told);
+    looks_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/transcript_line.h"
+#include "app/transcript_looks.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
 #include "engine/core/object.h"
@@ -92,6 +93,7 @@ private:
     bool boardTold_ = false;
     SoundWatch sounds_;
     MenuWatch menus_;
+    LookWatch looks_;
 };
 
 }  // namespace app

@@ -157,20 +157,20 @@ VariantMeshes MakeVariant(int v) {
                                {S::Cube, {0.22f, 1.38f, 0.0f}, {0.11f * w, 0.14f, 0.11f * w}, Bone::UpperArmR}});
     const Piece hips{S::Cube, {0.0f, 0.92f, 0.0f}, {0.36f * w, 0.16f, 0.24f * w}, Bone::Hips};
     m.bottoms = {
-        Part("shorts" + tag, {hips,
+        Part(std::string(LookPartNames::bottoms[0]) + tag, {hips,
                               {S::Cube, {-0.1f, 0.78f, 0.0f}, {0.15f * w, 0.22f, 0.15f * w}, Bone::UpperLegL},
                               {S::Cube, {0.1f, 0.78f, 0.0f}, {0.15f * w, 0.22f, 0.15f * w}, Bone::UpperLegR}}),
-        Part("trousers" + tag, {hips,
+        Part(std::string(LookPartNames::bottoms[1]) + tag, {hips,
                                 {S::Cube, {-0.1f, 0.69f, 0.0f}, {0.15f * w, 0.44f, 0.15f * w}, Bone::UpperLegL},
                                 {S::Cube, {-0.1f, 0.3f, 0.0f}, {0.13f, 0.4f, 0.13f}, Bone::LowerLegL},
                                 {S::Cube, {0.1f, 0.69f, 0.0f}, {0.15f * w, 0.44f, 0.15f * w}, Bone::UpperLegR},
                                 {S::Cube, {0.1f, 0.3f, 0.0f}, {0.13f, 0.4f, 0.13f}, Bone::LowerLegR}}),
-        Part("skirt" + tag, {{S::Cylinder, {0.0f, 0.8f, 0.0f}, {0.44f * w, 0.14f, 0.32f * w}, Bone::Hips}}),
+        Part(std::string(LookPartNames::bottoms[2]) + tag, {{S::Cylinder, {0.0f, 0.8f, 0.0f}, {0.44f * w, 0.14f, 0.32f * w}, Bone::Hips}}),
     };
     for (int s = 0; s < kShoes; ++s) {
         // Trainers, or boots that come up the shin.
         const float high = s == 0 ? 0.1f : 0.22f;
-        const std::string kind = s == 0 ? "trainers" : "boots";
+        const std::string kind(LookPartNames::shoes[static_cast<std::size_t>(s)]);
         m.shoes[static_cast<std::size_t>(s)] =
             Part(kind + tag, {{S::Cube, {-0.1f, high / 2, 0.03f}, {0.12f, high, 0.24f}, Bone::LowerLegL},
                               {S::Cube, {0.1f, high / 2, 0.03f}, {0.12f, high, 0.24f}, Bone::LowerLegR}});
@@ -179,9 +179,9 @@ VariantMeshes MakeVariant(int v) {
                                          {S::Cube, {0.1f, 0.015f, 0.03f}, {0.13f, 0.03f, 0.26f}, Bone::LowerLegR}});
     }
     m.extras = {
-        Part("wristbands" + tag, {{S::Cube, {-0.22f, 0.93f, 0.0f}, {0.1f, 0.05f, 0.1f}, Bone::LowerArmL},
+        Part(std::string(LookPartNames::extras[0]) + tag, {{S::Cube, {-0.22f, 0.93f, 0.0f}, {0.1f, 0.05f, 0.1f}, Bone::LowerArmL},
                                   {S::Cube, {0.22f, 0.93f, 0.0f}, {0.1f, 0.05f, 0.1f}, Bone::LowerArmR}}),
-        Part("headband" + tag, {{S::Cylinder, {0.0f, 1.74f, 0.0f}, {0.31f, 0.02f, 0.31f}, Bone::Head}}),
+        Part(std::string(LookPartNames::extras[1]) + tag, {{S::Cylinder, {0.0f, 1.74f, 0.0f}, {0.31f, 0.02f, 0.31f}, Bone::Head}}),
     };
     const Vec3 faceSizes[kHeads] = {{0.28f, 0.3f, 0.28f}, {0.26f, 0.32f, 0.27f}, {0.3f, 0.28f, 0.29f}, {0.27f, 0.31f, 0.26f}};
     for (int h = 0; h < kHeads; ++h) {
@@ -316,8 +316,8 @@ void AddDrawnLook(engine::World& w, engine::Object& root, engine::Object& skelet
 
         engine::Object& body = container("body");
         // One body mesh, built slim or strong: painting the first paints both.
-        part(body, "slim", m.body);
-        ScaleAbout(part(body, "strong", m.body), {1.12f, 1.0f, 1.1f}, Vec3(0.0f));
+        part(body, std::string(LookPartNames::bodies[0]), m.body);
+        ScaleAbout(part(body, std::string(LookPartNames::bodies[1]), m.body), {1.12f, 1.0f, 1.1f}, Vec3(0.0f));
         engine::Object& top = container("top");
         part(top, "shirt", m.top);
         engine::Object& bottom = container("bottom");
@@ -440,6 +440,12 @@ void AddAvatarLook(engine::World& w, engine::Object& parent, const LookKit& kit,
     look.bottomColorIndex = 1;
     look.shoeColorIndex = 0;
     look.extraColorIndex = 4;
+    look.skinColor = look.skinColors[static_cast<std::size_t>(look.skinColorIndex)];
+    look.hairColor = look.hairColors[static_cast<std::size_t>(look.hairColorIndex)];
+    look.topColor = look.topColors[static_cast<std::size_t>(look.topColorIndex)];
+    look.bottomColor = look.bottomColors[static_cast<std::size_t>(look.bottomColorIndex)];
+    look.shoeColor = look.shoeColors[static_cast<std::size_t>(look.shoeColorIndex)];
+    look.extraColor = look.extraColors[static_cast<std::size_t>(look.extraColorIndex)];
     if (!combiner) return;
     combiner->variant0Heads = look.headsBody0;
     combiner->variant1Heads = look.headsBody1;

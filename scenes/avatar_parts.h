@@ -61,6 +61,14 @@ inline constexpr int kShoes = 2;
 /// Body models of a drawn character: one body mesh per variant, built slim or strong.
 inline constexpr int kBodyModels = 2;
 
+/// What a player calls each alternative of a drawn character's parts, in container order.
+struct LookPartNames {
+    static constexpr std::array<std::string_view, kBodyModels> bodies = {"slim", "strong"};
+    static constexpr std::array<std::string_view, kBottoms> bottoms = {"shorts", "trousers", "skirt"};
+    static constexpr std::array<std::string_view, kShoes> shoes = {"trainers", "boots"};
+    static constexpr std::array<std::string_view, kShoes> extras = {"wristbands", "headband"};
+};
+
 /// One body variant's part meshes.
 struct VariantMeshes {
     engine::MeshRef body, top;

@@ -16,6 +16,7 @@
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
+#include "scenes/menu_looks.h"
 #include "scenes/scene_parts.h"
 #include "scenes/ui_parts.h"
 
@@ -68,7 +69,7 @@ public:
         std::vector<engine::Ref<engine::Object>> panels;
         for (const char* name : {"MainPanel", "EventsPanel", "FreeRoamPanel", "OptionsPanel", "DifficultyPanel",
                                  "RingFlightPanel", "ChallengesPanel", "StatisticsPanel", "TrophiesPanel",
-                                 "DeletePanel", "EventPanel"}) {
+                                 "DeletePanel", "EventPanel", "AvatarPanel"}) {
             engine::Object& p = Panel(world_, name, *canvas_, panels.empty());
             p.set_tag(std::string(SceneNames::panelTag));
             panels.emplace_back(p);
@@ -97,6 +98,7 @@ public:
         TitledPanel(P::trophies, "Trophies");
         DeletePanel();
         PlayPanel(P::event, "Event", false);
+        BuildMenuLooks(world_, PanelAt(P::avatar), *avatar_, *menu_);
     }
 
 private:
@@ -133,8 +135,9 @@ private:
         Opens(P::main, "Options", Row(6), P::options);
         Opens(P::main, "Statistics", Row(7), P::statistics);
         Opens(P::main, "Trophies", Row(8), P::trophies);
-        Control(P::main, "Reload", Row(9)).on_click.add(*menu_, "Reload");
-        Control(P::main, "Quit", Row(10)).on_click.add(*menu_, "QuitApp");
+        avatar_ = &Opens(P::main, "Avatar", Row(9), P::avatar);
+        Control(P::main, "Reload", Row(10)).on_click.add(*menu_, "Reload");
+        Control(P::main, "Quit", Row(11)).on_click.add(*menu_, "QuitApp");
     }
 
     void EventsPanel() {
@@ -256,6 +259,7 @@ private:
     engine::Object* canvas_ = nullptr;
     std::vector<engine::Ref<engine::Object>> panels_;
     MainMenu* menu_ = nullptr;
+    engine::Button* avatar_ = nullptr;
     SettingsMenu* options_ = nullptr;
 };
 

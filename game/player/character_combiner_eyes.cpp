@@ -43,8 +43,8 @@ void CharacterCombiner::ShowCell(int cell, const engine::Ref<engine::SkinnedMesh
 }
 
 void CharacterCombiner::GiveToMerged() {
-    // The player's merged mesh carries the face overrides too.
-    if (IsPlayer()) mergedRenderer->set_property_block(facePropertyBlock);
+    // The player's merged mesh carries the face overrides too, once a build has made it.
+    if (IsPlayer() && mergedRenderer) mergedRenderer->set_property_block(facePropertyBlock);
 }
 
 bool CharacterCombiner::AnimatorRuns() const { return animator && animator->is_active_and_enabled(); }

@@ -117,7 +117,9 @@ void BuildRunner(WorldBuild& b) {
     StandingCapsule(runner);
     runner.add<engine::AudioSource>();
     runner.add<ExerciseRepCounter>();
-    runner.add<CharacterCombiner>().set_enabled(false);
+    // The look builder runs from the start: the event run's enabling 1.5 s on never comes when
+    // the world starts with the bird, whose runner waits hidden.
+    runner.add<CharacterCombiner>();
     runner.add<GroundZoneTracker>();
     // The avatar's own runner only follows its way along the course; the event start enables it.
     runner.add<RaceRunner>().set_enabled(false);

@@ -10,6 +10,7 @@
 #include "game/player/character_customizer.h"
 #include "game/state/event_course.h"
 #include "scenes/avatar_parts.h"
+#include "scenes/menu_looks.h"
 #include "scenes/world/world_scene.h"
 
 namespace app {
@@ -101,6 +102,7 @@ void LookWatch::find(engine::World& world) {
         if (!byBuild.contains(look)) dressed_.push_back({look, AvatarLookLine(*look).text()});
     for (engine::Object* o : world.all_objects())
         if (o->name() == scenes::WorldNames::intro) intro_ = o;
+        else if (o->name() == scenes::MenuLookNames::avatarPanel) avatarPanel_ = o;
 }
 
 void LookWatch::after_frame(engine::World& world, const Say& say) {
@@ -124,12 +126,14 @@ void LookWatch::after_frame(engine::World& world, const Say& say) {
             say(OpponentLookLine(*c), Detail::Normal);
         }
     }
+    // The avatar screen's model shows its changes while the screen is open.
+    const bool screen = avatarPanel_ && avatarPanel_->active_in_hierarchy();
     for (Dressed& d : dressed_) {
         if (!d.look) continue;
         Line line = AvatarLookLine(*d.look);
         if (line.text() == d.told) continue;
         d.told = line.text();
-        say(line, Detail::Normal);
+        if (screen) say(line, Detail::Normal);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The characters' looks for the transcript: the avatar's look when its build in the world
-// dresses it and each time it changes on the avatar screen, and the looks of an event's
+// dresses it and each time it changes while the avatar screen is open, and the looks of an event's
 // characters as its intro shows them (once for each look they were drawn, so a look drawn while
 // the intro stands is told when it is done).
 
@@ -46,7 +46,7 @@ private:
     void find(engine::World& world);
 
     bool found_ = false;
-    engine::Ref<engine::Object> intro_;
+    engine::Ref<engine::Object> intro_, avatarPanel_;
     bool introShown_ = false;
     std::vector<Built> built_;
     /// The customisers that no build dresses (the avatar screen's).

@@ -66,7 +66,7 @@ void AvatarPanel(engine::World& w, engine::Object& panel, engine::Button& opener
     auto button = [&](const std::string& caption, const std::string& name, engine::Vec2 at) -> engine::Button& {
         return AddButton(w, prefix + name, panel, caption, at, {70.0f, 28.0f});
     };
-    Label(w, prefix + "Body", panel, "Body", Row(1, -150.0f), {140.0f, 24.0f});
+    Label(w, prefix + "Body row", panel, "Body", Row(1, -150.0f), {140.0f, 24.0f});
     button("Switch", "Body", Row(1, 60.0f)).on_click.add(look, "Chbody");
     const struct {
         const char* title;
@@ -75,7 +75,7 @@ void AvatarPanel(engine::World& w, engine::Object& panel, engine::Button& opener
                     {"Top", "Topcl"},       {"Bottom", "Botcl"},      {"Shoes", "Shoecl"},  {"Extra", "Colcl"}};
     int row = 2;
     for (const auto& s : steppers) {
-        Label(w, prefix + s.title, panel, s.title, Row(row, -150.0f), {140.0f, 24.0f});
+        Label(w, prefix + s.title + " row", panel, s.title, Row(row, -150.0f), {140.0f, 24.0f});
         button("<", std::string(s.title) + " <", Row(row, 20.0f)).on_click.add(look, s.handler, 0);
         button(">", std::string(s.title) + " >", Row(row, 100.0f)).on_click.add(look, s.handler, 1);
         ++row;

@@ -15,6 +15,7 @@ class MainMenu;
 namespace scenes {
 
 struct MenuLookNames {
+    static constexpr std::string_view avatarPanel = "AvatarPanel";
     static constexpr std::string_view avatarModel = "AvatarModel";
     static constexpr std::string_view stage = "MenuStage";
     static constexpr std::string_view crowdPrefix = "Crowd ";

@@ -69,7 +69,7 @@ public:
         std::vector<engine::Ref<engine::Object>> panels;
         for (const char* name : {"MainPanel", "EventsPanel", "FreeRoamPanel", "OptionsPanel", "DifficultyPanel",
                                  "RingFlightPanel", "ChallengesPanel", "StatisticsPanel", "TrophiesPanel",
-                                 "DeletePanel", "EventPanel", "AvatarPanel"}) {
+                                 "DeletePanel", "EventPanel", MenuLookNames::avatarPanel.data()}) {
             engine::Object& p = Panel(world_, name, *canvas_, panels.empty());
             p.set_tag(std::string(SceneNames::panelTag));
             panels.emplace_back(p);

@@ -1,5 +1,6 @@
 #include "app/game_commands.h"
 
+#include <any>
 #include <memory>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "app/steering.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_file.h"
 #include "engine/ui/click.h"
 #include "game/input/input_manager.h"
 
@@ -49,25 +51,31 @@ void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string 
                 }
             throw std::runtime_error("no key is bound to the button " + a.text(0));
         },
-        [](const ScriptArgs& a) -> std::string {
+        [](ScriptArgs& a) -> std::string {
             if (IsLogicalButton(a.text(0))) return {};
-            return "unknown button '" + a.text(0) + "' (known: " + std::string(InputManager::runButton) + ", " +
+            return "unknown button " + engine::quote_input(a.text(0)) + " (known: " + std::string(InputManager::runButton) + ", " +
                    std::string(InputManager::jumpButton) + ", " + std::string(InputManager::turnLeftButton) + ", " +
                    std::string(InputManager::turnRightButton) + ")";
         }});
     set.add(cmd::kClick, {{ArgKind::Text, "OBJECTNAME"}}, [&world](const ScriptArgs& a) {
-        if (!engine::click(world, a.text(0))) throw std::runtime_error("nothing to click named '" + a.text(0) + "'");
+        if (!engine::click(world, a.text(0)))
+            throw std::runtime_error("nothing to click named " + engine::quote_input(a.text(0)));
     });
     set.add(ScriptCommand{
         std::string(cmd::kMotion),
         {{ArgKind::Text, "MOTION"}, {ArgKind::Text, "FILE", true}},
-        [&world, accel_units](const ScriptArgs& a) {
-            MotionLoad motion = MotionOf(a, accel_units);
-            if (!motion.source) throw std::runtime_error(motion.error);
+        [&world](const ScriptArgs& a) {
+            const auto* source = std::any_cast<std::shared_ptr<engine::AccelSource>>(&a.prepared());
+            if (!source || !*source) throw std::runtime_error("the motion was not read with the script");
             world.input().device().set_accel_source(
-                std::make_shared<DelayedSource>(motion.source, world.time().real_time));
+                std::make_shared<DelayedSource>(*source, world.time().real_time));
         },
-        [accel_units](const ScriptArgs& a) { return MotionOf(a, accel_units).error; }});
+        // Read once, here: a trace is neither read again nor found changed when its time comes.
+        [accel_units](ScriptArgs& a) {
+            MotionLoad motion = MotionOf(a, accel_units);
+            if (motion.source) a.set_prepared(motion.source);
+            return motion.error;
+        }});
     if (!steering) return;
     set.add(ScriptCommand{
         std::string(cmd::kSteer),
@@ -75,7 +83,7 @@ void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string 
         [steering](const ScriptArgs& a) { steering->set_on(a.text(0) == cmd::kOnWord); },
         [](const ScriptArgs& a) -> std::string {
             if (a.text(0) == cmd::kOnWord || a.text(0) == cmd::kOffWord) return {};
-            return "'steer' takes on or off, found '" + a.text(0) + "'";
+            return "'steer' takes on or off, found " + engine::quote_input(a.text(0));
         }});
 }
 

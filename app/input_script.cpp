@@ -52,13 +52,13 @@ std::string read_arg(const ArgSpec& want, const std::string& text, ScriptArg& ou
         case ArgKind::Number: {
             auto v = engine::parse_finite_number(text);
             if (!v || std::fabs(*v) > kLargestNumber)
-                return "bad number '" + text + "' for " + want.placeholder;
+                return "bad number " + engine::quote_input(text) + " for " + want.placeholder;
             out.number = *v;
             return {};
         }
         case ArgKind::Key: {
             auto key = engine::key_from_name(text);
-            if (!key) return "unknown key name '" + text + "'";
+            if (!key) return "unknown key name " + engine::quote_input(text);
             out.key = *key;
             return {};
         }
@@ -72,16 +72,16 @@ std::string read_step(const engine::InputLine& line, const ScriptCommandSet& com
     std::vector<std::string> words;
     if (auto why = split_words(line.text, words); !why.empty()) return why;
     auto time = engine::parse_finite_number(words[0]);
-    if (!time || *time < 0.0) return "bad time '" + words[0] + "' (seconds from 0)";
+    if (!time || *time < 0.0) return "bad time " + engine::quote_input(words[0]) + " (seconds from 0)";
     if (previous_time && *time < *previous_time)
-        return "time " + words[0] + " comes before the previous line's " +
+        return "time " + engine::number_text(*time) + " comes before the previous line's " +
                engine::number_text(*previous_time) + " (times must not decrease)";
     if (words.size() < 2) return "a command must follow the time";
     auto command = commands.find(words[1]);
     if (!command) {
         std::string known;
         for (const auto& n : commands.names()) known += (known.empty() ? "" : ", ") + n;
-        return "unknown command '" + words[1] + "' (known: " + known + ")";
+        return "unknown command " + engine::quote_input(words[1]) + " (known: " + known + ")";
     }
     const std::size_t given = words.size() - 2;
     const std::size_t required = static_cast<std::size_t>(
@@ -197,14 +197,18 @@ engine::LoadResult<InputScript> parse_input_script(std::string_view text, std::s
         previous_time = step.time;
         script.steps.push_back(std::move(step));
     }
+    if (script.steps.empty())
+        return engine::InputFileError{file, 0,
+                                      "the script has no commands (each line is a time and a command, "
+                                      "such as '0.5 press Space')"};
     return script;
 }
 
 engine::LoadResult<InputScript> load_input_script(const std::filesystem::path& path,
                                                   const ScriptCommandSet& commands) {
-    auto text = engine::read_input_file(path);
-    if (!text) return engine::InputFileError{path.string(), 0, "cannot read the file"};
-    return parse_input_script(*text, path.string(), commands);
+    auto text = engine::read_input_file(path, kMaxScriptBytes);
+    if (!text.ok()) return text.error();
+    return parse_input_script(text.value(), path.string(), commands);
 }
 
 ScriptPlayer::ScriptPlayer(InputScript script, engine::Log* log)
@@ -218,6 +222,7 @@ std::size_t ScriptPlayer::advance(double game_time) {
         try {
             step.command->action(step.args);
         } catch (const std::exception& e) {
+            ++failed_;
             if (log_)
                 log_->error(engine::InputFileError{
                     script_.file, step.line, "'" + step.command->name + "' failed: " + e.what()}

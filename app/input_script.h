@@ -5,6 +5,7 @@
 // Arguments are separated by blanks; an argument holding blanks is written in double quotes
 // ("Mouse X"). `#` starts a comment. Times never decrease.
 
+#include <any>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -52,8 +53,14 @@ public:
     engine::KeyCode key(std::size_t i) const;
     std::vector<std::string> texts() const;
 
+    /// What a command's check made ready when the script was read (a loaded trace, say), kept
+    /// for its action; empty when the check kept nothing.
+    const std::any& prepared() const { return prepared_; }
+    void set_prepared(std::any value) { prepared_ = std::move(value); }
+
 private:
     std::vector<ScriptArg> args_;
+    std::any prepared_;
 };
 
 using ScriptAction = std::function<void(const ScriptArgs&)>;
@@ -63,8 +70,9 @@ struct ScriptCommand {
     std::string name;
     std::vector<ArgSpec> args;
     ScriptAction action;
-    /// Optional further check at parse time: the reason the arguments cannot work, or "".
-    std::function<std::string(const ScriptArgs&)> check;
+    /// Optional further check at parse time: the reason the arguments cannot work, or "". It may
+    /// keep what it made ready for the action (ScriptArgs::set_prepared).
+    std::function<std::string(ScriptArgs&)> check;
 
     /// "press KEY".
     std::string usage() const;
@@ -120,7 +128,11 @@ struct InputScript {
     std::vector<ScriptStep> steps;
 };
 
-/// Parses a script; errors name the file, the line and the reason.
+/// The largest script file read.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{8} << 20;
+
+/// Parses a script; errors name the file, the line and the reason. A script without a single
+/// command is refused: it would play nothing for the whole run.
 engine::LoadResult<InputScript> parse_input_script(std::string_view text, std::string file,
                                                    const ScriptCommandSet& commands);
 engine::LoadResult<InputScript> load_input_script(const std::filesystem::path& path,
@@ -129,18 +141,22 @@ engine::LoadResult<InputScript> load_input_script(const std::filesystem::path& p
 /// Plays a script against the game clock: each step once, in order, when its time has come.
 class ScriptPlayer {
 public:
-    /// A step whose action fails is logged to `log` (if any) with its line, and play goes on.
+    /// A step whose action fails is logged to `log` (if any) with its line, counted, and play
+    /// goes on.
     explicit ScriptPlayer(InputScript script, engine::Log* log = nullptr);
 
     /// Applies every step due at `game_time` that has not run yet; returns how many ran.
     std::size_t advance(double game_time);
     bool finished() const { return next_ >= script_.steps.size(); }
     std::size_t steps_done() const { return next_; }
+    /// How many steps failed so far.
+    std::size_t steps_failed() const { return failed_; }
 
 private:
     InputScript script_;
     engine::Log* log_;
     std::size_t next_ = 0;
+    std::size_t failed_ = 0;
 };
 
 }  // namespace app

@@ -4,13 +4,14 @@
 #include <system_error>
 
 #include "engine/input/accel_trace.h"
+#include "engine/input/input_file.h"
 #include "game/input/generated_motion.h"
 
 namespace app {
 
 MotionLoad generated_motion(const std::string& text) {
     GeneratedMotionParse parsed = ParseGeneratedMotion(text);
-    if (!parsed.motion) return {nullptr, "'" + text + "' is no motion: " + parsed.error};
+    if (!parsed.motion) return {nullptr, engine::quote_input(text) + " is no motion: " + parsed.error};
     return {parsed.motion, {}};
 }
 
@@ -26,7 +27,7 @@ MotionLoad accel_option(const std::string& value, const std::string& units) {
     MotionLoad motion = generated_motion(value);
     if (motion.source) return motion;
     // Neither a file nor a motion: say both, as the user may have meant either.
-    return {nullptr, value + ": no such file, and " + motion.error};
+    return {nullptr, engine::quote_input(value) + ": no such file, and " + motion.error};
 }
 
 }  // namespace app

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/input/input_file.h"
+#include "engine/platform/advert.h"
+
 namespace app {
 
 namespace {
@@ -30,12 +33,27 @@ Options:
   --random-start N     start value of the game's random numbers (the same value plays the same game)
   --data-dir DIR       where the settings store lives (default: the user's data folder, or
                        JOGTRAIL_DATA_DIR)
+  --advert-unit UNIT   the advert unit the full-screen adverts are asked for in this run, in
+                       place of the stored one (the setting advertUnit; while none is stored,
+                       the local advert service's test unit); none for no adverts
   --quiet              print only the results
   --verbose            print every engine log line as well (the engine's warnings and errors
                        always go to standard error)
   --format F           text (the default) or jsonl: one JSON object per line with the game
                        time, the kind of line and its fields
   --help               this text
+
+One game plays on a data folder at a time. SIGTERM, SIGINT (Ctrl-C) and SIGHUP end the game
+as a quit does: what it holds is saved first.
+
+Exit codes:
+  0  played to the end, to the script's quit or to a stop signal, and saved
+  1  something unforeseen stopped the game (the message says what)
+  2  bad options or input files (file:line: reason), an empty or too large script or trace,
+     or no memory left
+  3  a step of the script failed (its line is told); the game played on
+  4  the last save failed: progress since the last good save is not on disk
+  5  another game is playing on the same data folder; this one did not start
 )";
 }
 
@@ -69,7 +87,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             if (!parse_number(v, o.seconds) || o.seconds < 0 || o.seconds > 1e7) {
-                r.error = "--seconds wants a number of seconds from 0 to 10000000, not '" + v + "'";
+                r.error = "--seconds wants a number of seconds from 0 to 10000000, not " + engine::quote_input(v);
                 return r;
             }
         } else if (a == "--input") {
@@ -81,7 +99,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (v == "g") o.accel_units = "g";
             else if (v == "m/s2" || v == "m/s^2" || v == "ms2" || v == "m/s²") o.accel_units = "m/s2";
             else {
-                r.error = "--accel-units wants g or m/s2, not '" + v + "'";
+                r.error = "--accel-units wants g or m/s2, not " + engine::quote_input(v);
                 return r;
             }
         } else if (a == "--random-start") {
@@ -89,14 +107,27 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             std::uint32_t s = 0;
             auto res = std::from_chars(v.data(), v.data() + v.size(), s);
             if (res.ec != std::errc() || res.ptr != v.data() + v.size()) {
-                r.error = "--random-start wants a whole number from 0 to 4294967295, not '" + v + "'";
+                r.error = "--random-start wants a whole number from 0 to 4294967295, not " + engine::quote_input(v);
                 return r;
             }
             o.random_start = s;
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return r;
+        } else if (a == "--advert-unit") {
+            if (!value(v)) return r;
+            if (v == "none") {
+                o.advert_unit = std::string();
+            } else if (engine::is_advert_unit_id(v)) {
+                o.advert_unit = v;
+            } else {
+                r.error = "--advert-unit wants none or a unit id of 1 to " +
+                          std::to_string(engine::kMaxAdvertUnitLength) +
+                          " letters, digits and - _ . / : ~, not '" + v.substr(0, 40) +
+                          (v.size() > 40 ? "...'" : "'");
+                return r;
+            }
         } else {
-            r.error = "unknown option '" + a + "' (see --help)";
+            r.error = "unknown option " + engine::quote_input(a) + " (see --help)";
             return r;
         }
     }

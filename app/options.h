@@ -15,6 +15,8 @@ struct Options {
     std::string accel_units;  // "", "g" or "m/s2"
     std::optional<std::uint32_t> random_start;
     std::string data_dir;
+    /// The advert unit for this run, in place of the stored one ("" for no adverts).
+    std::optional<std::string> advert_unit;
     bool quiet = false;
     bool verbose = false;
     /// The transcript as text, or as JSON Lines ("jsonl").

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <optional>
 #include <ostream>
 #include <system_error>
 #include <vector>
@@ -12,9 +14,13 @@
 #include "app/input_script.h"
 #include "app/motion_source.h"
 #include "app/steering.h"
+#include "app/stop_signals.h"
 #include "app/transcript.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/adverts.h"
+#include "engine/platform/local_advert_service.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/store.h"
 #include "scenes/registry.h"
 
@@ -43,12 +49,46 @@ std::filesystem::path DefaultScript() {
     return kDefaultScript;
 }
 
+// The data folder is this game's while it plays; nullopt when the game may go on, else the
+// exit code.
+std::optional<int> HoldDataFolder(engine::FolderLock& lock, const std::filesystem::path& store_file,
+                                  engine::Log& log, std::ostream& err) {
+    const std::filesystem::path folder = store_file.parent_path();
+    switch (lock.take(folder)) {
+        case engine::FolderLock::Outcome::held:
+            return std::nullopt;
+        case engine::FolderLock::Outcome::in_use:
+            err << "jogtrail: another game" << (lock.holder() > 0 ? fmt::format(" (process {})", lock.holder()) : "")
+                << " is playing on the data folder '" << folder.string()
+                << "'; end it first, or play on another folder with --data-dir\n";
+            return exit_code::kFolderInUse;
+        case engine::FolderLock::Outcome::failed:
+            log.warning("data folder: " + lock.problem() +
+                        "; playing without its lock, so a second game on it could overwrite this one's progress");
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The exit code at the end of play, with its reason on `err`.
+int EndCode(const engine::Store& store, const ScriptPlayer& player, std::ostream& err) {
+    if (store.save_failed()) {
+        err << "jogtrail: the last save failed: progress since the last good save is not on disk\n";
+        return exit_code::kSaveFailed;
+    }
+    if (const std::size_t failed = player.steps_failed(); failed > 0) {
+        err << "jogtrail: " << failed << (failed == 1 ? " step" : " steps") << " of the script failed (see above)\n";
+        return exit_code::kStepFailed;
+    }
+    return exit_code::kPlayed;
+}
+
 }  // namespace
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.help) {
         out << usage_text();
-        return 0;
+        return exit_code::kPlayed;
     }
     engine::World world;
     bool quit_by_script = false;
@@ -59,7 +99,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         MotionLoad loaded = accel_option(options.accel_trace, options.accel_units);
         if (!loaded.source) {
             err << "jogtrail: " << loaded.error << '\n';
-            return 2;
+            return exit_code::kBadInput;
         }
         motion = loaded.source;
     }
@@ -70,7 +110,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     auto loaded = load_input_script(script, commands);
     if (!loaded.ok()) {
         err << "jogtrail: " << loaded.error().message() << '\n';
-        return 2;
+        return exit_code::kBadInput;
     }
     ScriptPlayer player(std::move(loaded.value()), &world.log());
 
@@ -80,31 +120,61 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     world.log().set_sink([&](const engine::LogLine& line) { transcript.log_line(line); });
 
     if (options.random_start) world.random().reset(*options.random_start);
-    world.store().open(engine::Store::default_file(options.data_dir));
+    // Headless play runs far faster than real time: the local adverts load at once, and the
+    // player closes each one at once.
+    world.service<engine::Adverts>().set_service(
+        std::make_shared<engine::LocalAdvertService>(engine::LocalAdvertService::Settings{0.0, false, 0.0}));
+    if (options.advert_unit) world.service<engine::Adverts>().set_unit_override(*options.advert_unit);
+    const std::filesystem::path store_file = engine::Store::default_file(options.data_dir);
+    engine::FolderLock lock;
+    if (auto refused = HoldDataFolder(lock, store_file, world.log(), err)) return *refused;
+    world.store().open(store_file);
     if (motion) world.input().device().set_accel_source(motion);
 
+    StopSignals signals;
     scenes::register_all(world);
-    world.scenes().load(0);
-
-    const double end = options.seconds;
-    while (world.time().real_time + 1e-9 < end && !world.quit_requested() && !quit_by_script) {
-        player.advance(world.time().real_time);
-        steering.before_frame(kFrameTime);
-        world.step(kFrameTime);
-        transcript.after_frame();
+    try {
+        world.scenes().load(0);
+        const double end = options.seconds;
+        while (world.time().real_time + 1e-9 < end && !world.quit_requested() && !quit_by_script &&
+               !StopSignals::received()) {
+            player.advance(world.time().real_time);
+            steering.before_frame(kFrameTime);
+            world.step(kFrameTime);
+            transcript.after_frame();
+            // Whoever reads the transcript through a pipe sees each frame's lines as they come,
+            // "stored:" among them.
+            out.flush();
+        }
+    } catch (const std::bad_alloc&) {
+        // Unwinding gave memory back: what the store holds is whole, so save it before going.
+        const bool saved = world.store().flush() && world.store().saved();
+        err << "jogtrail: out of memory while playing; " << (saved ? "the progress so far was saved" : "could not save")
+            << '\n';
+        return exit_code::kBadInput;
     }
+    if (const int signal = StopSignals::received())
+        transcript.stopped_by(StopSignals::name(signal));
     world.quit();
     transcript.finish(world.time().real_time);
-    return 0;
+    return EndCode(world.store(), player, err);
 }
 
 int main_with_args(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    ParseResult parsed = parse_options(args);
-    if (!parsed.error.empty()) {
-        err << "jogtrail: " << parsed.error << '\n';
-        return 2;
+    try {
+        ParseResult parsed = parse_options(args);
+        if (!parsed.error.empty()) {
+            err << "jogtrail: " << parsed.error << '\n';
+            return exit_code::kBadInput;
+        }
+        return run(parsed.options, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "jogtrail: out of memory (an input file may be too large for this machine)\n";
+        return exit_code::kBadInput;
+    } catch (const std::exception& e) {
+        err << "jogtrail: internal error: " << e.what() << '\n';
+        return exit_code::kInternalError;
     }
-    return run(parsed.options, out, err);
 }
 
 }  // namespace app

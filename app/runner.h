@@ -8,11 +8,28 @@
 
 namespace app {
 
-/// Plays the game as the options say. Returns the process exit code: 0 when it ran, 2 for bad
-/// options or input files (told on `err`, before the game starts).
+/// The exit codes of the jogtrail executable (the README and --help list them).
+namespace exit_code {
+/// The game played to its end, to the script's quit or to a stop signal, and saved.
+inline constexpr int kPlayed = 0;
+/// Something unforeseen stopped the game (the message says what).
+inline constexpr int kInternalError = 1;
+/// Bad options or input files, an empty or over-size script or trace, or no memory left.
+inline constexpr int kBadInput = 2;
+/// A step of the script failed (the transcript names its line); the game played on.
+inline constexpr int kStepFailed = 3;
+/// The last save failed: progress since the last good save is not on disk.
+inline constexpr int kSaveFailed = 4;
+/// Another game is playing on the same data folder; this one did not start.
+inline constexpr int kFolderInUse = 5;
+}  // namespace exit_code
+
+/// Plays the game as the options say. Returns the process exit code (exit_code above); problems
+/// with the options or input files are told on `err` before the game starts.
 int run(const Options& options, std::ostream& out, std::ostream& err);
 
-/// The whole command line: parse, then run.
+/// The whole command line: parse, then run. No exception leaves it: running out of memory gives
+/// kBadInput and anything else unforeseen kInternalError, each with its reason on `err`.
 int main_with_args(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace app

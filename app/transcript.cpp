@@ -1,8 +1,5 @@
 #include "app/transcript.h"
 
-#include "app/transcript_labels.h"
-#include "app/transcript_names.h"
-
 #include <fmt/format.h>
 
 #include <cctype>
@@ -11,12 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/audio_log.h"
+#include "app/transcript_labels.h"
+#include "app/transcript_names.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_mesh.h"
+#include "game/menus/advert_scheduler.h"
 #include "game/results/event_result_board.h"
 #include "game/results/leader_board.h"
 #include "game/state/event_controller.h"
@@ -24,7 +22,6 @@
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
-#include "game/state/time_text.h"
 #include "scenes/world/world_scene.h"
 
 namespace app {
@@ -136,7 +133,9 @@ void Transcript::find_scene_objects() {
     areaBanner_ = any(N::areaBanner);
     menuPanel_ = any(N::menuPanel);
     boardTold_ = false;
-    menus_.reset();
+    adverts_ = world_.find_object_of_type<AdvertScheduler>();
+    advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
+    menus_.reset(world_);
     looks_.reset();
 }
 
@@ -153,6 +152,7 @@ void Transcript::after_frame() {
     }
     watch_dialog();
     watch_panels();
+    watch_advert();
     watch_board();
     const Say told = [this](const Line& line, Detail least) { say(line, least); };
     menus_.after_frame(world_, told);
@@ -262,6 +262,12 @@ void Transcript::watch_dialog() {
     dialog_.wasActive = true;
 }
 
+void Transcript::watch_advert() {
+    if (!adverts_) return;
+    if (adverts_->advertsShown > advertsTold_) say(Line("advert", "advert shown"));
+    advertsTold_ = adverts_->advertsShown;
+}
+
 void Transcript::watch_panels() {
     const bool intro = intro_.object && intro_.object->active_in_hierarchy();
     if (intro && !intro_.wasActive) {
@@ -329,26 +335,38 @@ void Transcript::tell_stored() {
     auto state = world_.find_object_of_type<GameState>();
     if (!state) return;
     const engine::Store& store = world_.store();
-    const int difficulty = store.get_int(StoreKeys::difficulty, 0);
+    // "stored" only once it is on disk; otherwise the same lines say it is not.
+    const bool saved = store.saved();
+    const std::string head = saved ? "stored: " : "not saved: ";
+    const int difficulty = StoreKeys::Difficulty(store);
     const int mode = state->gameMode;
     const int column = GameMode::AreaOrStage(mode, state->area, state->stage);
     const auto runs = LeaderBoard::ReadTriples(
         store.get_string(StoreKeys::EventKey(mode, column, difficulty, StoreKeys::leaderboardTableSuffix)));
-    say(Line("stored_leaderboard", runs.size() == 1 ? "stored: leaderboard of {event} ({difficulty}): {rows} row"
-                                                    : "stored: leaderboard of {event} ({difficulty}): {rows} rows")
+    say(Line("stored_leaderboard", head + (runs.size() == 1 ? "leaderboard of {event} ({difficulty}): {rows} row"
+                                                            : "leaderboard of {event} ({difficulty}): {rows} rows"))
             .with("event", EventPlace(mode, state->area, state->stage))
             .with("difficulty", DifficultyName(difficulty))
-            .with("rows", runs.size()),
+            .with("rows", runs.size())
+            .with("saved", saved),
         Detail::Quiet);
     for (int tier = 1; tier <= 3; ++tier)
         if (store.get_int(StoreKeys::TrophyTierKey(tier, mode, column, difficulty), 0) != 0)
-            say(Line("stored_trophy", "stored: {trophy}").with("trophy", TrophyName(tier)).with("tier", tier),
+            say(Line("stored_trophy", head + "{trophy}")
+                    .with("trophy", TrophyName(tier))
+                    .with("tier", tier)
+                    .with("saved", saved),
                 Detail::Quiet);
-    say(Line("stored_totals", "stored: {steps} steps and {repetitions} repetitions in all ({difficulty})")
+    say(Line("stored_totals", head + "{steps} steps and {repetitions} repetitions in all ({difficulty})")
             .with("steps", store.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, difficulty), 0))
             .with("repetitions", store.get_int(StoreKeys::DifficultyKey(StoreKeys::repsTotal, difficulty), 0))
-            .with("difficulty", DifficultyName(difficulty)),
+            .with("difficulty", DifficultyName(difficulty))
+            .with("saved", saved),
         Detail::Quiet);
+}
+
+void Transcript::stopped_by(const std::string& signal) {
+    say(Line("stopped", "stopped by {signal}: saving and ending").with("signal", signal), Detail::Quiet);
 }
 
 void Transcript::finish(double played_seconds) {

@@ -1,8 +1,8 @@
 #pragma once
 // What a player would see and hear, one line each with the game time: scene loads, the event
 // intro, the countdown digits, banners and encouragement, the timer once a second with the place
-// or the scores, the hosts' dialog titles and lines, pause, the results board's title, values,
-// trophy and notices, sounds by their role, and what the results board stored.
+// or the scores, the hosts' dialog titles and lines, pause and adverts, the results board's
+// title, values, trophy and notices, sounds by their role, and what the results board stored.
 //
 // Every line is said once, with its kind and fields (app/transcript_line.h), and printed as text
 // or as JSON Lines. Quiet keeps the results board, what was stored and the end of the run;
@@ -26,6 +26,7 @@ namespace engine {
 class World;
 struct LogLine;
 }  // namespace engine
+class AdvertScheduler;
 class EventController;
 
 namespace app {
@@ -45,6 +46,8 @@ public:
     void after_frame();
     /// The last line of a run.
     void finish(double played_seconds);
+    /// The run ends early on a stop signal ("SIGTERM"), saving first; shown at every detail.
+    void stopped_by(const std::string& signal);
 
     /// The "[  12.34]" stamp of a game time.
     static std::string stamp(double time);
@@ -73,6 +76,7 @@ private:
     void watch_area_banner();
     void watch_dialog();
     void watch_panels();
+    void watch_advert();
     void watch_board();
     void tell_board();
     /// "  controls: Start | Close": what a player can press on a panel just shown.
@@ -91,6 +95,8 @@ private:
     std::vector<Avatar> avatars_;
     Watched dialog_, dialogTitle_, dialogLine_, intro_, pause_, board_, areaBanner_, menuPanel_;
     bool boardTold_ = false;
+    engine::Ref<AdvertScheduler> adverts_;
+    int advertsTold_ = 0;
     SoundWatch sounds_;
     MenuWatch menus_;
     LookWatch looks_;

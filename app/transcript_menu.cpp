@@ -73,8 +73,8 @@ struct Item {
 
 class PanelReader {
 public:
-    PanelReader(const engine::World& world, const engine::Object& panel) {
-        for (const LeaderBoard* b : world.find_objects_of_type<LeaderBoard>(engine::Find::IncludeInactive))
+    PanelReader(const std::vector<LeaderBoard*>& boards, const engine::Object& panel) {
+        for (const LeaderBoard* b : boards)
             for (const engine::Object* part : DisplayParts(*b)) skipped_.insert(part);
         for (const SettingsMenu* menu : panel.get_components_in_children<SettingsMenu>(true))
             for (const auto& row : SettingsMenu::ScreenRows()) {
@@ -146,19 +146,27 @@ std::string ColumnRow(const engine::Ref<engine::Object>& column, int i) {
     return ShownText(column->child(i));
 }
 
+bool IsStaged(int mode) {
+    return std::find(MainMenu::stagedModes.begin(), MainMenu::stagedModes.end(), mode) != MainMenu::stagedModes.end();
+}
+
 /// "Race - Area 1, Easy"; the staged challenges add their stage; before any event, the difficulty.
 std::string SelectionText(int mode, int area, int stage, int difficulty) {
     if (mode == GameMode::Unset) return DifficultyName(difficulty);
     std::string text = EventPlace(mode, area, stage);
-    if (mode == GameMode::PlatformChallenge || mode == GameMode::PyramidCourse || mode == GameMode::PendulumChallenge)
-        text += ", Stage " + std::to_string(stage + 1);
+    // The platform stages name their stage in place of the area.
+    if (IsStaged(mode) && mode != GameMode::PlatformStages) text += ", Stage " + std::to_string(stage + 1);
     return text + ", " + DifficultyName(difficulty);
 }
 
 }  // namespace
 
 PanelView ReadPanel(const engine::World& world, const engine::Object& panel) {
-    return PanelReader(world, panel).View();
+    return ReadPanel(world.find_objects_of_type<LeaderBoard>(engine::Find::IncludeInactive), panel);
+}
+
+PanelView ReadPanel(const std::vector<LeaderBoard*>& boards, const engine::Object& panel) {
+    return PanelReader(boards, panel).View();
 }
 
 BoardView ReadLeaderBoard(const LeaderBoard& b) {
@@ -199,25 +207,35 @@ BoardView ReadLeaderBoard(const LeaderBoard& b) {
     return view;
 }
 
-void MenuWatch::reset() {
+void MenuWatch::reset(engine::World& world) {
+    panels_.clear();
     open_.clear();
     boards_.clear();
+    for (engine::Object* o : world.all_objects())
+        if (o->tag() == SceneNames::panelTag) panels_.emplace_back(o);
+    for (LeaderBoard* b : world.find_objects_of_type<LeaderBoard>(engine::Find::IncludeInactive))
+        if (b->HasDisplay()) boards_.push_back({b, {}});
+    menuScene_ = static_cast<bool>(world.find_object_of_type<MainMenu>(engine::Find::IncludeInactive));
     selectionKnown_ = false;
     selection_.clear();
 }
 
 void MenuWatch::after_frame(engine::World& world, const Say& say) {
-    watch_selection(world, say);
-    watch_panels(world, say);
-    watch_boards(world, say);
+    if (menuScene_) watch_selection(world, say);
+    if (!panels_.empty()) watch_panels(say);
+    if (!boards_.empty()) watch_boards(say);
 }
 
 // A panel tells all it shows when it opens, and what changed while it stays open.
-void MenuWatch::watch_panels(engine::World& world, const Say& say) {
+void MenuWatch::watch_panels(const Say& say) {
     std::erase_if(open_, [](const Open& o) { return !o.panel || !o.panel->active_in_hierarchy(); });
-    for (engine::Object* panel : world.find_all_with_tag(SceneNames::panelTag)) {
-        if (!panel->active_in_hierarchy()) continue;
-        PanelView view = ReadPanel(world, *panel);
+    std::vector<LeaderBoard*> boards;
+    for (const Board& b : boards_)
+        if (b.board) boards.push_back(b.board.get());
+    for (const auto& shown : panels_) {
+        engine::Object* panel = shown.get();
+        if (!panel || !panel->active_in_hierarchy()) continue;
+        PanelView view = ReadPanel(boards, *panel);
         auto seen = std::find_if(open_.begin(), open_.end(), [&](const Open& o) { return o.panel.get() == panel; });
         if (seen == open_.end()) {
             say(Line("panel", "panel: {title}").with("title", view.title.empty() ? panel->name() : view.title),
@@ -242,31 +260,25 @@ void MenuWatch::watch_panels(engine::World& world, const Say& say) {
 
 // The menu's choice of event, area, stage and difficulty, each time it changes.
 void MenuWatch::watch_selection(engine::World& world, const Say& say) {
-    if (!world.find_object_of_type<MainMenu>()) return;
     auto state = world.find_object_of_type<GameState>();
     if (!state) return;
-    const int difficulty = world.store().get_int(StoreKeys::difficulty, 0);
+    const int difficulty = StoreKeys::Difficulty(world.store());
     const std::string now = SelectionText(state->gameMode, state->area, state->stage, difficulty);
-    if (selectionKnown_ && now != selection_)
-        say(Line("selection", "selected: {selection}")
-                .with("selection", now)
-                .with("event", EventName(state->gameMode))
-                .with("area", state->area + 1)
-                .with("stage", state->stage + 1)
-                .with("difficulty", DifficultyName(difficulty)),
-            Detail::Normal);
+    if (selectionKnown_ && now != selection_) {
+        Line line("selection", "selected: {selection}");
+        line.with("selection", now).with("event", EventName(state->gameMode)).with("area", state->area + 1);
+        if (IsStaged(state->gameMode)) line.with("stage", state->stage + 1);
+        say(line.with("difficulty", DifficultyName(difficulty)), Detail::Normal);
+    }
     selection_ = now;
     selectionKnown_ = true;
 }
 
 // A leaderboard display tells its rows and trophy row when it shows, and again when it reloads.
-void MenuWatch::watch_boards(engine::World& world, const Say& say) {
-    std::erase_if(boards_, [](const Board& b) { return !b.board; });
-    for (LeaderBoard* b : world.find_objects_of_type<LeaderBoard>(engine::Find::IncludeDisabled)) {
-        if (!b->HasDisplay()) continue;
-        auto seen = std::find_if(boards_.begin(), boards_.end(), [&](const Board& o) { return o.board.get() == b; });
-        if (seen == boards_.end()) seen = boards_.insert(boards_.end(), {b, {}});
-        BoardView view = ReadLeaderBoard(*b);
+void MenuWatch::watch_boards(const Say& say) {
+    for (auto seen = boards_.begin(); seen != boards_.end(); ++seen) {
+        if (!seen->board) continue;
+        BoardView view = ReadLeaderBoard(*seen->board);
         if (view == seen->view) continue;
         seen->view = view;
         if (view.event.empty()) continue;

@@ -18,6 +18,7 @@
 #include "game/state/scene_names.h"
 #include "scenes/menu_looks.h"
 #include "scenes/scene_parts.h"
+#include "scenes/stages.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -85,6 +86,7 @@ public:
             m.loadingAnimationObject = loading;
             m.gyroView = gyro;
             m.sensorView = sensor;
+            m.stageCounts = kStageCounts;
         });
 
         MainPanel();

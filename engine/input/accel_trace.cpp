@@ -77,7 +77,7 @@ std::optional<HeaderColumn> read_column(std::string_view field, std::string& rea
     if (auto open = text.find_first_of("(["); open != std::string::npos) {
         const char close = text[open] == '(' ? ')' : ']';
         if (text.back() != close) {
-            reason = "column '" + std::string(trim_blanks(field)) + "' does not close its unit";
+            reason = "column " + quote_input(trim_blanks(field)) + " does not close its unit";
             return std::nullopt;
         }
         name = std::string(trim_blanks(std::string_view(text).substr(0, open)));
@@ -92,14 +92,13 @@ std::optional<HeaderColumn> read_column(std::string_view field, std::string& rea
     }
     auto column = column_named(name);
     if (!column) {
-        reason = "unknown column '" + std::string(trim_blanks(field)) +
-                 "' (the header names time, x, y and z)";
+        reason = "unknown column " + quote_input(trim_blanks(field)) + " (the header names time, x, y and z)";
         return std::nullopt;
     }
     const bool known_unit = unit.empty() || (*column == kTime ? time_units(unit).has_value()
                                                               : accel_units(unit).has_value());
     if (!known_unit) {
-        reason = "unknown unit '" + unit + "' in column '" + std::string(trim_blanks(field)) + "'";
+        reason = "unknown unit " + quote_input(unit) + " in column " + quote_input(trim_blanks(field));
         return std::nullopt;
     }
     return HeaderColumn{*column, unit};
@@ -118,9 +117,9 @@ std::vector<std::string_view> split_fields(std::string_view line) {
 }  // namespace
 
 LoadResult<AccelTrace> AccelTrace::load(const std::filesystem::path& path, std::string_view units) {
-    auto text = read_input_file(path);
-    if (!text) return InputFileError{path.string(), 0, "cannot read the file"};
-    return parse(*text, path.string(), units);
+    auto text = read_input_file(path, max_file_bytes);
+    if (!text.ok()) return text.error();
+    return parse(text.value(), path.string(), units);
 }
 
 LoadResult<AccelTrace> AccelTrace::parse(std::string_view text, std::string file,
@@ -131,7 +130,7 @@ LoadResult<AccelTrace> AccelTrace::parse(std::string_view text, std::string file
     Units asked = Units::Unstated;
     if (!units.empty()) {
         auto u = accel_units(units);
-        if (!u) return fail(0, "unknown units '" + std::string(units) + "' (use g or m/s2)");
+        if (!u) return fail(0, "unknown units " + quote_input(units) + " (use g or m/s2)");
         asked = *u;
     }
     const auto lines = meaningful_lines(text);
@@ -155,7 +154,7 @@ LoadResult<AccelTrace> AccelTrace::parse(std::string_view text, std::string file
         auto col = read_column(names[i], reason);
         if (!col) return fail(header.number, reason);
         if (seen[col->column])
-            return fail(header.number, "column '" + std::string(names[i]) + "' is named twice");
+            return fail(header.number, "column " + quote_input(names[i]) + " is named twice");
         seen[col->column] = true;
         field_of[col->column] = i;
         if (col->unit.empty()) continue;
@@ -186,8 +185,8 @@ LoadResult<AccelTrace> AccelTrace::parse(std::string_view text, std::string file
             const std::size_t f = field_of[static_cast<std::size_t>(c)];
             auto value = parse_finite_number(fields[f]);
             if (!value)
-                return fail(line.number, "field " + std::to_string(f + 1) + " ('" +
-                                             std::string(fields[f]) + "') is not a finite number");
+                return fail(line.number, "field " + std::to_string(f + 1) + " (" + quote_input(fields[f]) +
+                                             ") is not a finite number");
             v[static_cast<std::size_t>(c)] = *value;
         }
         AccelSample s;

@@ -1,6 +1,7 @@
 #pragma once
 // A recorded accelerometer trace read from CSV, replayed by time with linear interpolation.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct AccelSample {
 /// `#` comments are allowed. Readings in m/s2 are turned into g.
 class AccelTrace : public AccelSource {
 public:
+    /// The largest trace file read: hours of samples at a phone's rates.
+    static constexpr std::size_t max_file_bytes = std::size_t{64} << 20;
+
     /// Reads a trace file. `units` is "" (the header says, or g), "g" or "m/s2"; a header
     /// naming other units than `units` is an error.
     static LoadResult<AccelTrace> load(const std::filesystem::path& path,

@@ -2,6 +2,8 @@
 // Reading the line-based input files (accelerometer traces, input scripts): errors naming the
 // file and line, a loaded-or-failed result, and the shared reading of lines and numbers.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,8 +50,17 @@ struct InputLine {
 /// are dropped, a Windows line end and a leading byte-order mark are tolerated.
 std::vector<InputLine> meaningful_lines(std::string_view text);
 
-/// The whole file, or nothing when it cannot be read.
-std::optional<std::string> read_input_file(const std::filesystem::path& path);
+/// The whole file, read with every call checked; an error (line 0) when it cannot be opened or
+/// read, is not a plain file, or holds more than `max_bytes` ("too large (12.0 MB, at most 8 MB)").
+LoadResult<std::string> read_input_file(const std::filesystem::path& path, std::size_t max_bytes);
+
+/// A piece of bad input as an error message shows it: in single quotes, control bytes (terminal
+/// escapes among them) and bytes that are not UTF-8 written as \xNN, and cut after about
+/// `at_most` characters with "..." (a 10 MB line never reaches the screen whole).
+std::string quote_input(std::string_view text, std::size_t at_most = 80);
+
+/// A size in bytes as a short text: "512 bytes", "3.5 KB", "12.0 MB".
+std::string size_text(std::uintmax_t bytes);
 
 /// A finite decimal number taking the whole text (no blanks, "nan", "inf" or trailing rest).
 std::optional<double> parse_finite_number(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/object.h"
@@ -35,6 +36,12 @@ void Collider::set_trigger(bool on) {
     if (on == trigger_) return;
     trigger_ = on;
     shape_changed();
+}
+
+void Collider::set_friction(float friction) {
+    if (!std::isfinite(friction) || friction < 0.0f) return;
+    friction_ = friction;
+    if (own_) own_->setFriction(friction);
 }
 
 void Collider::shape_changed() {

@@ -47,6 +47,12 @@ public:
     /// Switchable at run time; the collider's pairs change kind (exit of the old, enter of the new).
     void set_trigger(bool on);
 
+    /// How much the surface grips what slides on it: the product of both sides' frictions holds
+    /// at a contact (0 slides freely; 0.5 unless set). A collider that is part of a rigid body
+    /// grips as its body does (0.5). Negative and non-finite values are ignored.
+    float friction() const { return friction_; }
+    void set_friction(float friction);
+
     /// The rigid body this collider belongs to (its object's or the nearest ancestor's active
     /// and enabled one), or null when it is static.
     RigidBody* attached_rigid_body() const;
@@ -64,7 +70,7 @@ public:
 protected:
     Collider() { mark_engine_kind(detail::ColliderKind); }
     /// Copies the settings (for object copies); the physics state is fresh.
-    Collider(const Collider& other) : Component(other), trigger_(other.trigger_) {}
+    Collider(const Collider& other) : Component(other), trigger_(other.trigger_), friction_(other.friction_) {}
     /// Sets a setting of the shape; the physics world takes it in before its next query or step.
     template <class T>
     void set_shape_setting(T& field, const T& value) {
@@ -78,6 +84,7 @@ private:
     friend class ContactTracker;
 
     bool trigger_ = false;
+    float friction_ = 0.5f;
 
     // Kept by the physics world while the collider is registered.
     PhysicsWorld* physics_ = nullptr;

@@ -375,6 +375,7 @@ void PhysicsWorld::add_own(Collider& c) {
     if (!c.own_) c.own_ = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *c.own_;
     o.setCollisionShape(c.shape_.shape.get());
+    o.setFriction(c.friction_);
     int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
     flags |= c.owner_ ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;

@@ -7,6 +7,7 @@
 // work to the main thread (World::post). An absent or destroyed advert answers not loaded and
 // ignores show. The unit id comes from the game's settings; none is written in code.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,17 @@ public:
     virtual ~AdvertService() = default;
     /// An advert for the unit; an empty unit id gives an absent advert.
     virtual InterstitialAdvert create_interstitial(std::string_view unit_id) = 0;
+    /// The unit under which the service serves test adverts (empty when it has none): what the
+    /// game asks for while no unit is configured.
+    virtual std::string test_unit() const { return {}; }
 };
+
+/// The longest advert unit id taken.
+inline constexpr std::size_t kMaxAdvertUnitLength = 100;
+
+/// Whether `unit_id` can name an advert unit: 1 to kMaxAdvertUnitLength letters, digits and
+/// the marks - _ . / : ~ (a value from the settings or the command line is checked with this
+/// before it reaches a service).
+bool is_advert_unit_id(std::string_view unit_id);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/advert.h"
@@ -30,6 +31,9 @@ public:
     LocalAdvertService& operator=(const LocalAdvertService&) = delete;
 
     InterstitialAdvert create_interstitial(std::string_view unit_id) override;
+    /// The unit it serves test adverts under (it serves every other unit alike).
+    std::string test_unit() const override { return std::string(kTestUnit); }
+    static constexpr std::string_view kTestUnit = "local-test-interstitial";
 
     /// Applies to loads and shows started from now on.
     void set_settings(const Settings& settings);

@@ -404,7 +404,14 @@ bool Store::open_file(const fs::path& file) {
         adopt(std::move(loaded));
         return true;
     }
-    if (!existed || result == Attach::unusable) {
+    if (existed && result == Attach::unusable) {
+        // Not ours to read now (permission, a lock, the disk): the player's progress stays where it is.
+        report_error(fmt::format("settings store: cannot open {}: {}; left it where it is, {}", quoted(file), reason,
+                                 in_memory_only));
+        adopt({});
+        return false;
+    }
+    if (!existed) {
         report_error(fmt::format("settings store: cannot use {}: {}; {}", quoted(file), reason, in_memory_only));
         adopt({});
         return false;
@@ -452,11 +459,19 @@ Store::Attach Store::attach(const fs::path& file, Values& loaded, std::string& r
 
 Store::Attach Store::failure(int code, std::string& reason) const {
     reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM: return Attach::unusable;  // the file may be fine: leave it where it is
-        default: return Attach::corrupt;
+    const int primary = code & 0xff;
+    const bool from_os = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_PERM ||
+                         primary == SQLITE_FULL || primary == SQLITE_READONLY;
+    if (const int os_error = db_ && from_os ? sqlite3_system_errno(db_) : 0; os_error != 0)
+        reason += " (" + std::generic_category().message(os_error) + ")";
+    switch (primary) {
+        // The file was read and failed SQLite's own checks: it is corrupt.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT: return Attach::corrupt;
+        // It could not be opened or read now (permission, a lock, the disk, memory): the file may
+        // be fine, so it is left where it is.
+        default: return Attach::unusable;
     }
 }
 
@@ -575,14 +590,20 @@ void Store::close_file() {
 }
 
 bool Store::flush() {
-    return shielded(log_, "flush", false, [&] {
+    const bool ok = shielded(log_, "flush", false, [&] {
         if (!db_ || !dirty()) return true;
         if (!write_changes()) return false;
         changed_.clear();
         cleared_ = false;
         return true;
     });
+    save_failed_ = !ok;
+    return ok;
 }
+
+bool Store::saved() const { return db_ != nullptr && !dirty(); }
+
+bool Store::save_failed() const { return save_failed_; }
 
 bool Store::write_changes() {
     std::string reason;

@@ -35,9 +35,11 @@ public:
 
     /// Attaches a file and loads it, creating it (and its folder) when absent. Changes made
     /// before and not flushed yet are kept on top of what was loaded and stay pending.
-    /// A file that cannot be opened or is corrupt is reported (error line naming the file and the
-    /// reason), kept aside as "<name>.corrupt-<YYYYmmdd-HHMMSS>[-N]", and a new empty file is
-    /// started; when no file can be used at all the store stays in memory. Rows of an unknown
+    /// A corrupt file (it opens but fails SQLite's checks or is not a settings table) is reported
+    /// (error line naming the file and the reason), kept aside as
+    /// "<name>.corrupt-<YYYYmmdd-HHMMSS>[-N]", and a new empty file is started. A file that cannot
+    /// be opened or read now (permission denied, locked, an I/O error) is reported and left where
+    /// it is, and the store stays in memory, as it does when no file can be used at all. Rows of an unknown
     /// kind or missing their value are skipped with a warning. Returns false when the store had
     /// to start empty, or in memory, because of a problem.
     bool open(const std::filesystem::path& file);
@@ -67,6 +69,10 @@ public:
     bool flush();
     /// True when there are changes the file does not have yet.
     bool dirty() const;
+    /// True when a file is attached and holds every change: what the game shows is on disk.
+    bool saved() const;
+    /// True when the last flush failed (a later good flush clears it).
+    bool save_failed() const;
     /// Number of keys held.
     std::size_t size() const;
 
@@ -102,6 +108,7 @@ private:
     Values values_;
     std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last flush
     bool cleared_ = false;                         // delete_all since the last flush
+    bool save_failed_ = false;                     // the last flush failed
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -125,7 +125,7 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
     }
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return engine::quote_input(text); }
 
 // Reads one motion; returns the reason when it is not one.
 std::string ReadSegment(std::string_view text, GeneratedMotion::Segment& out, bool& endless) {

@@ -1,7 +1,10 @@
 #include "game/menus/advert_scheduler.h"
 
 #include "engine/core/world.h"
+#include "engine/core/log.h"
 #include "engine/platform/adverts.h"
+#include "engine/store/store.h"
+#include "game/state/store_keys.h"
 #include "game/state/event_controller.h"
 
 void AdvertScheduler::on_start() { start_routine(Wait()); }
@@ -11,8 +14,26 @@ engine::Routine AdvertScheduler::Wait() {
     RequestInterstitial();
 }
 
+std::string AdvertScheduler::ChooseAdvertUnit() const {
+    engine::Adverts& adverts = world().service<engine::Adverts>();
+    std::string unit;
+    if (adverts.unit_override()) unit = *adverts.unit_override();
+    else unit = world().store().get_string(StoreKeys::advertUnit,
+                                           advertUnitId.empty() ? adverts.service().test_unit() : advertUnitId);
+    if (unit.empty() || engine::is_advert_unit_id(unit)) return unit;
+    world().log().error("the advert unit in the settings (" + std::to_string(unit.size()) +
+                        " characters) is not a unit id: no adverts are shown");
+    return {};
+}
+
 void AdvertScheduler::RequestInterstitial() {
-    interstitial = world().service<engine::Adverts>().service().create_interstitial(advertUnitId);
+    const std::string unit = ChooseAdvertUnit();
+    // Without a unit there is no advert to ask for.
+    if (unit.empty()) {
+        interstitial = {};
+        return;
+    }
+    interstitial = world().service<engine::Adverts>().service().create_interstitial(unit);
     interstitial.load(engine::AdvertRequest::default_request());
     const int generation = ++advertGeneration;
     // Runs on the advert service's thread: nothing here touches the scheduler or its advert.
@@ -48,7 +69,9 @@ void AdvertScheduler::frame_step() {
 }
 
 void AdvertScheduler::GameOver() {
-    if (interstitial.is_loaded()) interstitial.show();
+    if (!interstitial.is_loaded()) return;
+    interstitial.show();
+    ++advertsShown;
 }
 
 void AdvertScheduler::HandleOnAdClosed() {

@@ -29,9 +29,11 @@ public:
     std::vector<engine::Ref<engine::Object>> advertNoticePanels;
     /// The advert held now; absent before the first request and after Desad.
     engine::InterstitialAdvert interstitial;
-    /// The advert unit every interstitial is made for: a setting of the build, never written in
-    /// code. Empty means no adverts at all.
+    /// The scene's advert unit; empty lets the advert service's test unit serve. No real unit
+    /// is ever written in code.
     std::string advertUnitId;
+    /// Adverts shown so far.
+    int advertsShown = 0;
 
     static constexpr double firstRequestDelay = 10.0;
 
@@ -41,6 +43,10 @@ public:
 
     engine::Routine Wait();
     void RequestInterstitial();
+    /// The unit each request asks for: the command line's for this run, else the stored
+    /// option, else the scene's unit, else the advert service's test unit. An empty unit, or a
+    /// text that cannot be a unit id (logged), gives no advert.
+    std::string ChooseAdvertUnit() const;
     /// Shows the advert if it is loaded.
     void GameOver();
     /// The held advert was closed: replace it (main thread).

@@ -159,6 +159,7 @@ void GameManager::ReadOptions(bool withPlayedFlag) {
     engine::Store& store = world().store();
     auto read = [&](const IntField& f) { this->*f.field = store.get_int(f.option->key, this->*f.field); };
     for (const IntField& f : optionsBeforeSensitivity) read(f);
+    difficulty = StoreKeys::Difficulty(store);
     moveSensitivity = store.get_float(StoreKeys::moveSensitivity, moveSensitivity);
     for (const IntField& f : optionsAfterSensitivity) {
         read(f);

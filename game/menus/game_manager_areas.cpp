@@ -69,7 +69,7 @@ engine::Routine GameManager::ChangeLevelRoutine() {
 }
 
 void GameManager::LevelLocks() {
-    const int d = world().store().get_int(StoreKeys::difficulty, OptionDefaults::difficulty.defaultValue);
+    const int d = StoreKeys::Difficulty(world().store());
     if (CurrentGameState(world()).area != 2) return;
     lifter->ResetLifter();
     for (std::size_t i = 0; i < progressValues.size(); ++i)

@@ -96,10 +96,19 @@ std::span<const SettingsMenu::ScreenRow> SettingsMenu::ScreenRows() { return kRo
 
 // ---- creation
 
+SettingsMenu::SaveHold::SaveHold(SettingsMenu& menu) : menu_(menu) { ++menu_.saveHolds_; }
+
+SettingsMenu::SaveHold::~SaveHold() {
+    if (--menu_.saveHolds_ == 0) menu_.world().store().flush();
+}
+
 void SettingsMenu::on_create() {
     world().time().time_scale = 1.0f;
+    SaveHold save(*this);
     engine::Store& store = world().store();
     for (const Choice& c : kChoices) (this->*c.slot).heldValue = store.get_int(c.option->key, (this->*c.slot).heldValue);
+    // A difficulty stored outside its choices is shown, and stored back, as the nearest one.
+    difficulty.heldValue = D::Clamp(D::difficulty, difficulty.heldValue);
     moveSensitivity.heldValue = store.get_float(D::moveSensitivity.key, moveSensitivity.heldValue);
 
     // Every choice and the view distance go back into the store, so the store holds what the
@@ -121,6 +130,7 @@ void SettingsMenu::TellOwnObject(std::string_view handler) {
 // ---- choices
 
 void SettingsMenu::Choose(Option& slot, const IntOption& option, int n, Highlight highlight) {
+    SaveHold save(*this);
     slot.heldValue = n;
     world().store().set_int(option.key, n);
     for (const LabelRef& label : slot.optionLabels) Paint(label, unselectedColor);
@@ -153,6 +163,7 @@ void SettingsMenu::ConfBl(int n) { Choose(bl, D::bl, n); }
 // ---- steppers
 
 void SettingsMenu::Step(Option& slot, const IntOption& option, int step) {
+    SaveHold save(*this);
     engine::Store& store = world().store();
     int value = D::Clamp(option, store.get_int(option.key, slot.heldValue));
     if (step > 0 && value < option.highest) ++value;
@@ -179,6 +190,7 @@ void SettingsMenu::RainsUp() { Step(weather, D::weather, +1); }
 void SettingsMenu::RainsDown() { Step(weather, D::weather, -1); }
 
 void SettingsMenu::StepSensitivity(float step) {
+    SaveHold save(*this);
     engine::Store& store = world().store();
     float value = store.get_float(D::moveSensitivity.key, moveSensitivity.heldValue);
     if (step > 0 && value < D::moveSensitivity.highest) value += step;
@@ -235,6 +247,7 @@ void SettingsMenu::SetBattery() {
 // ---- reset, delete, save
 
 void SettingsMenu::DefaultSets() {
+    SaveHold save(*this);
     engine::Store& store = world().store();
     for (const IntOption* option : D::AllIntOptions())
         if (!option->keptByReset) store.set_int(option->key, option->resetValue);

@@ -144,4 +144,18 @@ private:
     void ShowSensitivity();
     /// Calls a handler of the input map (or whatever on this object answers to it).
     void TellOwnObject(std::string_view handler);
+
+    /// An option the player stores is saved at once; the screen's creation and its reset store
+    /// many and save them once, when the last of these holds ends.
+    class SaveHold {
+    public:
+        explicit SaveHold(SettingsMenu& menu);
+        ~SaveHold();
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+    private:
+        SettingsMenu& menu_;
+    };
+    int saveHolds_ = 0;
 };

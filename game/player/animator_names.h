@@ -79,4 +79,9 @@ struct AnimationEventNames {
     static constexpr std::string_view flapdrag = "Flapdrag";
     static constexpr std::string_view flapdrag0 = "Flapdrag0";
     static constexpr std::string_view flapSound = "BridflapSound";
+    /// The ground probe's: a footstep by the surface underfoot, the thud of a landing, and the
+    /// release of a racer's held steering.
+    static constexpr std::string_view playStepSound = "PlayStepSound";
+    static constexpr std::string_view enfallSound = "EnfallSound";
+    static constexpr std::string_view colff = "Colff";
 };

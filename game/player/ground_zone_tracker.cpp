@@ -17,6 +17,7 @@
 #include "engine/store/store.h"
 #include "game/menus/game_manager.h"
 #include "game/menus/option_defaults.h"
+#include "game/player/animator_names.h"
 #include "game/player/body_motion_controller.h"
 #include "game/player/character_customizer.h"
 #include "game/player/ground_surface.h"
@@ -295,10 +296,11 @@ engine::Routine GroundZoneTracker::Colff() {
 void GroundZoneTracker::ChangeWeather(int) {}
 
 const engine::HandlerTable* GroundZoneTracker::handlers() const {
+    using E = AnimationEventNames;
     static const auto table = engine::HandlerTable()
-                                  .add("PlayStepSound", &GroundZoneTracker::PlayStepSound)
-                                  .add("EnfallSound", &GroundZoneTracker::EnfallSound)
-                                  .add("Colff", &GroundZoneTracker::Colff)
+                                  .add(std::string(E::playStepSound), &GroundZoneTracker::PlayStepSound)
+                                  .add(std::string(E::enfallSound), &GroundZoneTracker::EnfallSound)
+                                  .add(std::string(E::colff), &GroundZoneTracker::Colff)
                                   .add("DoShadow", &GroundZoneTracker::DoShadow)
                                   .add("Setdays", &GroundZoneTracker::Setdays)
                                   .add("DoshNow", &GroundZoneTracker::DoshNow)

@@ -35,14 +35,14 @@ constexpr OpenEvent kFirstEvents[] = {
     {1, GameMode::SitupDuel, 0},
 };
 
-float Bar(float fill) { return engine::clamp01(fill); }
-
 }  // namespace
 
 void PlayerStatusHud::on_start() {
     OpenFirstEvents();
     gameState = world().find_with_tag(SceneNames::gameStateTag)->get_component<GameState>();
     world().device().sleep_timeout = engine::DeviceInfo::kNeverSleep;
+    speedBar = speedBarObject->get_component<engine::Image>();
+    energyBar = energyBarObject->get_component<engine::Image>();
     birdAnchorNear = birdAnchorHome;
     birdAnchorFar = birdAnchorHome - engine::Vec3(0.0f, 0.0f, birdAnchorTravel);
 }
@@ -57,7 +57,7 @@ void PlayerStatusHud::frame_step() {
     object().child(0).transform().set_local_euler_angles({0.0f, angles.y - 180.0f, 0.0f});
     headPitch = angles.x > 180.0f ? angles.x - 360.0f : angles.x;
     SetHealthBar(0.0f);
-    if (trackedController) energyBar = Bar(trackedController->signal);
+    if (trackedController) energyBar->set_fill_amount(trackedController->signal);
     Repositioning();
     gameMode = gameState->gameMode;
     if (GameMode::IsBirdMode(gameMode)) {
@@ -71,11 +71,11 @@ void PlayerStatusHud::frame_step() {
 
 void PlayerStatusHud::SetHealthBar(float) {
     if (!GameMode::IsBirdMode(modeNow)) {
-        speedBar = Bar(runnerController->speed / kFullSpeed);
+        speedBar->set_fill_amount(runnerController->speed / kFullSpeed);
         return;
     }
     const float lift = bird->flapPower * 0.5f;
-    speedBar = Bar(lift);
+    speedBar->set_fill_amount(lift);
     birdAnchor->transform().set_local_position(barFixed ? birdAnchorHome
                                                         : engine::lerp(birdAnchorNear, birdAnchorFar, lift));
 }
@@ -90,7 +90,7 @@ void PlayerStatusHud::Setcpos() { barFixed = false; }
 
 void PlayerStatusHud::Resetcpos() { barFixed = true; }
 
-void PlayerStatusHud::SetEnergyhBar(float fill) { energyBar = Bar(fill); }
+void PlayerStatusHud::SetEnergyhBar(float fill) { energyBar->set_fill_amount(fill); }
 
 const engine::HandlerTable* PlayerStatusHud::handlers() const {
     static const auto table = engine::HandlerTable()

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
+#include "engine/ui/image.h"
 #include "game/state/game_mode_copy.h"
 
 class BirdFlight;
@@ -27,9 +28,10 @@ public:
     engine::Ref<engine::Object> yawFollower;
     engine::Ref<engine::Object> speedBarObject;
     engine::Ref<engine::Object> energyBarObject;
-    /// How full the two bars are, 0..1 (the bars clamp what they are given).
-    float speedBar = 0.0f;
-    float energyBar = 0.0f;
+    /// The bars' fillable images, taken from the bar objects at start (they clamp their fill
+    /// to 0..1).
+    engine::Ref<engine::Image> speedBar;
+    engine::Ref<engine::Image> energyBar;
     /// The display's pitch in degrees, in (−180, 180].
     float headPitch = 0.0f;
     int modeNow = 0;

@@ -66,7 +66,7 @@ void EventDialog::LoadDag() {
     BankRunCounters();
 
     const int area = CurrentArea();
-    const int difficulty = world().store().get_int(StoreKeys::difficulty, 0);
+    const int difficulty = StoreKeys::Difficulty(world().store());
     const int variant = world().random().range(0, 3);
     lastEventMode = player->get_component<EventController>()->lastEventMode;
 
@@ -77,8 +77,10 @@ void EventDialog::LoadDag() {
 
 void EventDialog::BankRunCounters() {
     BodyMotionController& body = *player->get_component<BodyMotionController>();
-    ResultRecords(world().store(), world().store().get_int(StoreKeys::difficulty, 0))
+    ResultRecords(world().store(), StoreKeys::Difficulty(world().store()))
         .BankRun(body.stepCount, body.repCount);
+    // The steps of a whole free roam are banked here: saved at once.
+    world().store().flush();
 }
 
 int EventDialog::OfferedEvent() const {

@@ -46,7 +46,15 @@ void EventResultBoard::on_enable() {
     // Disarmed before judging: a judgement that ends on a missing object keeps what it stored
     // and is not run a second time.
     judgementDue_ = false;
-    Judge();
+    // The judged run goes to disk at once, also what a judgement ended early stored: a game that
+    // is killed after the board has shown its result has kept it.
+    try {
+        Judge();
+    } catch (...) {
+        world().store().flush();
+        throw;
+    }
+    world().store().flush();
 }
 
 // --- Common steps -----------------------------------------------------------------------------
@@ -113,10 +121,12 @@ void EventResultBoard::Judge() {
     CopyGameState();
     TakeAvatar();
     levelDataTables = gameManagerObject->get_component<LevelDataTables>();
-    difficulty = world().store().get_int(StoreKeys::difficulty, 0);
+    difficulty = StoreKeys::Difficulty(world().store());
     eventCourse = world().find_with_tag(eventCourseTag)->get_component<EventCourse>();
     courseCharacters = eventCourse->characters;
     TakeThresholds();
+    // Each run shows its own trophy: none for a run that earned none, or one already owned.
+    trophyObject->set_active(false);
     ResultRecords records = Records();
     trophyState = records.ReadTrophyState(gameMode, GameMode::AreaOrStage(gameMode, area, stage));
 
@@ -138,6 +148,8 @@ void EventResultBoard::Judge() {
             JudgeCountDown(records);
             break;
         case Group::None:
+            // The title and values left from an earlier event would read as this run's.
+            if (ResultRules::IsCourse(gameMode)) JudgeCourse();
             break;
     }
     FinishAvatar();
@@ -196,8 +208,16 @@ void EventResultBoard::AwardTier(ResultRecords& records, bool lowerIsBetter, flo
     records.AwardTier(tier, gameMode, index, trophyState);
 }
 
+void EventResultBoard::ShowUnlock() {
+    unlockNotice->child(1).get_component<engine::Text>()->set_text(unlockedText);
+    unlockNotice->set_active(true);
+}
+
 void EventResultBoard::ShowWinUnlocks(ResultRecords& records, int mode, Form form) {
-    if (records.WinUnlocks(mode, area)) {
+    const bool firstWin = records.WinUnlocks(mode, area);
+    // A first win anywhere but the last area opens an area.
+    const bool unlocked = firstWin && area + 1 < LevelDataTables::areaCount;
+    if (firstWin) {
         if (form == Form::Race) Sounds().Newlevelsound();
     } else {
         unlockNotice->set_active(false);
@@ -206,7 +226,9 @@ void EventResultBoard::ShowWinUnlocks(ResultRecords& records, int mode, Form for
     records.AreaEightChain(form);
     area8OpenFlags = records.area8OpenFlags;
     area8OpenCount = records.area8OpenCount;
-    unlockNotice->set_active(false);
+    // The notice says what this win opened, and nothing when it opened nothing.
+    if (unlocked) ShowUnlock();
+    else unlockNotice->set_active(false);
     const bool grand = records.GrandUnlock(form);
     area9OpenFlags = records.area9OpenFlags;
     area9OpenCount = records.area9OpenCount;
@@ -333,7 +355,10 @@ void EventResultBoard::JudgeCountDown(ResultRecords& records) {
         const bool newBest = LeaderBoard::BestTime(StoredTable(index)) < timeLeft;
         if (flight) {
             world().find_with_tag(hudTag)->get_component<PlayerStatusHud>()->Resetcpos();
-            if (records.FlightUnlocks(area)) Sounds().Newlevelsound();
+            if (records.FlightUnlocks(area)) {
+                Sounds().Newlevelsound();
+                ShowUnlock();
+            }
             if (newBest) ShowNewBest(newBestTimePrefix + ShortTime(timeLeft));
         } else if (newBest) {
             ShowNewBest(newBestTimePrefix + ShortTime(timeLeft));
@@ -351,4 +376,21 @@ void EventResultBoard::JudgeCountDown(ResultRecords& records) {
     if (runFinished_)
         gameManagerObject->get_component<LeaderBoard>()->Record(recordScore, recordSecondScore,
                                                                 timeLeft);
+}
+
+// --- Courses ----------------------------------------------------------------------------------
+
+void EventResultBoard::JudgeCourse() {
+    firstLabelText->set_text(emptyText);
+    firstValueText->set_text(emptyText);
+    secondLabelText->set_text(timeLabel);
+    secondValueText->set_text(ShortTime(gameMode == GameMode::PendulumChallenge ? timeLeft : elapsedTime));
+    const bool won = ResultRules::CourseWon(gameMode, runFinished_, elapsedTime, timeLeft);
+    if (won) {
+        Sounds().Winsound();
+        Sounds().Clapsound();
+    } else {
+        Sounds().Losesound();
+    }
+    SetTitle(won ? winTitle : loseTitle);
 }

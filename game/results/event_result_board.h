@@ -90,6 +90,7 @@ public:
     std::string newBestTimePrefix{ResultTexts::newBestTimePrefix};
     std::string newBestScorePrefix{ResultTexts::newBestScorePrefix};
     std::string alreadyUnlockedText{ResultTexts::alreadyUnlockedText};
+    std::string unlockedText{ResultTexts::unlockedText};
     std::string longTimeFormat{ResultTexts::longTimeFormat};
     std::string shortTimeFormat{ResultTexts::shortTimeFormat};
     std::string emptyText;
@@ -119,12 +120,14 @@ private:
     void JudgeRace(ResultRecords& records);
     void JudgeDuel(ResultRecords& records);
     void JudgeCountDown(ResultRecords& records);
+    void JudgeCourse();
     void FinishAvatar();
 
     /// Judges `value` at threshold index `index` and stores and shows the tier earned.
     void AwardTier(ResultRecords& records, bool lowerIsBetter, float value, int index);
     void ShowWinUnlocks(ResultRecords& records, int mode, ResultRecords::Form form);
     void ShowNewBest(const std::string& text);
+    void ShowUnlock();
     void SetTitle(const std::string& title);
     std::string ShortTime(float seconds) const;
     /// The stored table of the current event (the area part is the stage in PlatformStages).

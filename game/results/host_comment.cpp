@@ -64,9 +64,6 @@ bool IsFlight(int mode) {
            mode == GameMode::FreeFlight;
 }
 
-/// The jump-and-duck course is won by lasting longer than this.
-constexpr float jumpDuckWinSeconds = 90.0f;
-
 }  // namespace
 
 void EventDialog::EndGame() {
@@ -130,7 +127,8 @@ engine::Routine EventDialog::EndComment() {
         SetLine(won ? tables.ChallengeWinLine(mode) : tables.ChallengeLoseLine(mode));
         OpenHost(characters);
     } else if (mode == GameMode::JumpDuckCourse) {
-        say(engine::at(eventTitles, mode - 3), !runLost && board.elapsedTime > jumpDuckWinSeconds,
+        say(engine::at(eventTitles, mode - 3),
+            !pauseMenuOpen && ResultRules::CourseWon(mode, board.RunFinished(), board.elapsedTime, board.timeLeft),
             CommentsOf(tables, mode), mode);
         OpenHost(characters);
     } else if (mode == GameMode::PyramidCourse) {

@@ -119,7 +119,7 @@ void LeaderBoard::ReadContext() {
     gameMode = state.gameMode;
     area = state.area;
     stage = state.stage;
-    difficulty = world().store().get_int(StoreKeys::difficulty, 0);
+    difficulty = StoreKeys::Difficulty(world().store());
 }
 
 void LeaderBoard::ReadContextMode() {

@@ -29,6 +29,22 @@ struct ResultRules {
     /// Exactly 0 s left loses.
     static constexpr bool CountDownWon(float timeLeft) { return timeLeft > 0.0f; }
 
+    /// The jump-and-duck course is won by lasting longer than this.
+    static constexpr float jumpDuckWinSeconds = 90.0f;
+    /// The courses that keep no records, judged as their host judges them: the jump-and-duck
+    /// course by lasting long enough, the pyramid by reaching its end, the pendulum challenge by
+    /// time left. A run ended early loses.
+    static constexpr bool IsCourse(int mode) {
+        return mode == GameMode::JumpDuckCourse || mode == GameMode::PyramidCourse ||
+               mode == GameMode::PendulumChallenge;
+    }
+    static constexpr bool CourseWon(int mode, bool finished, float elapsedTime, float timeLeft) {
+        if (!finished) return false;
+        if (mode == GameMode::JumpDuckCourse) return elapsedTime > jumpDuckWinSeconds;
+        if (mode == GameMode::PendulumChallenge) return CountDownWon(timeLeft);
+        return true;
+    }
+
     /// The thresholds of one event, tier 1 being the best, and which tiers are owned already.
     struct TierTest {
         float t1 = 0, t2 = 0, t3 = 0;

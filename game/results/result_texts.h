@@ -24,6 +24,7 @@ struct ResultTexts {
     static constexpr std::string_view newBestTimePrefix = "New best time ";
     static constexpr std::string_view newBestScorePrefix = "New best score ";
     static constexpr std::string_view alreadyUnlockedText = "Already unlocked";
+    static constexpr std::string_view unlockedText = "Next area unlocked!";
 
     /// A leaderboard row without a run: in the two score columns and in the time column.
     static constexpr std::string_view scorePlaceholder = "-";

@@ -324,7 +324,7 @@ void EventController::Startevent() {
     GameState& state = CurrentGameState(world());
     gameMode = state.gameMode;
     areaIndex = state.area;
-    difficulty = world().store().get_int(StoreKeys::difficulty, 0);
+    difficulty = StoreKeys::Difficulty(world().store());
     if (IsBirdAvatar())
         world().find_with_tag(SceneNames::hudTag)->get_component<PlayerStatusHud>()->Setcpos();
 

@@ -72,10 +72,11 @@ void EventController::CameraForwardIfBlurred() {
 
 void EventController::BankSteps() {
     engine::Store& store = world().store();
-    const int d = store.get_int(StoreKeys::difficulty, 0);
+    const int d = StoreKeys::Difficulty(store);
     const std::string key = StoreKeys::DifficultyKey(StoreKeys::stepsTotal, d);
     store.set_int(key, store.get_int(key, 0) + bodyMotion->stepCount);
     bodyMotion->stepCount = 0;
+    store.flush();
 }
 
 void EventController::ShowStageAfterStages() {

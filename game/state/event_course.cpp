@@ -188,7 +188,7 @@ void EventCourse::Getenem() {
 }
 
 void EventCourse::SetupPuds() {
-    const int difficulty = world().store().get_int(difficultyKey, 0);
+    const int difficulty = StoreKeys::Difficulty(world().store(), difficultyKey);
     const std::vector<ObjectRef>* slots = gameMode == 3 ? &obstacleSlots : gameMode == 19 ? &obstacleSlotsReversed : nullptr;
     if (!slots) return;
     for (const ObjectRef& slot : *slots) {

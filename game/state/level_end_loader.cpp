@@ -13,9 +13,10 @@ bool LevelEndLoader::BeginLeaving() {
     if (bodyMotion->gameMode == 1) {
         engine::Store& store = world().store();
         const std::string key =
-            StoreKeys::DifficultyKey(StoreKeys::stepsTotal, store.get_int(StoreKeys::difficulty, 0));
+            StoreKeys::DifficultyKey(StoreKeys::stepsTotal, StoreKeys::Difficulty(store));
         store.set_int(key, store.get_int(key, 0) + bodyMotion->stepCount);
         bodyMotion->stepCount = 0;
+        store.flush();
     }
     fader->set_active(false);
     fader->set_active(true);

@@ -1,7 +1,9 @@
 #include "game/state/store_keys.h"
 
 #include "engine/core/missing.h"
+#include "engine/store/store.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -68,4 +70,8 @@ std::string StoreKeys::GrandUnlockFlagKey() {
 
 std::string StoreKeys::TrophyBoardValueKey(std::string_view eventKey) {
     return EventExtensionKey(eventKey, trophyBoardValueTail);
+}
+
+int StoreKeys::Difficulty(const engine::Store& store, std::string_view key) {
+    return std::clamp(store.get_int(key, 0), 0, highestDifficulty);
 }

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Store;
+}
+
 struct StoreKeys {
     // --- Single keys: one fixed text ---------------------------------------------------------
 
@@ -38,6 +42,9 @@ struct StoreKeys {
     static constexpr std::string_view blSetting = "optionBl";
     static constexpr std::string_view daytimeSetting = "optionDaytime";
     static constexpr std::string_view weatherPreset = "optionWeatherPreset";
+    /// The advert unit the interstitials are made for (text); while none is stored the advert
+    /// service's test unit serves, and an empty text means no adverts.
+    static constexpr std::string_view advertUnit = "advertUnit";
     /// Seconds played over every run of the game, added at each quit from the menu.
     static constexpr std::string_view playTimeTotal = "playTimeTotal";
     static constexpr std::string_view collectiblesFoundCount = "gemsFound";
@@ -184,4 +191,9 @@ struct StoreKeys {
     static std::string GrandUnlockFlagKey();
     /// The trophy board's value stored beside the per-event key `eventKey`.
     static std::string TrophyBoardValueKey(std::string_view eventKey);
+
+    /// The stored difficulty under `key` (0 while none is stored), kept within 0..2 whatever the
+    /// store holds, so that no key, table or lap count is made for a difficulty that does not exist.
+    static int Difficulty(const engine::Store& store, std::string_view key = difficulty);
+    static constexpr int highestDifficulty = 2;
 };

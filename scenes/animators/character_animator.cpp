@@ -55,8 +55,9 @@ std::shared_ptr<const engine::AnimatorController> Build() {
     c->add_transition(cheer, idle).when_false(S(A::cheerFlag));
 
     // The race: root motion alone carries the runner; its runner only turns it.
+    // Each stride lets a runner held by a race zone steer again shortly after.
     c->add_state(run).tag("RUN").loop(true).clip_length(0.7f).root_velocity({0.0f, 0.0f, kRacerRunSpeed})
-        .speed_param(S(Q::speedParam));
+        .speed_param(S(Q::speedParam)).event(0.5f, S(AnimationEventNames::colff));
     c->add_state(S(Q::jumpState)).clip_length(0.8f);
     c->add_state(S(Q::landState)).clip_length(0.4f);
     c->add_state(S(Q::poseState)).loop(true).clip_length(0.5f).root_velocity({0.0f, 0.0f, kRacerRunSpeed})

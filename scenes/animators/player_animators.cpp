@@ -63,8 +63,10 @@ std::shared_ptr<engine::AnimatorController> AvatarAnimatorController() {
     // The ready poses the countdown of a duel plays.
     for (std::string_view ready : {AnimNames::crouchReadyState, AnimNames::jumpReadyState, AnimNames::situpReadyState})
         c->add_state(S(ready)).tag("READY").clip_length(1.0f).loop(true);
+    // Two footfalls a stride: each plays the footstep of the surface underfoot.
     c->add_state(S(N::runState)).tag("RUN").clip_length(kRunStride).loop(true)
-        .root_velocity({0.0f, 0.0f, kRunRootSpeed}).speed_param(S(N::speedParam));
+        .root_velocity({0.0f, 0.0f, kRunRootSpeed}).speed_param(S(N::speedParam))
+        .event(0.25f, S(E::playStepSound)).event(0.75f, S(E::playStepSound));
     c->add_transition(S(N::idleState), S(N::runState)).when_greater(S(N::speedParam), kMoving);
     c->add_transition(S(N::runState), S(N::idleState)).when_less(S(N::speedParam), kMoving);
     // The obstacle races' hop: a jump volume before an obstacle turns the jump switch on; the
@@ -85,7 +87,9 @@ std::shared_ptr<engine::AnimatorController> AvatarAnimatorController() {
     c->add_state(S(N::upLeapState)).tag("LEAP").clip_length(kQuickJump * 0.7f)
         .event(0.0f, S(E::jumpc)).event(0.5f, S(E::situp));
     c->add_transition(S(N::upLeapState), S(N::jumpParam)).exit_time(1.0f);
-    c->add_state(S(N::jumpParam)).tag("JUMP").clip_length(kQuickJump * 0.3f).event(0.9f, S(E::waits3));
+    // The jump comes down with a thud.
+    c->add_state(S(N::jumpParam)).tag("JUMP").clip_length(kQuickJump * 0.3f)
+        .event(0.0f, S(E::enfallSound)).event(0.9f, S(E::waits3));
     c->add_transition(S(N::jumpParam), S(N::idleState)).exit_time(1.0f);
 
     // Crouch duel: down, one repetition, up through the end state; done before the next of

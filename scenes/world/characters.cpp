@@ -14,6 +14,7 @@
 #include "engine/render/blur_effect.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "game/input/input_manager.h"
 #include "game/player/bird_flight.h"
 #include "game/player/body_motion_controller.h"
@@ -217,8 +218,13 @@ void LinkStatusDisplay(WorldBuild& b) {
     status.runnerAnchor = b.runner->child(0);
     status.birdAnchor = Make(w, "Status bird anchor", b.bird, PlayerStatusHud::birdAnchorHome);
     status.yawFollower = follower;
-    status.speedBarObject = Make(w, "Status speed bar", b.statusRig);
-    status.energyBarObject = Make(w, "Status energy bar", b.statusRig);
+    // The two bars start empty; the display fills them each frame.
+    for (auto [bar, name] : {std::pair{&status.speedBarObject, "Status speed bar"},
+                             std::pair{&status.energyBarObject, "Status energy bar"}}) {
+        engine::Object& o = Make(w, name, b.statusRig);
+        o.add<engine::Image>().set_fill_amount(0.0f);
+        *bar = o;
+    }
 }
 
 /// The character of `slot` in `area`: what it does in events decides its animator and parts.

@@ -35,6 +35,7 @@
 #include "game/state/lifter.h"
 #include "game/state/scene_names.h"
 #include "game/state/zone_ambience.h"
+#include "scenes/stages.h"
 #include "scenes/world/world_build.h"
 #include "scenes/world/world_scene.h"
 
@@ -108,7 +109,9 @@ void Probe(WorldBuild& b, engine::Object& character, const Objects& weather, boo
     t.probeLength = 3.0f;
     t.fallClip = Clip("fall", 1.0f);
     if (!feet) return;
-    for (std::string_view surface : GroundSurface::surfaceNames) t.stepClips.push_back(Clip("footstep " + std::string(surface), 0.3f));
+    // One clip per footstep surface, in the probe's order of footstep surfaces.
+    for (const GroundZoneTracker::Footstep& step : GroundZoneTracker::footstepSurfaces)
+        t.stepClips.push_back(Clip(WorldNames::footstepClip + std::string(step.surface), 0.3f));
     t.stepSource = Make(w, character.name() + " feet", &character).add<engine::AudioSource>();
 }
 
@@ -182,7 +185,7 @@ void BuildGameManager(WorldBuild& b) {
         m.challengeGroups.emplace_back(&group);
         m.challengeMarkers.emplace_back(&Make(w, "Challenge marker " + std::to_string(12 + k), &scenery, {-60.0f, 3.0f, 30.0f}));
     }
-    m.stageObjects = List(w, "Platform stage", 5, b.areas[1].scenery);
+    m.stageObjects = List(w, "Platform stage", kStageCounts[0], b.areas[1].scenery);
     m.groundLevelObject = b.groundLevel;
     m.ambienceObject = b.ambienceObject;
 
@@ -228,12 +231,7 @@ void BuildGameManager(WorldBuild& b) {
     b.gameManager->add<ShadowSetup>();
     BuildLineup(b);
 
-    // The area grounds: tagged by area, road underfoot; the probes of every walking character.
-    for (const Area& a : b.areas) {
-        a.ground->set_tag(std::string(SceneNames::zoneTags[static_cast<std::size_t>(a.index)]));
-        a.ground->add<GroundSurface>().kind = a.index % 2 == 0 ? GroundSurface::SurfaceKind::Road
-                                                               : GroundSurface::SurfaceKind::Gravel;
-    }
+    // The probes of every walking character.
     Objects weather;
     for (const Area& a : b.areas) {
         engine::Object& rain = Make(w, a.scenery->name() + " weather", a.scenery);

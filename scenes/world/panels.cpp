@@ -15,11 +15,13 @@
 #include "game/results/dialog_texts.h"
 #include "game/results/event_dialog.h"
 #include "game/results/event_result_board.h"
+#include "game/menus/next_event_control.h"
 #include "game/player/body_motion_controller.h"
 #include "game/results/result_texts.h"
 #include "game/results/sound_effects.h"
 #include "game/state/event_controller.h"
 #include "game/state/level_end_loader.h"
+#include "scenes/stages.h"
 #include "scenes/ui_parts.h"
 #include "scenes/world/scene_components.h"
 #include "scenes/world/world_build.h"
@@ -83,23 +85,27 @@ void BuildResultBoard(WorldBuild& b) {
     engine::World& w = b.world;
     engine::Object& board = Make(w, N::resultBoard, b.canvas);
     b.resultBoard = &board;
-    // Children 3 and 5 hold the runner's controls, 4 and 6 the bird's; 7 and 8 are hidden after a
-    // lost count-down run; 10 to 12 are hidden again when the board goes away.
+    // Children 3 and 5 hold the runner's controls, 4 and 6 the bird's; 7 and 8 are the next
+    // event's control and caption, hidden after a lost count-down run; 10 to 12 are the notices
+    // of a new best, an unlock and the grand unlock, which the board shows as the run earns them
+    // and the way out of the board hides again.
     for (int i = 0; i < kBoardChildren; ++i) {
-        const std::string name = i == 7   ? std::string(ResultTexts::lossHiddenChildA)
-                                 : i == 8 ? std::string(ResultTexts::lossHiddenChildB)
-                                          : "Board part " + std::to_string(i);
-        Make(w, name, &board);
+        if (i == 10) WithTextChild(w, N::boardNewRecord, board);
+        else if (i == 11) WithTextChild(w, N::boardUnlock, board);
+        else if (i == 12) Make(w, "Board grand unlock", &board);
+        else Make(w, i == 7 ? std::string(ResultTexts::lossHiddenChildA)
+                     : i == 8 ? std::string(ResultTexts::lossHiddenChildB)
+                              : "Board part " + std::to_string(i), &board);
     }
     engine::Object& values = board.child(1);
     auto label = [&](const char* name) { return engine::Ref<engine::Text>(&WorldLabel(w, name, values)); };
     engine::Object& trophy = WithTextChild(w, N::boardTrophy, board.child(2));
     engine::Object& trophyImage = Make(w, "Board trophy image", &trophy);
     trophyImage.add<engine::Image>().set_raycast_target(false);
-    engine::Object& newRecord = WithTextChild(w, N::boardNewRecord, board.child(10));
-    engine::Object& notice = WithTextChild(w, N::boardUnlock, board.child(11));
-    engine::Object& grand = Make(w, "Board grand unlock", &board.child(12));
-    for (engine::Object* o : {&trophy, &newRecord, &grand}) o->set_active(false);
+    engine::Object& newRecord = board.child(10);
+    engine::Object& notice = board.child(11);
+    engine::Object& grand = board.child(12);
+    for (engine::Object* o : {&trophy, &newRecord, &notice, &grand}) o->set_active(false);
 
     auto& judge = board.add<EventResultBoard>();
     judge.gameManagerObject = b.gameManager;
@@ -130,8 +136,13 @@ void BoardControls(WorldBuild& b) {
         Control(b, N::boardRestart, board.child(group), "Again").on_click.add(*controller, "Restartevent");
     }
     for (int group : {5, 6}) Control(b, N::boardMenu, board.child(group), "Main menu").on_click.add(loader, "LoadM");
-    Control(b, N::boardNext, board.child(7), "Next event").on_click.add(runner, "NextGame");
+    auto& next = board.add<NextEventControl>();
+    next.runnerController = runner;
+    next.birdController = bird;
+    next.stageCounts = kStageCounts;
+    Control(b, N::boardNext, board.child(7), "Next event").on_click.add(next, "Next");
     WorldLabel(b.world, "Board next event caption", board.child(8), "Next event");
+    next.controls = {engine::Ref<engine::Object>(&board.child(7)), engine::Ref<engine::Object>(&board.child(8))};
 }
 
 void BuildPausePanel(WorldBuild& b) {

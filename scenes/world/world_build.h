@@ -125,6 +125,8 @@ void BuildCourses(WorldBuild& b);
 void BuildHosts(WorldBuild& b);
 /// The game manager's scene values, the area arrival and the ground probes (manager.cpp).
 void BuildGameManager(WorldBuild& b);
+/// The ground's surfaces: each area's road or gravel, and its wood, ice and water (grounds.cpp).
+void BuildGrounds(WorldBuild& b);
 /// The avatars' event controllers, once the panels and courses exist (characters.cpp).
 void WireEventControllers(WorldBuild& b);
 /// The runner's parts and the customiser that dresses it, on the game manager (character_looks.cpp).

@@ -117,6 +117,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildCourses(b);
     world::BuildHosts(b);
     world::BuildGameManager(b);
+    world::BuildGrounds(b);
     LinkAdverts(b);
 }
 

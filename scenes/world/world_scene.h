@@ -63,6 +63,10 @@ struct WorldNames {
     static constexpr const char* birdPrefix = "Bird ";
     /// The area's name, shown on arrival.
     static constexpr const char* areaBanner = "Area banner";
+
+    // --- What the player hears -----------------------------------------------------------------
+    /// The footstep clips are named by this followed by the surface ("footstep Wood").
+    static constexpr const char* footstepClip = "footstep ";
 };
 
 void BuildWorldScene(engine::World& world);

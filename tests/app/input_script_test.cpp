@@ -166,7 +166,7 @@ TEST_F(InputScriptTest, LoadsAFileAndReportsAMissingOne) {
     auto missing = app::load_input_script(dir.path() / "absent.txt", commands);
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().line, 0);
-    EXPECT_NE(missing.error().reason.find("cannot read"), std::string::npos);
+    EXPECT_NE(missing.error().reason.find("cannot open the file (No such file"), std::string::npos);
 }
 
 TEST_F(InputScriptTest, AFailingStepIsLoggedAndPlayGoesOn) {
@@ -176,6 +176,7 @@ TEST_F(InputScriptTest, AFailingStepIsLoggedAndPlayGoesOn) {
     player.advance(5.0);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "run.txt:1: 'open' failed: no door front"));
     EXPECT_EQ(ran.size(), 1u);
+    EXPECT_EQ(player.steps_failed(), 1u);
 }
 
 TEST_F(InputScriptTest, ACommandCannotBeAddedTwice) {

@@ -6,6 +6,8 @@
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "engine/store/folder_lock.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -25,6 +27,11 @@ Run run(std::vector<std::string> args) {
 
 void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
+std::string e2e_example(const std::string& name) {
+    const char* source = std::getenv("JOGTRAIL_SOURCE_DIR");
+    return (fs::path(source ? source : ".") / "examples" / name).string();
+}
+
 TEST(Options, TableOfCommandLines) {
     struct Case {
         std::vector<std::string> args;
@@ -42,6 +49,12 @@ TEST(Options, TableOfCommandLines) {
         {{"--format", "jsonl"}, ""},
         {{"--format", "xml"}, "--format wants text or jsonl"},
         {{"--frobnicate"}, "unknown option"},
+        {{"--advert-unit", "none"}, ""},
+        {{"--advert-unit", "ca-app-test/1234:5"}, ""},
+        {{"--advert-unit", "unit with spaces"}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit", ""}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit", std::string(101, 'u')}, "--advert-unit wants none or a unit id"},
+        {{"--advert-unit"}, "needs a value"},
     };
     for (const auto& c : cases) {
         auto r = app::parse_options(c.args);
@@ -51,14 +64,20 @@ TEST(Options, TableOfCommandLines) {
     auto ok = app::parse_options({"--seconds", "12.5", "--random-start", "7"});
     EXPECT_DOUBLE_EQ(ok.options.seconds, 12.5);
     EXPECT_EQ(ok.options.random_start, 7u);
+    EXPECT_FALSE(ok.options.advert_unit);
+    EXPECT_EQ(app::parse_options({"--advert-unit", "none"}).options.advert_unit, std::string());
+    EXPECT_EQ(app::parse_options({"--advert-unit", "my-unit"}).options.advert_unit, std::string("my-unit"));
 }
 
 TEST(Runner, HelpDescribesEveryOption) {
     auto r = run({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir", "--quiet",
-                            "--verbose", "--format", "--help"})
+    for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir",
+                            "--advert-unit", "--quiet", "--verbose", "--format", "--help"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+    for (int code : {app::exit_code::kPlayed, app::exit_code::kInternalError, app::exit_code::kBadInput,
+                     app::exit_code::kStepFailed, app::exit_code::kSaveFailed, app::exit_code::kFolderInUse})
+        EXPECT_NE(r.out.find("\n  " + std::to_string(code) + "  "), std::string::npos) << "exit code " << code;
 }
 
 TEST(Runner, BadInputFilesStopBeforeTheGameWithFileLineAndReason) {
@@ -181,10 +200,96 @@ TEST(Runner, EngineWarningsGoToStandardErrorAndIntoTheTranscriptOnlyWhenVerbose)
         std::vector<std::string> args = {"--input", script, "--data-dir", data, detail};
         if (std::string(detail) == "--seconds") args.push_back("5");
         auto r = run(args);
-        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(r.code, app::exit_code::kStepFailed) << r.err;  // the click found nothing
         EXPECT_NE(r.err.find(warning), std::string::npos) << detail << r.err;
         EXPECT_EQ(r.out.find(warning) != std::string::npos, std::string(detail) == "--verbose") << detail << r.out;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the player gives the game is refused before it starts when it is too large, empty or
+// escape-laden, with a reason that is safe to print.
+TEST(Runner, OverSizeEmptyAndEscapeLadenInputStopsBeforeTheGameWithItsReason) {
+    testsupport::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    auto sparse = [&](const char* name, std::uintmax_t size) {
+        const fs::path p = dir.path() / name;
+        std::ofstream(p) << "0 quit\n";
+        fs::resize_file(p, size);
+        return p.string();
+    };
+    write(dir.path() / "quit.script", "0.5 quit\n");
+    const std::string quit = (dir.path() / "quit.script").string();
+    write(dir.path() / "empty.script", "# nothing but comments\n\n   \n");
+    write(dir.path() / "escape.script", "1 press \x1b]0;owned\x07" + std::string(10000, 'A') + "\n");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--input", sparse("big.script", std::uintmax_t{9} << 20)}, "big.script: too large (9.0 MB, at most 8.0 MB)"},
+        {{"--input", quit, "--accel", sparse("big.csv", std::uintmax_t{65} << 20)},
+         "big.csv: too large (65.0 MB, at most 64.0 MB)"},
+        {{"--input", (dir.path() / "empty.script").string()}, "empty.script: the script has no commands"},
+        {{"--input", (dir.path() / "escape.script").string()}, "escape.script:1: unknown key name '\\x1B]0;owned\\x07AAA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", data.string()});
+        auto r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << "no raw escape reaches the screen";
+        EXPECT_LT(r.err.size(), 300u) << "no 10 KB line reaches the screen";
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(fs::exists(data)) << "nothing was written";
+}
+
+}  // namespace
+
+namespace {
+
+// A store the game can read but not write: every save fails. The board's lines say the run was
+// not saved, the end says the last save failed, and the exit code tells scripts and CI.
+TEST(Runner, AFailedSaveIsToldAndEndsWithItsOwnCode) {
+    testsupport::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    write(dir.path() / "quit.script", "0.1 quit\n");
+    ASSERT_EQ(run({"--input", (dir.path() / "quit.script").string(), "--data-dir", data.string()}).code, 0);
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(data / "settings.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(data / engine::FolderLock::file_name, fs::perms::all);
+
+    const auto said = testsupport::as_other_user([&] {
+        auto r = run({"--input", e2e_example("race_from_menu.script"), "--data-dir", data.string()});
+        return std::to_string(r.code) + "\n" + r.out + "\x1f" + r.err;
+    });
+    if (!said) GTEST_SKIP() << "no user without rights to the test's files";
+    const std::string out = said->substr(0, said->find('\x1f')), err = said->substr(said->find('\x1f') + 1);
+    EXPECT_EQ(out.substr(0, out.find('\n')), std::to_string(app::exit_code::kSaveFailed)) << err;
+    EXPECT_NE(out.find("results board: "), std::string::npos) << out;
+    EXPECT_NE(out.find("not saved: leaderboard of "), std::string::npos) << out;
+    EXPECT_EQ(out.find("stored:"), std::string::npos) << out;
+    EXPECT_NE(err.find("could not save to"), std::string::npos) << err;
+    EXPECT_NE(err.find("jogtrail: the last save failed"), std::string::npos) << err;
+}
+
+// A script step that fails is told with its line; the game plays on and ends with its own code.
+TEST(Runner, AFailedScriptStepEndsWithItsOwnCode) {
+    testsupport::TempDir dir;
+    write(dir.path() / "click.script", "0.5 click \"Nowhere: Go\"\n1 quit\n");
+    auto r = run({"--input", (dir.path() / "click.script").string(), "--data-dir", dir.path().string()});
+    EXPECT_EQ(r.code, app::exit_code::kStepFailed);
+    EXPECT_NE(r.err.find("click.script:1: 'click' failed: nothing to click named 'Nowhere: Go'"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("1 step of the script failed"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("played 1.0 s"), std::string::npos) << r.out;
 }
 
 }  // namespace

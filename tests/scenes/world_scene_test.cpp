@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/click.h"
+#include "engine/ui/image.h"
 #include "game/data/level_data_tables.h"
 #include "game/input/generated_motion.h"
 #include "game/menus/game_manager.h"
@@ -79,17 +81,23 @@ TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
 
 TEST(WorldScene, InFreeRoamJoggingMovesTheAvatar) {
     Game g;
-    g.world.scenes().load(SceneNames::menuBuildIndex);
-    g.Run(0.1);
-    g.Click("MainPanel: Free roam");
-    g.Run(1.2);
-    g.Click("FreeRoamPanel: Play");
-    g.Run(2.0);
+    g.IntoFreeRoam();
     engine::Object& runner = g.Find(SceneNames::runnerAvatarName);
     const engine::Vec3 start = runner.transform().position();
+    // The status display's bars: empty while the player stands still, filled while jogging.
+    auto fill = [&](const char* bar) { return g.Find(bar).get_component<engine::Image>()->fill_amount(); };
+    EXPECT_EQ(fill("Status speed bar"), 0.0f);
     g.world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5,g=0.6").motion);
     g.Run(5.0);
     EXPECT_GT(runner.transform().position().z - start.z, 5.0f);
+    EXPECT_GT(fill("Status speed bar"), 0.2f);
+    // The energy bar follows the motion signal up and down with each step.
+    float energy = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        g.Run(1.0 / 60.0);
+        energy = std::max(energy, fill("Status energy bar"));
+    }
+    EXPECT_GT(energy, 0.2f);
     EXPECT_EQ(g.Problems(), 0u);
 }
 

@@ -20,7 +20,14 @@ namespace testsupport {
 
 WorldPlay::WorldPlay() { scenes::register_all(world); }
 
-void WorldPlay::Run(double seconds) { world.run_for(seconds, frameTime); }
+void WorldPlay::Run(double seconds) {
+    if (!steering.on()) return world.run_for(seconds, frameTime);
+    const double start = world.time().real_time;
+    while (world.time().real_time - start + 1e-9 < seconds && !world.quit_requested()) {
+        steering.before_frame(frameTime);
+        world.step(frameTime);
+    }
+}
 
 bool WorldPlay::Click(const std::string& name) { return engine::click(world, name); }
 

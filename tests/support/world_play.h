@@ -3,9 +3,11 @@
 // process from the main menu as a player would: the controls by name, a generated motion for
 // the accelerometer and the head's orientation. Tests read the world's components as they go.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/steering.h"
 #include "engine/core/world.h"
 
 class BodyMotionController;
@@ -21,6 +23,7 @@ public:
     WorldPlay();
 
     engine::World world;
+    app::Steering steering{world};
 
     void Run(double seconds);
     /// Clicks a control by its object's name; false when there is none to click.
@@ -29,6 +32,8 @@ public:
     void Motion(std::string_view text);
     /// The head turns to this orientation (degrees; a negative pitch looks up).
     void Head(float yaw, float pitch);
+    /// The head follows the running event's way, as the script's `steer on` does.
+    void Steer(bool on) { steering.set_on(on); }
 
     /// From the splash screen into the menu.
     void ToMenu();

@@ -149,7 +149,7 @@ TEST(AccelTrace, LoadsAFileAndFeedsTheAccelerometer) {
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().line, 0);
     EXPECT_EQ(missing.error().message(),
-              (dir.path() / "absent.csv").string() + ": cannot read the file");
+              (dir.path() / "absent.csv").string() + ": cannot open the file (No such file or directory)");
 }
 
 }  // namespace

@@ -195,5 +195,28 @@ TEST_F(Bodies, RootMotionDrivesADynamicBodyByVelocityAndAKinematicOneByPose) {
     EXPECT_NEAR(std::abs(glm::dot(o->transform().rotation(), turn * turn)), 1.0f, 1e-6f);
 }
 
+// A box set sliding at 4 m/s along floors of different grip, for one second.
+TEST_F(Bodies, AFloorsFrictionDecidesHowFarASlidingBoxGoes) {
+    const struct {
+        float friction;
+        float lowest, highest;  // how far the box gets
+    } cases[] = {{0.0f, 3.95f, 4.05f}, {0.02f, 3.85f, 4.0f}, {0.5f, 2.5f, 3.0f}, {-1.0f, 2.5f, 3.0f}};
+    for (const auto& c : cases) {
+        Scene s;
+        RigidBody* b = nullptr;
+        s.world.build([&] {
+            Object& floor = s.box("floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(100.0f, 1.0f, 100.0f));
+            floor.get_component<engine::BoxCollider>()->set_friction(c.friction);
+            b = &s.body(s.box("crate", Vec3(0.0f, 0.5f, 0.0f), Vec3(1.0f)), true);
+        });
+        s.steps(10);  // settled
+        b->set_velocity({4.0f, 0.0f, 0.0f});
+        s.steps(50);
+        const float x = b->position().x;
+        EXPECT_GE(x, c.lowest) << c.friction;
+        EXPECT_LE(x, c.highest) << c.friction;
+    }
+}
+
 }  // namespace
 }  // namespace physics_test

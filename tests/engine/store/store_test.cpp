@@ -1,6 +1,7 @@
 #include "engine/store/store.h"
 
 #include "engine/core/log.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,48 @@ TEST(StoreLocation, AnUnusablePlaceIsReportedAndTheStoreWorksInMemory) {
     EXPECT_EQ(read_bytes(dir.path() / "plain"), "a file, not a folder");
 }
 
+// Only a file that opens and fails SQLite's own checks is corrupt: one the game may not open is
+// the player's progress all the same, so it stays where it is, as it is, and the game plays on in
+// memory, saying so.
+TEST(StorePermission, AStoreThatMayNotBeOpenedIsLeftInPlaceAndUntouched) {
+    testsupport::TempDir dir;
+    // The folder is open to all: moving the file aside would work, and must not happen.
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path file = dir.path() / "settings.db";
+    {
+        Store s;
+        ASSERT_TRUE(s.open(file));
+        s.set_int("coins", 42);
+        ASSERT_TRUE(s.flush());
+    }
+    const std::string bytes = read_bytes(file);
+    fs::permissions(file, fs::perms::none);
+
+    const auto said = testsupport::as_other_user([&] {
+        engine::Log log;
+        Store s(&log);
+        const bool opened = s.open(file);
+        s.set_int("coins", 1);
+        const bool flushed = s.flush();
+        std::string errors;
+        for (const auto& line : log.lines())
+            if (line.level == LogLevel::Error) errors += line.text + "\n";
+        return std::string(opened ? "opened" : "refused") + (s.path().empty() ? " in memory" : " on a file") +
+               (flushed && !s.saved() ? " unsaved" : " saved") + "\n" + errors;
+    });
+    if (!said) GTEST_SKIP() << "no user without rights to the test's files";
+    EXPECT_EQ(said->substr(0, said->find('\n')), "refused in memory unsaved");
+    EXPECT_NE(said->find("cannot open '" + file.string() + "'"), std::string::npos) << *said;
+    EXPECT_NE(said->find("Permission denied"), std::string::npos) << *said;
+    EXPECT_NE(said->find("left it where it is"), std::string::npos) << *said;
+    EXPECT_NE(said->find("in memory"), std::string::npos) << *said;
+
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::none);
+    EXPECT_EQ(read_bytes(file), bytes);
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path(), file) << "nothing was made or moved beside it";
+}
+
 TEST_F(StoreFile, ParentFoldersAreMade) {
     const fs::path deep = dir.path() / "a" / "b" / "settings.db";
     Store s(&log);
@@ -352,11 +395,15 @@ TEST_F(StoreFile, AFailedFlushKeepsTheChangesPending) {
         EXPECT_FALSE(store->flush());
         EXPECT_TRUE(log.contains(LogLevel::Error, "could not save to '" + file.string() + "'"));
         EXPECT_TRUE(store->dirty());
+        EXPECT_TRUE(store->save_failed());
+        EXPECT_FALSE(store->saved());
         EXPECT_EQ(store->get_int("coins"), 2);
         other.run("ROLLBACK");
     }
     EXPECT_TRUE(store->flush());
     EXPECT_FALSE(store->dirty());
+    EXPECT_FALSE(store->save_failed());
+    EXPECT_TRUE(store->saved());
     restart();
     EXPECT_EQ(store->get_int("coins"), 2);
 }

@@ -5,12 +5,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "engine/platform/adverts.h"
 #include "engine/platform/local_advert_service.h"
+#include "engine/store/store.h"
+#include "game/state/store_keys.h"
 #include "game/state/event_controller.h"
 #include "tests/game/menus/menus_fixture.h"
 
@@ -236,6 +239,49 @@ TEST(AdvertScheduler, AClosedNoticeFromAnotherThreadIsAppliedOnTheMainThread) {
     EXPECT_EQ(service->counts().loads, 2);
     ASSERT_TRUE(service->wait_until_idle(std::chrono::seconds(5)));
     EXPECT_TRUE(w.scheduler->interstitial.is_loaded());
+}
+
+// Which unit the first request asks for: the command line's for this run, else the stored
+// option, else the scene's, else the service's test unit. A text that is no unit id is not
+// passed on.
+TEST(AdvertScheduler, TheAdvertUnitComesFromTheCommandLineTheSettingsTheSceneOrTheServicesTestUnit) {
+    struct TestUnitService : FakeAdvertService {
+        std::string test_unit() const override { return "service-test-unit"; }
+    };
+    const struct {
+        const char* what;
+        std::optional<std::string> override, stored;
+        const char* scene;
+        const char* asked;  // nullptr: nothing asked for
+        bool logged;
+    } cases[] = {
+        {"nothing configured", {}, {}, "", "service-test-unit", false},
+        {"the scene's unit", {}, {}, "scene-unit", "scene-unit", false},
+        {"the stored unit", {}, "stored/unit-7", "scene-unit", "stored/unit-7", false},
+        {"the command line's", "cli-unit", "stored/unit-7", "scene-unit", "cli-unit", false},
+        {"no adverts from the command line", "", "stored/unit-7", "", nullptr, false},
+        {"no adverts stored", {}, "", "", nullptr, false},
+        {"a stored text that is no unit", {}, "unit'; drop", "", nullptr, true},
+        {"a stored text far too long", {}, std::string(500, 'a'), "", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        auto fake = std::make_shared<TestUnitService>();
+        Faked w(fake);
+        w.scheduler->advertUnitId = c.scene;
+        if (c.override) w.world.service<engine::Adverts>().set_unit_override(*c.override);
+        if (c.stored) w.world.store().set_string(StoreKeys::advertUnit, *c.stored);
+        RunUntil(w.world, 10.2, 0.1);
+        if (c.asked) {
+            ASSERT_EQ(fake->units.size(), 1u) << c.what;
+            EXPECT_EQ(fake->units[0], c.asked) << c.what;
+        } else {
+            EXPECT_TRUE(fake->units.empty()) << c.what;
+            EXPECT_FALSE(w.scheduler->interstitial.exists()) << c.what;
+        }
+        bool logged = false;
+        for (const auto& line : w.world.log().lines()) logged |= line.level == engine::LogLevel::Error;
+        EXPECT_EQ(logged, c.logged) << c.what;
+    }
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST(GameManagerSettings, EachOptionApplied) {
          }},
         {StoreKeys::difficulty, 1, [](WorldScene& s) { EXPECT_EQ(s.runner->get_component<EventController>()->lastRound, 1); }},
         {StoreKeys::difficulty, 5, [](WorldScene& s) { EXPECT_EQ(s.runner->get_component<EventController>()->lastRound, 2); }},
-        {StoreKeys::difficulty, -1, [](WorldScene& s) { EXPECT_EQ(s.runner->get_component<EventController>()->lastRound, 2); }},
+        {StoreKeys::difficulty, -1, [](WorldScene& s) { EXPECT_EQ(s.runner->get_component<EventController>()->lastRound, 0); }},
         {StoreKeys::shadowsSetting, 1, [](WorldScene& s) { EXPECT_FALSE(s.projector->get_component<ProjectorShadow>()->enabled()); }},
         {StoreKeys::lensFixSetting, 1,
          [](WorldScene& s) {

@@ -236,18 +236,31 @@ TEST(SettingsMenu, ResetOnAStoreWithoutWeatherShowsTheWorldsWeather) {
     EXPECT_FALSE(s.Store().has_key(D::weather.key));
 }
 
-TEST(SettingsMenu, SaveFlushesTheStoreSoThatTheNextRunSeesIt) {
+// Every option the player stores is on disk at once, before any save control or quit; the
+// screen's opening, which stores every option back, saves them too.
+TEST(SettingsMenu, AStoredOptionIsOnDiskAtOnceSoThatTheNextRunSeesIt) {
     testsupport::TempDir dir;
     const auto file = dir.path() / "settings.db";
+    auto on_disk = [&](std::string_view key) {
+        engine::Store outside;
+        outside.open(file);
+        return outside.get_int(key, -1);
+    };
     {
         OptionsScreen s;
         s.Store().open(file);
         SettingsMenu& m = s.Open();
+        EXPECT_FALSE(s.Store().dirty());
+        EXPECT_EQ(on_disk(D::fog.key), D::fog.defaultValue);
+        m.ConfFog(1);
+        EXPECT_EQ(on_disk(D::fog.key), 1);
+        m.ViewUp();
+        EXPECT_EQ(on_disk(D::viewDistance.key), 1);
+        m.DefaultSets();
+        EXPECT_FALSE(s.Store().dirty());
+        EXPECT_EQ(on_disk(D::effects.key), D::effects.resetValue);
         m.ConfFog(1);
         m.ViewUp();
-        engine::Store outside;
-        outside.open(file);
-        EXPECT_FALSE(outside.has_key(D::fog.key));  // not on disk before the save
         engine::call_handler(m, "SaveSets");
         EXPECT_FALSE(s.Store().dirty());
     }

@@ -1,23 +1,27 @@
 #pragma once
 // A world scene in miniature for the player-body tests: the game state, the input map, the
 // status display on its rig with its anchors, and the runner avatar with the world scene's
-// animator controller, a rigid body, capsule, body-motion controller, repetition counter and
-// event run. The accelerometer plays a
+// animator controller, a rigid body, capsule, body-motion controller, repetition counter, ground
+// probe and event run. The accelerometer plays a
 // generated motion; each frame has one physics step of 0.02 s.
 
 #include <memory>
 
 #include "state_watch.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/image.h"
 #include "game/input/generated_motion.h"
 #include "game/input/input_manager.h"
 #include "game/player/animator_names.h"
 #include "game/player/body_motion_controller.h"
 #include "game/player/exercise_rep_counter.h"
+#include "game/player/ground_zone_tracker.h"
 #include "game/player/player_status_hud.h"
 #include "game/state/event_controller.h"
 #include "game/state/game_mode.h"
@@ -58,6 +62,10 @@ struct BodyFixture {
             hud = &world.create("StatusRig");
             hud->set_tag(std::string(SceneNames::hudTag));
             world.create("CounterTurned", hud);
+            engine::Object& speedBar = world.create("SpeedBar", hud);
+            speedBar.add<engine::Image>();
+            engine::Object& energyBar = world.create("EnergyBar", hud);
+            energyBar.add<engine::Image>();
             engine::Object& runnerAnchor = world.create("RunnerAnchor");
             engine::Object& birdAnchor = world.create("BirdAnchor");
             engine::Object& follower = world.create("YawFollower");
@@ -72,6 +80,13 @@ struct BodyFixture {
                 c.set_centre(BodyMotionController::standingCapsuleCenter);
                 c.set_height(BodyMotionController::standingCapsuleHeight);
                 c.set_radius(0.4f);
+            });
+            // The ground probe hears the run's footsteps and the landings, as on the world's avatar.
+            auto& feet = avatar->add<engine::AudioSource>();
+            avatar->add<GroundZoneTracker>([&](GroundZoneTracker& t) {
+                t.stepSource = &feet;
+                t.fallClip = std::make_shared<engine::AudioClip>("fall", 0.5f);
+                t.gradingOff = 1;
             });
             events = &avatar->add<EventController>();
             reps = &avatar->add<ExerciseRepCounter>();
@@ -89,6 +104,8 @@ struct BodyFixture {
                 s.runnerAnchor = &runnerAnchor;
                 s.birdAnchor = &birdAnchor;
                 s.yawFollower = &follower;
+                s.speedBarObject = &speedBar;
+                s.energyBarObject = &energyBar;
             });
         });
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_log.h"
+
 #include "body_fixture.h"
 #include "engine/input/accel_trace.h"
 #include "engine/math/rotation.h"
@@ -272,6 +274,17 @@ TEST(BodyMotion, AJumpTriggersOnceInTheJumpDuels) {
         EXPECT_FALSE(f.anim->get_bool(N::jumpParam));
         EXPECT_FALSE(f.anim->get_bool(N::duelJumpParam));
     }
+}
+
+// Each jump comes down with the ground probe's fall sound: once from the feet, once more from
+// the avatar's own source at the probe's next step.
+TEST(BodyMotion, EachJumpOfTheJumpDuelLandsWithAThud) {
+    BodyFixture f;
+    f.motion->Rest(3).Jump(3).Rest(-1);
+    f.RunUntil(2.0);
+    f.StartEvent(GameMode::JumpDuel);
+    f.RunUntil(9.0);
+    EXPECT_EQ(f.world.service<engine::AudioLog>().count("fall"), 6u);
 }
 
 // --- Crouches ----------------------------------------------------------------------------------

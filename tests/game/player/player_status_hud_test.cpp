@@ -58,11 +58,11 @@ TEST(PlayerStatusHud, TheSpeedBarShowsTheRunSpeedOutOfTwoHundredFifteen) {
     for (auto [speed, fill] : {std::pair{107.5f, 0.5f}, std::pair{215.0f, 1.0f}, std::pair{430.0f, 1.0f}}) {
         f.body->speed = speed;
         f.Run(BodyFixture::frame);
-        EXPECT_FLOAT_EQ(f.status->speedBar, fill) << speed;
+        EXPECT_FLOAT_EQ(f.status->speedBar->fill_amount(), fill) << speed;
     }
     f.body->signal = 0.4f;
     f.Run(BodyFixture::frame);
-    EXPECT_FLOAT_EQ(f.status->energyBar, 0.4f);
+    EXPECT_FLOAT_EQ(f.status->energyBar->fill_amount(), 0.4f);
 }
 
 TEST(PlayerStatusHud, InTheBirdModesTheBarShowsHalfTheLiftAndTheAnchorSlidesWithIt) {
@@ -72,7 +72,7 @@ TEST(PlayerStatusHud, InTheBirdModesTheBarShowsHalfTheLiftAndTheAnchorSlidesWith
     f.flight->flapPower = 2.0f;
     f.Run(BodyFixture::frame);  // the mode is judged one frame late
     f.Run(BodyFixture::frame);
-    EXPECT_FLOAT_EQ(f.status->speedBar, 1.0f);
+    EXPECT_FLOAT_EQ(f.status->speedBar->fill_amount(), 1.0f);
     EXPECT_EQ(f.BirdAnchor().transform().local_position(), engine::Vec3(0.0f, 3.4f, -9.72f - 4.0f));
     f.flight->flapPower = 1.0f;
     f.Run(BodyFixture::frame);
@@ -99,9 +99,9 @@ TEST(PlayerStatusHud, TheDisplayStandsOnTheAnchorOfTheModeAndTracksItsController
     f.Run(BodyFixture::frame);
     EXPECT_EQ(f.status->gameMode, GameMode::FreeFlight);
     EXPECT_EQ(f.hud->transform().position(), f.BirdAnchor().transform().position());
-    EXPECT_FLOAT_EQ(f.status->energyBar, 0.3f);  // still the runner's signal in this frame
+    EXPECT_FLOAT_EQ(f.status->energyBar->fill_amount(), 0.3f);  // still the runner's signal in this frame
     f.Run(BodyFixture::frame);
-    EXPECT_FLOAT_EQ(f.status->energyBar, 0.7f);
+    EXPECT_FLOAT_EQ(f.status->energyBar->fill_amount(), 0.7f);
     EXPECT_EQ(f.status->trackedController.get(), f.birdBody);
 }
 
@@ -129,10 +129,11 @@ TEST(PlayerStatusHud, ItsStartOpensTheFirstEventsAndKeepsTheScreenAwake) {
 
 TEST(PlayerStatusHud, TheEnergyBarCanBeSetFromTheScene) {
     HudFixture f;
+    f.Run(BodyFixture::frame);
     EXPECT_TRUE(engine::call_handler(*f.status, "SetEnergyhBar", 0.25f));
-    EXPECT_FLOAT_EQ(f.status->energyBar, 0.25f);
+    EXPECT_FLOAT_EQ(f.status->energyBar->fill_amount(), 0.25f);
     f.status->SetEnergyhBar(3.0f);
-    EXPECT_FLOAT_EQ(f.status->energyBar, 1.0f);
+    EXPECT_FLOAT_EQ(f.status->energyBar->fill_amount(), 1.0f);
 }
 
 }  // namespace

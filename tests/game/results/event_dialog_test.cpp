@@ -6,6 +6,7 @@
 
 #include "engine/core/handlers.h"
 #include "event_host_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace hosttest {
 namespace {
@@ -182,6 +183,18 @@ TEST(EventDialog, FillingThePanelBanksTheRunCountersOnce) {
     s.Talk(1);
     EXPECT_EQ(s.Int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, 1)), 1120);
     EXPECT_EQ(s.Int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, 0)), 0);
+}
+
+// The steps of a whole free roam, banked when a host's panel opens, are on disk at once.
+TEST(EventDialog, BankedStepsAreOnDiskAtOnce) {
+    testsupport::TempDir dir;
+    HostScene s({.difficulty = 1});
+    ASSERT_TRUE(s.world.store().open(dir.path() / "settings.db"));
+    s.body().stepCount = 120;
+    s.Talk(1);
+    engine::Store disk;
+    ASSERT_TRUE(disk.open(dir.path() / "settings.db"));
+    EXPECT_EQ(disk.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, 1), 0), 120);
 }
 
 struct StartCase {

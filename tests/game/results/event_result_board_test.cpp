@@ -5,6 +5,7 @@
 #include "board_fixture.h"
 #include "game/results/result_rules.h"
 #include "game/state/time_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -152,7 +153,9 @@ TEST(EventResultBoard, FirstWinOpensTheNextAreaOnce) {
         EXPECT_TRUE(s.store().has_key(K::EventKey(mode, 9, 1, K::areaUnlockedSuffix)));
         EXPECT_EQ(s.Event(mode, 9, K::areaUnlockedSuffix), 0);
     }
-    EXPECT_FALSE(s.judge->unlockNotice->active_self());
+    // The notice tells what the win opened.
+    EXPECT_TRUE(s.judge->unlockNotice->active_self());
+    EXPECT_EQ(s.ChildText(s.judge->unlockNotice), ResultTexts::unlockedText);
     EXPECT_FALSE(s.judge->grandUnlockObject->active_self());
 
     // The same event won again: nothing more opens or counts.
@@ -188,6 +191,7 @@ TEST(EventResultBoard, FirstWinAtAreaNineCountsOnceAndOpensNoFurtherArea) {
     EXPECT_FALSE(s.store().has_key(K::EventKey(5, 10, 0, K::areaUnlockedSuffix)));
     EXPECT_EQ(s.Counter(K::areasWonKeyTexts, 5), 1);
     EXPECT_EQ(s.Played("newLevel"), 1);
+    EXPECT_FALSE(s.judge->unlockNotice->active_self());  // there is no area after the last
 }
 
 TEST(EventResultBoard, GrandUnlockAfterARaceOpensEveryRowAndShowsItself) {
@@ -493,30 +497,106 @@ TEST(EventResultBoard, CountDownRunsNeverHideTheNewBestAndHideTwoPartsWhenLost) 
     EXPECT_EQ(s.Table(11, 2), "0,0,9,0,0,4,0,0,0,0,0,0,");
 }
 
-TEST(EventResultBoard, CoursesAndFreeFlightAreNotJudged) {
-    for (int mode : {13, 15, 16, 17}) {
-        BoardScene s({.mode = mode, .area = 3});
+// The courses keep no records, but their board tells the run as their host judges it, not with
+// the title and values an earlier event left; free flight is not judged at all.
+TEST(EventResultBoard, CoursesAreJudgedAsTheirHostJudgesThemAndKeepNoRecord) {
+    const struct {
+        int mode;
+        bool finished;
+        float elapsed, timeLeft;
+        const char* title;  // nullptr: left as it was
+        const char* time;
+    } cases[] = {
+        {13, true, 95, 0, "You won!", "01:35.00"},
+        {13, true, 85, 0, "Not this time", "01:25.00"},
+        {13, false, 120, 0, "Not this time", "02:00.00"},  // hit before its end
+        {15, true, 40, 0, "You won!", "00:40.00"},         // off the last platform
+        {15, false, 40, 0, "Not this time", "00:40.00"},
+        {16, true, 20, 5, "You won!", "00:05.00"},
+        {16, true, 30, 0, "Not this time", "00:00.00"},
+        {17, true, 30, 0, nullptr, "before"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        BoardScene s({.mode = c.mode, .area = 3});
         s.judge->titleText->set_text("before");
+        s.judge->secondValueText->set_text("before");
         s.body().stepCount = 10;
-        s.controller().timeLeft = 5;
-        s.End();
-        EXPECT_EQ(s.Text(s.judge->titleText), "before") << mode;
-        EXPECT_TRUE(s.sounds().empty()) << mode;
-        EXPECT_EQ(s.body().stepCount, 10) << mode;
-        EXPECT_EQ(s.Table(mode, 3), "<none>") << mode;
-        EXPECT_FALSE(s.body().enabled()) << mode;  // the last steps still run
+        s.controller().elapsedTime = c.elapsed;
+        s.controller().timeLeft = c.timeLeft;
+        s.End(c.finished);
+        EXPECT_EQ(s.Text(s.judge->titleText), c.title ? c.title : "before");
+        EXPECT_EQ(s.Text(s.judge->secondValueText), c.time);
+        if (c.title) EXPECT_EQ(s.Played(c.title == std::string("You won!") ? "win" : "lose"), 1);
+        else EXPECT_TRUE(s.sounds().empty());
+        EXPECT_EQ(s.body().stepCount, 10);
+        EXPECT_EQ(s.Table(c.mode, 3), "<none>");
+        EXPECT_FALSE(s.judge->trophyObject->active_self());
+        EXPECT_FALSE(s.body().enabled());  // the last steps still run
     }
 }
 
-TEST(EventResultBoard, OddDifficultyKeepsTheThresholdsItHad) {
-    BoardScene s({.mode = 4, .area = 3, .difficulty = 3});
+// A run shows the trophy it earned and no other: none when it earned none, none when the tier
+// it reached is owned already.
+TEST(EventResultBoard, ARunShowsOnlyTheTrophyItEarned) {
+    BoardScene s({.mode = 4, .area = 3});
     StandardThresholds(s);
-    s.judge->tier1Thresholds.fill(100);
-    s.judge->tier2Thresholds.fill(110);
-    s.judge->tier3Thresholds.fill(120);
-    WinRace(s, 105);
-    EXPECT_EQ(s.judge->tier1Thresholds[3], 100.0f);
-    EXPECT_EQ(s.Int(K::TrophyTierKey(2, 4, 3, 3)), 1);
+    const struct {
+        float time;
+        const char* trophy;  // nullptr: no trophy shown
+    } runs[] = {{50, "Gold trophy"}, {48, nullptr}, {500, nullptr}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.time);
+        s.Hide();
+        WinRace(s, r.time);
+        EXPECT_EQ(s.judge->trophyObject->active_self(), r.trophy != nullptr);
+        if (r.trophy) EXPECT_EQ(s.ChildText(s.judge->trophyObject), r.trophy);
+    }
+    EXPECT_EQ(s.Played("trophy"), 1);
+}
+
+// A difficulty stored outside 0..2 is judged as the nearest one: its thresholds, its keys.
+TEST(EventResultBoard, AStoredDifficultyOutsideItsRangeIsJudgedAsTheNearest) {
+    const struct {
+        int stored, used, tier;
+    } cases[] = {{3, 2, 2}, {-4, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        BoardScene s({.mode = 4, .area = 3, .difficulty = c.stored});
+        StandardThresholds(s);
+        s.body().stepCount = 30;
+        WinRace(s, 50);
+        EXPECT_EQ(s.judge->difficulty, c.used);
+        EXPECT_EQ(s.Int(K::TrophyTierKey(c.tier, 4, 3, c.used)), 1);
+        EXPECT_EQ(s.Int(K::TrophyTierKey(c.tier, 4, 3, c.stored)), 0);
+        EXPECT_EQ(s.Int(K::DifficultyKey(K::stepsTotal, c.used)), 30);
+    }
+}
+
+// What the board stores is on disk as soon as it has judged, before the next frame: a game killed
+// after the result was shown has kept it. So is what a judgement that ended early had stored.
+TEST(EventResultBoard, TheJudgedRunIsOnDiskBeforeTheNextFrame) {
+    for (const bool missingPart : {false, true}) {
+        SCOPED_TRACE(missingPart ? "judging ends on a missing part" : "judged to the end");
+        testsupport::TempDir dir;
+        const auto file = dir.path() / "settings.db";
+        BoardScene s({.mode = 4, .area = 3});
+        ASSERT_TRUE(s.store().open(file));
+        StandardThresholds(s);
+        s.body().stepCount = 30;
+        if (missingPart) s.judge->newRecordObject = {};
+        WinRace(s, 50);
+
+        engine::Store disk;
+        ASSERT_TRUE(disk.open(file));
+        EXPECT_EQ(disk.get_int(K::DifficultyKey(K::stepsTotal, 0), 0), 30);
+        EXPECT_EQ(disk.get_int(K::EventKey(4, 3, 0, K::eventOpenSuffix), 0), 1);
+        EXPECT_EQ(disk.get_string(K::EventKey(4, 3, 0, K::leaderboardTableSuffix), "<none>"), s.Table(4, 3));
+        EXPECT_EQ(s.Table(4, 3).starts_with("0,0,50,"), !missingPart);
+        EXPECT_EQ(disk.get_int(K::TrophyTierKey(1, 4, 3, 0), 0), missingPart ? 0 : 1);
+        EXPECT_TRUE(s.store().saved());
+        if (missingPart) s.world.log().clear();
+    }
 }
 
 TEST(EventResultBoard, TheBirdFinishesItsFlightOnTheBoard) {

@@ -274,12 +274,20 @@ TEST(LeaderBoard, TrophyRowOfOtherModesChangesNothing) {
     EXPECT_TRUE(scene.board->trophyObjects[1]->active_self());
 }
 
-TEST(LeaderBoard, OddDifficultyKeepsTheThresholdsAndGoesIntoTheKey) {
-    Scene odd(4, 2, 0, 3);
-    odd.board->tier1Threshold = 11;
-    odd.board->Trophyloader();
-    EXPECT_EQ(odd.board->tier1Threshold, 11.0f);
-    EXPECT_EQ(odd.Key(), StoreKeys::EventKey(4, 2, 3, StoreKeys::leaderboardTableSuffix));
+// A difficulty stored outside 0..2 is read as the nearest one, for the thresholds and the key.
+TEST(LeaderBoard, AStoredDifficultyOutsideItsRangeIsReadAsTheNearest) {
+    for (const auto [stored, used] : {std::pair{3, 2}, std::pair{-5, 0}}) {
+        SCOPED_TRACE(stored);
+        Scene odd(4, 2, 0, stored);
+        odd.SetThresholds(used, 4, 2, 61, 76, 91);
+        odd.board->tier1Threshold = 11;
+        odd.board->Trophyloader();
+        EXPECT_EQ(odd.board->tier1Threshold, 61.0f);
+        EXPECT_EQ(odd.board->difficulty, used);
+        odd.board->Record(0, 0, 42.0f);
+        EXPECT_NE(odd.store().get_string(StoreKeys::EventKey(4, 2, used, StoreKeys::leaderboardTableSuffix)), "");
+        EXPECT_FALSE(odd.store().has_key(StoreKeys::EventKey(4, 2, stored, StoreKeys::leaderboardTableSuffix)));
+    }
 }
 
 }  // namespace

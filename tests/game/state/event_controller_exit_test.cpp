@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/state/event_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -76,6 +77,20 @@ TEST(EventControllerExit, BanksTheStepsAndReturnsToFreeRoam) {
     EXPECT_EQ(s.hostDialog().comments, 1);
     // The free-roam stopwatch runs again.
     EXPECT_GT(s.ec->elapsedTime, 0.9f);
+}
+
+// The steps left over from a run, banked when the player leaves it, are on disk at once.
+TEST(EventControllerExit, TheStepsBankedOnLeavingAreOnDiskAtOnce) {
+    testsupport::TempDir dir;
+    EventScene s({.mode = 6, .area = 3});
+    ASSERT_TRUE(s.store().open(dir.path() / "settings.db"));
+    RunToEnd(s);
+    s.body().stepCount = 40;
+    s.ec->Exitevent();
+    s.Seconds(0.9);
+    engine::Store disk;
+    ASSERT_TRUE(disk.open(dir.path() / "settings.db"));
+    EXPECT_EQ(disk.get_int(StepsKey(0), 0), 40);
 }
 
 TEST(EventControllerExit, LeavingARingFlightKeepsTwoOnTheRunnerSide) {

@@ -81,6 +81,13 @@ Line OpponentLookLine(const CharacterCombiner& c) {
     return line;
 }
 
+LookWatch::Shown LookWatch::Of(const CharacterCustomizer& look) {
+    return {look.bodyType,
+            look.hairType,
+            look.eyeShape,
+            {look.skinColor, look.hairColor, look.topColor, look.bottomColor, look.shoeColor, look.extraColor}};
+}
+
 void LookWatch::reset() {
     found_ = false;
     built_.clear();
@@ -99,7 +106,7 @@ void LookWatch::find(engine::World& world) {
     }
     // The look each customiser starts with is not news; every change after it is.
     for (CharacterCustomizer* look : world.find_objects_of_type<CharacterCustomizer>(engine::Find::IncludeInactive))
-        if (!byBuild.contains(look)) dressed_.push_back({look, AvatarLookLine(*look).text()});
+        if (!byBuild.contains(look)) dressed_.push_back({look, Of(*look)});
     for (engine::Object* o : world.all_objects())
         if (o->name() == scenes::WorldNames::intro) intro_ = o;
         else if (o->name() == scenes::MenuLookNames::avatarPanel) avatarPanel_ = o;
@@ -130,10 +137,10 @@ void LookWatch::after_frame(engine::World& world, const Say& say) {
     const bool screen = avatarPanel_ && avatarPanel_->active_in_hierarchy();
     for (Dressed& d : dressed_) {
         if (!d.look) continue;
-        Line line = AvatarLookLine(*d.look);
-        if (line.text() == d.told) continue;
-        d.told = line.text();
-        if (screen) say(line, Detail::Normal);
+        const Shown now = Of(*d.look);
+        if (now == d.told) continue;
+        d.told = now;
+        if (screen) say(AvatarLookLine(*d.look), Detail::Normal);
     }
 }
 

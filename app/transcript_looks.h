@@ -4,12 +4,14 @@
 // characters as its intro shows them (once for each look they were drawn, so a look drawn while
 // the intro stands is told when it is done).
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "app/transcript_line.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/math/types.h"
 
 namespace engine {
 class World;
@@ -38,9 +40,17 @@ private:
         /// The build whose look was told as an opponent's.
         int told = 0;
     };
+    /// What a look shows, compared each frame (its line is made only when it changes).
+    struct Shown {
+        int body = 0, hair = 0;
+        float eyes = 0.0f;
+        std::array<engine::Color, 6> colors{};
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown Of(const CharacterCustomizer& look);
     struct Dressed {
         engine::Ref<CharacterCustomizer> look;
-        std::string told;
+        Shown told;
     };
     /// The scene's characters are found once: a scene makes them all as it loads.
     void find(engine::World& world);

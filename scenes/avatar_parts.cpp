@@ -253,7 +253,22 @@ void ScaleAbout(engine::Object& o, const Vec3& scale, const Vec3& centre) {
 
 }  // namespace
 
-PartMeshes MakePartMeshes() { return {{MakeVariant(0), MakeVariant(1)}}; }
+PartMeshes MakePartMeshes() {
+    // The shapes are made once. Every set has copies of the painted parts, to be painted on its
+    // own; the parts nobody paints (faces, soles, ears) are the same meshes in every set.
+    static const PartMeshes shapes{{MakeVariant(0), MakeVariant(1)}};
+    auto copy = [](const engine::MeshRef& m) { return std::make_shared<engine::Mesh>(*m); };
+    PartMeshes set = shapes;
+    for (VariantMeshes& to : set.variants) {
+        to.body = copy(to.body);
+        to.top = copy(to.top);
+        for (engine::MeshRef& m : to.bottoms) m = copy(m);
+        for (engine::MeshRef& m : to.shoes) m = copy(m);
+        for (engine::MeshRef& m : to.extras) m = copy(m);
+        for (engine::MeshRef& m : to.hairs) m = copy(m);
+    }
+    return set;
+}
 
 LookMaterials MakeLookMaterials(engine::World& world) {
     auto& shaders = world.service<engine::ShaderRegistry>();
@@ -302,6 +317,7 @@ void AddDrawnLook(engine::World& w, engine::Object& root, engine::Object& skelet
     const LookMaterials& mat = kit.materials;
     const auto bones = Skeleton(w, skeletonParent, name);
 
+    engine::Object& noExtras = Child(w, name + " head extras", root);
     engine::Object& styles = Child(w, name + " hair styles", root);
     for (int s = 0; s < kHairStyles; ++s) Child(w, styles.name() + " " + std::to_string(s), styles);
     c.hairStyleRoot = styles;
@@ -343,16 +359,14 @@ void AddDrawnLook(engine::World& w, engine::Object& root, engine::Object& skelet
             else SkinnedPart(w, head.name() + " face", head, m.faces[k], mat.face, bones, false);
             heads.emplace_back(&head);
 
-            // One hair mesh per head, worn three ways: painting the first style paints them all.
+            // One hair mesh per head, worn two ways: painting the first style paints both.
             engine::Object& hair = Child(w, name + " hair" + which, root);
             part(hair, "style 0", m.hairs[k]);
-            ScaleAbout(part(hair, "style 1", m.hairs[k]), {1.05f, 1.25f, 1.1f}, kHeadCentre);
-            ScaleAbout(part(hair, "style 2", m.hairs[k]), {0.9f, 0.85f, 1.25f}, kHeadCentre);
+            ScaleAbout(part(hair, "style 1", m.hairs[k]), {1.05f, 1.25f, 1.15f}, kHeadCentre);
             hairs.emplace_back(&hair);
 
-            engine::Object& headExtra = Child(w, name + " head extra" + which, root);
-            part(headExtra, "ears", m.headExtras[k], false);
-            extras.emplace_back(&headExtra);
+            // A drawn character never shows its head extras: one empty object stands for them all.
+            extras.emplace_back(noExtras);
         }
         (v == 0 ? c.variant0Body : c.variant1Body) = body;
         (v == 0 ? c.variant0Top : c.variant1Top) = top;

@@ -54,8 +54,8 @@ enum class Bone {
 inline constexpr int kBoneCount = 12;
 /// Heads (and hair objects, and per-head extras) of each body variant.
 inline constexpr int kHeads = 4;
-/// Hair styles of a drawn character: one hair mesh per head, worn three ways.
-inline constexpr int kHairStyles = 3;
+/// Hair styles of a drawn character: one hair mesh per head, worn two ways.
+inline constexpr int kHairStyles = 2;
 inline constexpr int kBottoms = 3;
 inline constexpr int kShoes = 2;
 /// Body models of a drawn character: one body mesh per variant, built slim or strong.

@@ -47,7 +47,10 @@ std::vector<Ref<T>> live(std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-void RenderSystem::track(Renderer& r) { renderers_.emplace_back(&r); }
+void RenderSystem::track(Renderer& r) {
+    renderers_.emplace_back(&r);
+    renderers_added_ = true;
+}
 void RenderSystem::track(Camera& c) { cameras_.emplace_back(&c); }
 void RenderSystem::track(ParticleSystem& p) { particles_.emplace_back(&p); }
 
@@ -65,6 +68,11 @@ void RenderSystem::animate(float dt) {
 }
 
 void RenderSystem::update_visibility() {
+    if (!renderers_added_ && seen_activity_ == world_.activity_version() && seen_hierarchy_ == world_.hierarchy_version())
+        return;
+    renderers_added_ = false;
+    seen_activity_ = world_.activity_version();
+    seen_hierarchy_ = world_.hierarchy_version();
     each_live(renderers_, walking_, [this](Renderer& r) {
         const bool seen = r.is_active_and_enabled();
         if (seen == r.visible_) return;

@@ -39,6 +39,11 @@ private:
     std::vector<Ref<ParticleSystem>> particles_;
     std::uint64_t frames_ = 0;
     int walking_ = 0;  // walks of the lists under way
+    // What was active and enabled at the last look at the renderers: with nothing shown, hidden,
+    // enabled, disabled, moved between parents or added since, no renderer's sight has changed.
+    std::uint64_t seen_activity_ = ~std::uint64_t{0};
+    std::uint64_t seen_hierarchy_ = ~std::uint64_t{0};
+    bool renderers_added_ = true;
 };
 
 }  // namespace engine

@@ -191,12 +191,12 @@ void CharacterCombiner::Merge() {
     const engine::Mat4 rootFromWorld = transform().world_to_local();
     for (const ObjectRef& bone : mergedBones) bindPoses.push_back(bone->transform().world_to_local() * rootFromWorld);
 
-    // The merged mesh keeps its own copy of the parts' colours as they are painted now.
+    // The merged mesh keeps its own copy of the parts' colours as they are painted now; its
+    // bounds are worked out from its vertices as it is combined.
     auto mesh = std::make_shared<engine::Mesh>(engine::combine_meshes(pieces, true));
     mesh->set_name(object().name() + " look");
     mesh->set_bone_weights(std::move(weights));
     mesh->set_bind_poses(std::move(bindPoses));
-    mesh->recalculate_bounds();
 
     auto& merged = object().add<engine::SkinnedMeshRenderer>();
     merged.shared_mesh = mesh;

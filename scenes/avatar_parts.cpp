@@ -454,12 +454,7 @@ void AddAvatarLook(engine::World& w, engine::Object& parent, const LookKit& kit,
     look.bottomColorIndex = 1;
     look.shoeColorIndex = 0;
     look.extraColorIndex = 4;
-    look.skinColor = look.skinColors[static_cast<std::size_t>(look.skinColorIndex)];
-    look.hairColor = look.hairColors[static_cast<std::size_t>(look.hairColorIndex)];
-    look.topColor = look.topColors[static_cast<std::size_t>(look.topColorIndex)];
-    look.bottomColor = look.bottomColors[static_cast<std::size_t>(look.bottomColorIndex)];
-    look.shoeColor = look.shoeColors[static_cast<std::size_t>(look.shoeColorIndex)];
-    look.extraColor = look.extraColors[static_cast<std::size_t>(look.extraColorIndex)];
+    look.CopyColors();
     if (!combiner) return;
     combiner->variant0Heads = look.headsBody0;
     combiner->variant1Heads = look.headsBody1;

@@ -192,6 +192,7 @@ private:
     void SetUpDrawnFace();
 
     // Eyes.
+    void StartLoop(EyeStep step);
     void RunEye(EyeStep step);
     void Schedule(EyeStep step, double delay);
     /// 1, 2, 3 or 0 (neutral) by the animator's current state; ends the call without one.

@@ -104,35 +104,17 @@ void CharacterCombiner::ZStep(bool closed) {
 
 // Each entry from outside starts a loop of its own and ends the one before.
 
-void CharacterCombiner::SECL() {
+void CharacterCombiner::StartLoop(EyeStep step) {
     ++eyeLoop_;
-    RunEye(EyeStep::SECL);
+    RunEye(step);
 }
 
-void CharacterCombiner::SEOP() {
-    ++eyeLoop_;
-    RunEye(EyeStep::SEOP);
-}
-
-void CharacterCombiner::ECL() {
-    ++eyeLoop_;
-    RunEye(EyeStep::ECL);
-}
-
-void CharacterCombiner::EOP() {
-    ++eyeLoop_;
-    RunEye(EyeStep::EOP);
-}
-
-void CharacterCombiner::ZSECL() {
-    ++eyeLoop_;
-    RunEye(EyeStep::ZSECL);
-}
-
-void CharacterCombiner::ZSEOP() {
-    ++eyeLoop_;
-    RunEye(EyeStep::ZSEOP);
-}
+void CharacterCombiner::SECL() { StartLoop(EyeStep::SECL); }
+void CharacterCombiner::SEOP() { StartLoop(EyeStep::SEOP); }
+void CharacterCombiner::ECL() { StartLoop(EyeStep::ECL); }
+void CharacterCombiner::EOP() { StartLoop(EyeStep::EOP); }
+void CharacterCombiner::ZSECL() { StartLoop(EyeStep::ZSECL); }
+void CharacterCombiner::ZSEOP() { StartLoop(EyeStep::ZSEOP); }
 
 void CharacterCombiner::Reseteyes(float unused, int unusedToo) {
     ShowCell(Cell(kNeutral, true), faceRenderer);

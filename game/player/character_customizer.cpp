@@ -143,13 +143,33 @@ engine::Object& CharacterCustomizer::CurrentHead() const {
     return *engine::at(bodyType != 0 ? headsBody1 : headsBody0, hairType);
 }
 
+std::array<CharacterCustomizer::Part, 5> CharacterCustomizer::PartsOf(int body) const {
+    if (body != 0)
+        return {{{&skinPartBody1, &skinColor},
+                 {&topPartBody1, &topColor},
+                 {&bottomPartBody1, &bottomColor},
+                 {&shoePartBody1, &shoeColor},
+                 {&extraPartBody1, &extraColor}}};
+    return {{{&skinPartBody0, &skinColor},
+             {&topPartBody0, &topColor},
+             {&bottomPartBody0, &bottomColor},
+             {&shoePartBody0, &shoeColor},
+             {&extraPartBody0, &extraColor}}};
+}
+
+void CharacterCustomizer::ShowParts(int body, bool shown) {
+    for (const Part& p : PartsOf(body)) {
+        Show(*p.object, shown);
+        if (shown) Paint(*p.object, *p.color);
+    }
+}
+
 void CharacterCustomizer::ApplyBody1(bool withFaceCell) {
     ShowEntries(headsBody0, kListEntries, false);
     ShowEntries(hiddenGroupA, 3, false);
-    Show(skinPartBody0, false);
     ShowEntries(hairsBody0, kListEntries, false);
-    for (const ObjectRef* part : {&topPartBody0, &bottomPartBody0, &shoePartBody0, &extraPartBody0, &onlyBody0})
-        Show(*part, false);
+    ShowParts(0, false);
+    Show(onlyBody0, false);
 
     Show(onlyBody1, true);
     ShowEntries(headsBody1, kListEntries, false);
@@ -166,14 +186,7 @@ void CharacterCustomizer::ApplyBody1(bool withFaceCell) {
     const ObjectRef& hair = engine::at(hairsBody1, hairType);
     Show(hair, true);
     Paint(hair, hairColor);
-
-    const std::pair<const ObjectRef*, const engine::Color*> parts[] = {
-        {&skinPartBody1, &skinColor}, {&topPartBody1, &topColor}, {&bottomPartBody1, &bottomColor},
-        {&shoePartBody1, &shoeColor}, {&extraPartBody1, &extraColor}};
-    for (const auto& [part, color] : parts) {
-        Show(*part, true);
-        Paint(*part, *color);
-    }
+    ShowParts(1, true);
 }
 
 void CharacterCustomizer::ApplyBody0() {
@@ -193,21 +206,13 @@ void CharacterCustomizer::ApplyBody0() {
     Show(hair, true);
     // Body type 0 has no colour for the fourth hair type.
     if (hairType <= 2) Paint(hair, hairColor);
-
-    const std::pair<const ObjectRef*, const engine::Color*> parts[] = {
-        {&skinPartBody0, &skinColor}, {&topPartBody0, &topColor}, {&bottomPartBody0, &bottomColor},
-        {&shoePartBody0, &shoeColor}, {&extraPartBody0, &extraColor}};
-    for (const auto& [part, color] : parts) {
-        Show(*part, true);
-        Paint(*part, *color);
-    }
+    ShowParts(0, true);
 
     Show(onlyBody1, false);
     ShowEntries(headsBody1, kListEntries, false);
     ShowEntries(hiddenGroupB, kListEntries, false);
     ShowEntries(hairsBody1, kListEntries, false);
-    for (const ObjectRef* part : {&skinPartBody1, &topPartBody1, &bottomPartBody1, &shoePartBody1, &extraPartBody1})
-        Show(*part, false);
+    ShowParts(1, false);
 }
 
 // --- The avatar screen's handlers --------------------------------------------------------------

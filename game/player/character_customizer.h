@@ -91,6 +91,8 @@ public:
     void Botcl(int direction);
     void Shoecl(int direction);
     void Colcl(int direction);
+    /// Each current colour from its palette at the current index.
+    void CopyColors();
     /// A delayed step that, after `seconds`, puts the face cell back on the body-0 head of the
     /// hair type (without the skin texture).
     engine::Routine Openeyes(int seconds, int unused);
@@ -105,7 +107,14 @@ private:
         std::size_t bound;
     };
     std::array<LookValue, 20> LookValues();
-    void CopyColors();
+    /// A painted part of a body type and its current colour.
+    struct Part {
+        const ObjectRef* object;
+        const engine::Color* color;
+    };
+    std::array<Part, 5> PartsOf(int body) const;
+    /// Shows and paints (or hides) the five painted parts of a body type.
+    void ShowParts(int body, bool shown);
     void ApplyBody0();
     void ApplyBody1(bool withFaceCell);
     /// The head renderer's own material gets the eye value.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pointer_watch.h"
 #include "app/transcript_line.h"
 #include "app/transcript_looks.h"
 #include "app/transcript_menu.h"
@@ -35,6 +36,9 @@ class Transcript {
 public:
     Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail,
                Format format = Format::Text);
+    ~Transcript();
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
 
     /// Prints `line` at the current game time when the transcript's detail reaches `least`.
     void say(const Line& line, Detail least = Detail::Normal);
@@ -100,6 +104,7 @@ private:
     SoundWatch sounds_;
     MenuWatch menus_;
     LookWatch looks_;
+    PointerWatch& pointers_;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/settings_menu.h"
@@ -109,7 +110,8 @@ private:
     void Visit(const engine::Object& o) {
         if (skipped_.count(&o)) return;
         if (std::string text = ShownText(o); !text.empty()) {
-            Item item{std::move(text), o.transform().position().x, o.transform().position().y};
+            const engine::Vec3 at = OnCanvas(o);
+            Item item{std::move(text), at.x, at.y};
             if (const engine::Object* parent = o.parent())
                 if (auto button = parent->get_component<engine::Button>()) {
                     item.caption = true;
@@ -120,6 +122,14 @@ private:
         }
         for (const engine::Object* child : o.children())
             if (child->active_self()) Visit(*child);
+    }
+
+    /// Where an element stands in its canvas's own units: a canvas that stands in the world is
+    /// scaled down to metres.
+    static engine::Vec3 OnCanvas(const engine::Object& o) {
+        const engine::Vec3 world = o.transform().position();
+        auto canvas = engine::Canvas::of(o);
+        return canvas ? canvas->transform().inverse_transform_point(world) : world;
     }
 
     static std::string RowText(const std::vector<Item>& row) {

@@ -1,6 +1,6 @@
 #pragma once
 // A group of characters on show. Every 3 s one of the first ten is picked at random and, if its
-// animator stands in the ready state, given the action trigger. On request from the scene each
+// animator is in the ready state, given the action trigger. On request from the scene each
 // character shows one chosen variant piece and three flashing materials take the colours of the
 // first three characters' pieces; once the scene has started it, a random strobe switches those
 // materials on and off in patterns drawn anew each cycle. The daytime set-ups re-shade every

@@ -66,8 +66,8 @@ std::shared_ptr<engine::AnimatorController> RunnerController() {
 std::shared_ptr<engine::AnimatorController> BirdController() {
     static const auto controller = [] {
         auto c = BirdAnimatorController();
-        if (c->parameter_index(ResultTexts::avatarFloatParam) < 0)
-            c->add_float(std::string(ResultTexts::avatarFloatParam));
+        for (std::string_view name : {ResultTexts::avatarFloatParam, AnimNames::avatarFloatA})
+            if (c->parameter_index(name) < 0) c->add_float(std::string(name));
         for (std::string_view name : {ResultTexts::avatarBoolA, ResultTexts::avatarBoolB})
             if (c->parameter_index(name) < 0) c->add_bool(std::string(name));
         // The board rests the avatar it stands for: for the bird that is its glide.
@@ -200,8 +200,8 @@ void BuildStatusRig(WorldBuild& b) {
     rig.set_tag(std::string(SceneNames::hudTag));
     b.statusRig = &rig;
     Make(w, "Status counter-turned", &rig);
-    rig.add<HeadView>();
-    // The view camera rides on the rig, a little behind the head.
+    // The view camera rides on the rig, a little behind the head; the head-tracking views turn
+    // the rig (views.cpp).
     b.camera = &Make(w, "ViewCamera", &rig, {0.0f, 0.3f, -2.5f});
     b.camera->add<engine::BlurEffect>().set_enabled(false);
 }

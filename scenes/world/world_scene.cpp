@@ -115,10 +115,12 @@ void BuildWorldScene(engine::World& w) {
     world::WireEventControllers(b);
     world::BuildPanelControls(b);
     world::BuildCourses(b);
+    world::BuildEventCourses(b);
     world::BuildHosts(b);
     world::BuildGameManager(b);
     world::BuildGrounds(b);
     LinkAdverts(b);
+    world::BuildViews(b);
 }
 
 }  // namespace scenes

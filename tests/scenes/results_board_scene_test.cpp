@@ -24,8 +24,8 @@ struct Game : testsupport::WorldPlay {
     }
     /// Jogs the event through to its results board.
     void JogToTheBoard() {
-        Motion("jog:cadence=2.5,g=0.6");
-        for (int i = 0; i < 600 && !Shown(N::resultBoard); ++i) Run(0.1);
+        Motion("jog:cadence=2.5");
+        for (int i = 0; i < 3000 && !Shown(N::resultBoard); ++i) Run(0.1);
         Motion("rest");
         Run(1.0);
     }
@@ -35,8 +35,9 @@ struct Game : testsupport::WorldPlay {
 // hid them; a trophy owned already is not shown again as if it were won.
 TEST(ResultsBoardScene, EachRunShowsTheNoticesItEarnsAndNoneOfAnEarlierRun) {
     Game g;
-    // The opponents' paces are drawn: a start value under which the steady jog wins all three.
-    g.world.random().reset(1);
+    // The opponents' paces and routes are drawn: a start value under which the steady jog wins
+    // all three races and the second run's time differs from the first's.
+    g.world.random().reset(2);
     g.IntoEvent("EventsPanel", "Race");
     g.Steer(true);
     g.StartFromIntro();

@@ -142,6 +142,7 @@ void Transcript::find_scene_objects() {
     advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
     menus_.reset(world_);
     looks_.reset();
+    freeRoam_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -162,6 +163,7 @@ void Transcript::after_frame() {
     const Say told = [this](const Line& line, Detail least) { say(line, least); };
     menus_.after_frame(world_, told);
     looks_.after_frame(world_, told);
+    freeRoam_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
 }
 

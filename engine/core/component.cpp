@@ -21,7 +21,6 @@ World& Component::world() const { return object_->world(); }
 void Component::set_enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (object_) object_->world().activity_changed();
     if (!object_ || !object_->active_in_hierarchy_ || pending_destroy_) return;
     World& w = object_->world();
     if (w.building_ > 0) return;

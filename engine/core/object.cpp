@@ -30,7 +30,6 @@ void Object::set_layer_recursive(int layer) {
 void Object::set_active(bool active) {
     if (active_self_ == active) return;
     active_self_ = active;
-    world_->activity_changed();
     bool parent_active = parent_ ? parent_->active_in_hierarchy_ : true;
     world_->refresh_hierarchy(*this, parent_active);
 }

@@ -136,7 +136,6 @@ void World::destroy(Component& c) {
     if (c.pending_destroy_ || c.object_->pending_destroy_) return;
     c.pending_destroy_ = true;
     c.object_->components_changed();
-    activity_changed();
     destroy_components_.push_back(&c);
 }
 

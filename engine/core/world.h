@@ -142,10 +142,6 @@ public:
     /// that keep something worked out from the hierarchy compare it to know when to look again.
     std::uint64_t hierarchy_version() const { return hierarchy_version_; }
     void hierarchy_changed() { ++hierarchy_version_; }
-    /// Changes whenever an object is shown or hidden or a component enabled, disabled or
-    /// destroyed: what is active and enabled may have changed.
-    std::uint64_t activity_version() const { return activity_version_; }
-    void activity_changed() { ++activity_version_; }
 
     /// Runs `f` as one guarded call: Missing is logged once per site and ends only this call.
     template <class F>
@@ -186,7 +182,6 @@ private:
     std::vector<Object*> built_;
     std::uint64_t next_serial_ = 1;
     std::uint64_t hierarchy_version_ = 0;
-    std::uint64_t activity_version_ = 0;
     bool in_frame_ = false;
     int outside_calls_ = 0;
     bool quit_requested_ = false;

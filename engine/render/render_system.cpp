@@ -47,16 +47,13 @@ std::vector<Ref<T>> live(std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-void RenderSystem::track(Renderer& r) {
-    renderers_.emplace_back(&r);
-    renderers_added_ = true;
-}
+void RenderSystem::seen_may_change(Renderer& r) { seen_changes_.emplace_back(&r); }
 void RenderSystem::track(Camera& c) { cameras_.emplace_back(&c); }
 void RenderSystem::track(ParticleSystem& p) { particles_.emplace_back(&p); }
 
 void RenderSystem::component_destroyed(Component& c) {
     const unsigned kinds = c.engine_kinds();
-    if (kinds & detail::RendererKind) drop(renderers_, &c, walking_);
+    if (kinds & detail::RendererKind) drop(seen_changes_, &c, walking_);
     else if (kinds & detail::CameraKind) drop(cameras_, &c, walking_);
     else if (kinds & detail::ParticleKind) drop(particles_, &c, walking_);
 }
@@ -68,12 +65,10 @@ void RenderSystem::animate(float dt) {
 }
 
 void RenderSystem::update_visibility() {
-    if (!renderers_added_ && seen_activity_ == world_.activity_version() && seen_hierarchy_ == world_.hierarchy_version())
-        return;
-    renderers_added_ = false;
-    seen_activity_ = world_.activity_version();
-    seen_hierarchy_ = world_.hierarchy_version();
-    each_live(renderers_, walking_, [this](Renderer& r) {
+    // Changes made by the notices wait for the next render.
+    std::vector<Ref<Renderer>> changed;
+    changed.swap(seen_changes_);
+    each_live(changed, walking_, [this](Renderer& r) {
         const bool seen = r.is_active_and_enabled();
         if (seen == r.visible_) return;
         r.visible_ = seen;

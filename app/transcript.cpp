@@ -143,6 +143,7 @@ void Transcript::find_scene_objects() {
     menus_.reset(world_);
     looks_.reset();
     freeRoam_.reset(world_);
+    diagnostics_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -165,6 +166,7 @@ void Transcript::after_frame() {
     looks_.after_frame(world_, told);
     freeRoam_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
+    diagnostics_.after_frame(world_, told);
 }
 
 std::string Transcript::event_place() const {

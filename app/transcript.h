@@ -3,7 +3,7 @@
 // intro, the countdown digits, banners and encouragement, the timer once a second with the place
 // or the scores, the hosts' dialog titles and lines, pause and adverts, the results board's
 // title, values, trophy and notices, free roam's pick-ups, catches and lift, sounds by their
-// role, and what the results board stored.
+// role, what the results board stored, and the diagnostic read-outs when they are shown.
 //
 // Every line is said once, with its kind and fields (app/transcript_line.h), and printed as text
 // or as JSON Lines. Quiet keeps the results board, what was stored and the end of the run;
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/pointer_watch.h"
+#include "app/transcript_diagnostics.h"
 #include "app/transcript_line.h"
 #include "app/transcript_looks.h"
 #include "app/transcript_free_roam.h"
@@ -107,6 +108,7 @@ private:
     MenuWatch menus_;
     LookWatch looks_;
     FreeRoamWatch freeRoam_;
+    DiagnosticsWatch diagnostics_;
     PointerWatch& pointers_;
 };
 

@@ -23,6 +23,7 @@
 #include "game/state/zone_ambience.h"
 #include "scenes/scene_parts.h"
 #include "scenes/ui_parts.h"
+#include "scenes/world/ambient_life.h"
 #include "scenes/world/world_build.h"
 
 namespace scenes {
@@ -118,6 +119,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildGameManager(b);
     world::BuildGrounds(b);
     world::BuildFreeRoam(b);
+    world::BuildAmbientLife(b);
     LinkAdverts(b);
     world::BuildViews(b);
 }

@@ -20,6 +20,7 @@
 #include "app/transcript_diagnostics.h"
 #include "app/transcript_boards.h"
 #include "app/transcript_line.h"
+#include "app/transcript_looks.h"
 #include "app/transcript_free_roam.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
@@ -106,6 +107,7 @@ private:
     int advertsTold_ = 0;
     SoundWatch sounds_;
     MenuWatch menus_;
+    LookWatch looks_;
     FreeRoamWatch freeRoam_;
     DiagnosticsWatch diagnostics_;
     BoardsWatch boards_;

@@ -19,6 +19,7 @@
 #include "app/pointer_watch.h"
 #include "app/transcript_diagnostics.h"
 #include "app/transcript_line.h"
+#include "app/transcript_looks.h"
 #include "app/transcript_free_roam.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
@@ -105,6 +106,7 @@ private:
     int advertsTold_ = 0;
     SoundWatch sounds_;
     MenuWatch menus_;
+    LookWatch looks_;
     FreeRoamWatch freeRoam_;
     DiagnosticsWatch diagnostics_;
     PointerWatch& pointers_;

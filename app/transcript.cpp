@@ -145,6 +145,7 @@ void Transcript::find_scene_objects() {
     freeRoam_.reset(world_);
     props_.reset(world_);
     diagnostics_.reset(world_);
+    boards_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -167,6 +168,7 @@ void Transcript::after_frame() {
     looks_.after_frame(world_, told);
     freeRoam_.after_frame(world_, told);
     props_.after_frame(world_, told);
+    boards_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
     diagnostics_.after_frame(world_, told);
 }

@@ -18,6 +18,7 @@
 
 #include "app/pointer_watch.h"
 #include "app/transcript_diagnostics.h"
+#include "app/transcript_boards.h"
 #include "app/transcript_line.h"
 #include "app/transcript_looks.h"
 #include "app/transcript_free_roam.h"
@@ -109,6 +110,7 @@ private:
     LookWatch looks_;
     FreeRoamWatch freeRoam_;
     DiagnosticsWatch diagnostics_;
+    BoardsWatch boards_;
     PointerWatch& pointers_;
 };
 

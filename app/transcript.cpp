@@ -141,8 +141,11 @@ void Transcript::find_scene_objects() {
     adverts_ = world_.find_object_of_type<AdvertScheduler>();
     advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
     menus_.reset(world_);
+    looks_.reset();
     freeRoam_.reset(world_);
+    props_.reset(world_);
     diagnostics_.reset(world_);
+    boards_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -162,7 +165,10 @@ void Transcript::after_frame() {
     watch_board();
     const Say told = [this](const Line& line, Detail least) { say(line, least); };
     menus_.after_frame(world_, told);
+    looks_.after_frame(world_, told);
     freeRoam_.after_frame(world_, told);
+    props_.after_frame(world_, told);
+    boards_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
     diagnostics_.after_frame(world_, told);
 }

@@ -18,8 +18,11 @@
 
 #include "app/pointer_watch.h"
 #include "app/transcript_diagnostics.h"
+#include "app/transcript_boards.h"
 #include "app/transcript_line.h"
+#include "app/transcript_looks.h"
 #include "app/transcript_free_roam.h"
+#include "app/transcript_props.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
 #include "engine/core/object.h"
@@ -105,8 +108,11 @@ private:
     int advertsTold_ = 0;
     SoundWatch sounds_;
     MenuWatch menus_;
+    LookWatch looks_;
     FreeRoamWatch freeRoam_;
+    CoursePropsWatch props_;
     DiagnosticsWatch diagnostics_;
+    BoardsWatch boards_;
     PointerWatch& pointers_;
 };
 

@@ -347,8 +347,9 @@ void Transcript::tell_controls(const Watched& panel, const char* what, const cha
 void Transcript::tell_stored() {
     auto state = world_.find_object_of_type<GameState>();
     if (!state) return;
-    const engine::Store& store = world_.store();
-    // "stored" only once it is on disk; otherwise the same lines say it is not.
+    engine::Store& store = world_.store();
+    // "stored" only once the saving thread has it on disk; otherwise the same lines say it is not.
+    store.settle();
     const bool saved = store.saved();
     const std::string head = saved ? "stored: " : "not saved: ";
     const int difficulty = StoreKeys::Difficulty(store);

@@ -1,4 +1,5 @@
-// What a settings flush costs: a handful of changed keys in a full store, and the leaderboard text.
+// What a settings flush costs: a handful of changed keys in a full store, and the leaderboard text;
+// and what a save costs the game's own thread when it hands the changes to the saving thread.
 
 #include "engine/store/store.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int stored_keys = 500;
 constexpr int changed_keys = 20;
 constexpr int leaderboard_runs = 10000;
 
@@ -46,10 +46,8 @@ bool attach(engine::Store& store, const Folder& dir, benchmark::State& state) {
 
 std::string key_name(int i) { return "setting." + std::to_string(i); }
 
-void BM_FlushTwentyChangedOfFiveHundred(benchmark::State& state) {
-    Folder dir;
-    engine::Store store;
-    if (!attach(store, dir, state)) return;
+// A store holding `stored_keys` values of the three kinds, on disk.
+void fill(engine::Store& store, int stored_keys) {
     for (int i = 0; i < stored_keys; ++i) {
         switch (i % 3) {
             case 0: store.set_int(key_name(i), i); break;
@@ -58,9 +56,22 @@ void BM_FlushTwentyChangedOfFiveHundred(benchmark::State& state) {
         }
     }
     store.flush();
+}
+
+std::vector<std::string> changed(int stored_keys) {
     std::vector<std::string> keys;
     for (int i = 0; i < changed_keys; ++i) keys.push_back(key_name(i * (stored_keys / changed_keys)));
+    return keys;
+}
 
+// The whole flush, written and confirmed, of twenty changed keys among range(0) stored ones.
+void BM_FlushTwentyChanged(benchmark::State& state) {
+    Folder dir;
+    engine::Store store;
+    if (!attach(store, dir, state)) return;
+    const int stored_keys = static_cast<int>(state.range(0));
+    fill(store, stored_keys);
+    const std::vector<std::string> keys = changed(stored_keys);
     int round = 0;
     for (auto _ : state) {
         ++round;
@@ -71,7 +82,31 @@ void BM_FlushTwentyChangedOfFiveHundred(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_FlushTwentyChangedOfFiveHundred)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushTwentyChanged)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// What the game's thread spends on a save of twenty changed keys among range(0) stored ones (a
+// scene load or a results board): the changes are handed over, the writing is not waited for.
+void BM_SaveHandOverTwentyChanged(benchmark::State& state) {
+    Folder dir;
+    engine::Store store;
+    if (!attach(store, dir, state)) return;
+    const int stored_keys = static_cast<int>(state.range(0));
+    fill(store, stored_keys);
+    const std::vector<std::string> keys = changed(stored_keys);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (const auto& k : keys) store.set_int(k, round);
+        if (!store.save()) {
+            state.SkipWithError("save failed");
+            break;
+        }
+        state.PauseTiming();
+        store.settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveHandOverTwentyChanged)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushLeaderboardText(benchmark::State& state) {
     Folder dir;

@@ -91,7 +91,7 @@ void Scenes::run_pending() {
 }
 
 void Scenes::perform(const SceneDef& def) {
-    world_.store().flush();
+    world_.store().save();
     world_.unload_scene_objects();
     active_ = &def;
     ++active_id_;

@@ -12,10 +12,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <exception>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -69,7 +74,9 @@ constexpr const char* sql_tables =
     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 constexpr const char* sql_columns = "PRAGMA table_info(kv)";
 constexpr const char* sql_integrity = "PRAGMA integrity_check";
-constexpr const char* sql_synchronous = "PRAGMA synchronous = FULL";
+// A write-ahead journal: a save appends to it and a crash of the game loses nothing committed.
+constexpr const char* sql_journal = "PRAGMA journal_mode = WAL";
+constexpr const char* sql_synchronous = "PRAGMA synchronous = NORMAL";
 constexpr const char* sql_select = "SELECT key, kind, ival, fval, sval FROM kv";
 constexpr const char* sql_upsert =
     "INSERT INTO kv(key, kind, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5) "
@@ -273,6 +280,125 @@ void shielded(Log* log, std::string_view where, F&& body) noexcept {
 
 }  // namespace
 
+// The changes of one save, copied out of the values as they were when it was handed over.
+struct Batch {
+    bool cleared = false;
+    std::vector<std::pair<std::string, std::optional<Value>>> rows;  // no value: the key was deleted
+};
+
+// The saving thread: writes the handed-over batches in order, each in one transaction, and keeps
+// what failed for the calling thread to hand over again and report.
+struct Store::Saver {
+    sqlite3* db;
+    sqlite3_stmt* upsert;
+    sqlite3_stmt* erase;
+    sqlite3_stmt* erase_all;
+    std::filesystem::path path;
+
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::deque<Batch> queue;
+    bool busy = false;
+    bool stop = false;
+    // What the failed batches held, until the calling thread takes it back.
+    std::set<std::string, std::less<>> failed_keys;
+    bool failed_clear = false;
+    std::vector<std::string> errors;
+    bool last_failed = false;
+    std::thread thread;
+
+    Saver(sqlite3* d, sqlite3_stmt* u, sqlite3_stmt* e, sqlite3_stmt* ea, std::filesystem::path p)
+        : db(d), upsert(u), erase(e), erase_all(ea), path(std::move(p)), thread([this] { run(); }) {}
+
+    ~Saver() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    void hand_over(Batch batch) {
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(batch));
+        }
+        wake.notify_one();
+    }
+
+    void wait_idle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [&] { return queue.empty() && !busy; });
+    }
+
+    bool in_flight_or_failed() {
+        std::lock_guard lock(mutex);
+        return !queue.empty() || busy || !failed_keys.empty() || failed_clear;
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stop || !queue.empty(); });
+            if (queue.empty()) return;
+            Batch batch = std::move(queue.front());
+            queue.pop_front();
+            busy = true;
+            lock.unlock();
+            std::string reason;
+            bool ok = false;
+            try {
+                ok = write(batch, reason);
+            } catch (const std::exception& e) {
+                reason = e.what();
+            } catch (...) {
+                reason = "unknown failure";
+            }
+            lock.lock();
+            busy = false;
+            last_failed = !ok;
+            if (!ok) {
+                failed_clear = failed_clear || batch.cleared;
+                for (auto& row : batch.rows) failed_keys.insert(std::move(row.first));
+                errors.push_back(fmt::format("settings store: could not save to {}: {}; {} changes stay in memory",
+                                             quoted(path), reason, batch.rows.size() + (batch.cleared ? 1 : 0)));
+            }
+            if (queue.empty()) idle.notify_all();
+        }
+    }
+
+    bool write(const Batch& batch, std::string& reason) {
+        auto step = [&](sqlite3_stmt* st, int bound) {
+            bool ok = bound == SQLITE_OK;
+            if (!ok) reason = sqlite3_errstr(bound);
+            if (ok && sqlite3_step(st) != SQLITE_DONE) {
+                ok = false;
+                reason = sqlite3_errmsg(db);
+            }
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            return ok;
+        };
+        auto exec = [&](const char* sql) {
+            if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+            reason = sqlite3_errmsg(db);
+            return false;
+        };
+        bool ok = exec(sql_begin);
+        if (ok && batch.cleared) ok = step(erase_all, SQLITE_OK);
+        for (auto row = batch.rows.begin(); ok && row != batch.rows.end(); ++row) {
+            if (row->second)
+                ok = step(upsert, bind_value(upsert, row->first, *row->second));
+            else if (!batch.cleared)
+                ok = step(erase, bind_text(erase, 1, row->first));
+        }
+        if (ok) ok = exec(sql_commit);
+        if (!ok && !sqlite3_get_autocommit(db)) sqlite3_exec(db, sql_rollback, nullptr, nullptr, nullptr);
+        return ok;
+    }
+};
+
 Store::Store() = default;
 
 Store::Store(Log* log) : log_(log) {}
@@ -342,8 +468,6 @@ void Store::delete_all() {
     changed_.clear();
     cleared_ = true;
 }
-
-bool Store::dirty() const { return cleared_ || !changed_.empty(); }
 
 std::size_t Store::size() const { return values_.size(); }
 
@@ -442,12 +566,16 @@ Store::Attach Store::attach(const fs::path& file, Values& loaded, std::string& r
     if (result == Attach::ok) {
         path_ = file;
         sqlite3_busy_timeout(db_, busy_wait_ms);
-        sqlite3_exec(db_, sql_synchronous, nullptr, nullptr, nullptr);
         result = check_integrity(reason);
     }
     if (result == Attach::ok) result = check_shape(reason);
     if (result == Attach::ok) result = prepare_statements(reason);
     if (result == Attach::ok) result = load_rows(loaded, reason);
+    if (result == Attach::ok) {
+        // Only after the checks: a file that is not a database must not be turned into one.
+        sqlite3_exec(db_, sql_journal, nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, sql_synchronous, nullptr, nullptr, nullptr);
+    }
     if (result != Attach::ok) {
         close_file();
         return result;
@@ -580,6 +708,11 @@ void Store::adopt(Values loaded) {
 }
 
 void Store::close_file() {
+    if (saver_) {
+        saver_->wait_idle();
+        collect();
+        saver_.reset();
+    }
     for (sqlite3_stmt** stmt : {&upsert_, &erase_, &erase_all_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -589,57 +722,74 @@ void Store::close_file() {
     path_.clear();
 }
 
-bool Store::flush() {
-    const bool ok = shielded(log_, "flush", false, [&] {
-        if (!db_ || !dirty()) return true;
-        if (!write_changes()) return false;
+// Takes back what the saving thread could not write, so that the next save hands it over again,
+// and reports why.
+void Store::collect() {
+    if (!saver_) return;
+    std::set<std::string, std::less<>> failed;
+    bool failed_clear = false;
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(saver_->mutex);
+        failed.swap(saver_->failed_keys);
+        std::swap(failed_clear, saver_->failed_clear);
+        errors.swap(saver_->errors);
+        save_failed_ = saver_->last_failed;
+    }
+    if (failed_clear) {
+        // The file may still hold keys deleted since: it is written whole again.
+        cleared_ = true;
+        for (const auto& [key, value] : values_) changed_.insert(key);
+    }
+    changed_.merge(failed);
+    for (const auto& e : errors) report_error(e);
+}
+
+bool Store::pending() const { return cleared_ || !changed_.empty(); }
+
+bool Store::save() {
+    return shielded(log_, "save", false, [&] {
+        collect();
+        if (!db_ || !pending()) return !save_failed_;
+        Batch batch;
+        batch.cleared = cleared_;
+        batch.rows.reserve(changed_.size());
+        for (const auto& key : changed_) {
+            auto it = values_.find(key);
+            batch.rows.emplace_back(key, it != values_.end() ? std::optional<Value>(it->second) : std::nullopt);
+        }
+        if (!saver_) saver_ = std::make_unique<Saver>(db_, upsert_, erase_, erase_all_, path_);
+        saver_->hand_over(std::move(batch));
         changed_.clear();
         cleared_ = false;
-        return true;
+        return !save_failed_;
     });
+}
+
+bool Store::settle() {
+    return shielded(log_, "settle", false, [&] {
+        if (saver_) saver_->wait_idle();
+        collect();
+        return !save_failed_ && !(saver_ && saver_->in_flight_or_failed());
+    });
+}
+
+bool Store::flush() {
+    if (!db_) {
+        save_failed_ = false;
+        return true;
+    }
+    save();
+    const bool ok = settle() && !pending();
     save_failed_ = !ok;
     return ok;
 }
 
-bool Store::saved() const { return db_ != nullptr && !dirty(); }
+bool Store::dirty() const { return pending() || (saver_ && saver_->in_flight_or_failed()); }
+
+bool Store::saved() const { return db_ != nullptr && !dirty() && !save_failed_; }
 
 bool Store::save_failed() const { return save_failed_; }
-
-bool Store::write_changes() {
-    std::string reason;
-    auto run = [&](sqlite3_stmt* st, int bound) {
-        bool ok = bound == SQLITE_OK;
-        if (!ok) reason = sqlite3_errstr(bound);
-        if (ok && sqlite3_step(st) != SQLITE_DONE) {
-            ok = false;
-            reason = sqlite3_errmsg(db_);
-        }
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        return ok;
-    };
-    auto exec = [&](const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-        reason = sqlite3_errmsg(db_);
-        return false;
-    };
-
-    bool ok = exec(sql_begin);
-    if (ok && cleared_) ok = run(erase_all_, SQLITE_OK);
-    for (auto key = changed_.begin(); ok && key != changed_.end(); ++key) {
-        if (auto it = values_.find(*key); it != values_.end())
-            ok = run(upsert_, bind_value(upsert_, it->first, it->second));
-        else if (!cleared_)
-            ok = run(erase_, bind_text(erase_, 1, *key));
-    }
-    if (ok) ok = exec(sql_commit);
-    if (ok) return true;
-
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, sql_rollback, nullptr, nullptr, nullptr);
-    report_error(fmt::format("settings store: could not save to {}: {}; {} changes stay in memory", quoted(path_),
-                             reason, changed_.size() + (cleared_ ? 1 : 0)));
-    return false;
-}
 
 void Store::report_error(std::string_view text) const {
     if (log_) log_->error(text);

@@ -1,10 +1,11 @@
 #pragma once
 // The game's persistent settings: typed values under text keys, held in memory and written to an
-// SQLite file in one transaction at each flush.
+// SQLite file in one transaction at each flush, by a saving thread of its own.
 
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,14 +19,17 @@ namespace engine {
 class Log;
 
 /// Key-value settings store: reads with a default, writes in memory, flushes changes to a file.
-/// Single-threaded; no exception leaves its public functions (problems go to the log).
+/// Called from one thread; the writes to the file run on a saving thread of the store's own, so
+/// that a save hands the changes over and returns. No exception leaves its public functions
+/// (problems go to the log, from the calling thread).
 class Store {
 public:
     /// In memory only, no file (tests, or when no file can be used).
     Store();
     /// In memory only, reporting problems to `log` (may be nullptr).
     explicit Store(Log* log);
-    /// Closes the file without flushing: the engine flushes explicitly before quitting.
+    /// Waits for the saves already handed over, then closes the file without flushing: the engine
+    /// flushes explicitly before quitting.
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -67,9 +71,17 @@ public:
     /// the values stay in memory and the changes pending. Without a file nothing is written, the
     /// changes stay pending (for a file attached later) and it returns true.
     bool flush();
+    /// Hands every change since the last save to the saving thread and returns at once; the file
+    /// has them once `settle` or `saved` says so. False when the last save is known to have failed
+    /// (its changes are handed over again).
+    bool save();
+    /// Waits until the saving thread has written everything handed over, reports a failed write,
+    /// and returns true when the file holds every change handed over.
+    bool settle();
     /// True when there are changes the file does not have yet.
     bool dirty() const;
-    /// True when a file is attached and holds every change: what the game shows is on disk.
+    /// True when a file is attached and holds every change: what the game shows is on disk (a
+    /// save still being written is not on disk yet).
     bool saved() const;
     /// True when the last flush failed (a later good flush clears it).
     bool save_failed() const;
@@ -99,7 +111,10 @@ private:
     Attach load_rows(Values& loaded, std::string& reason);
     void adopt(Values loaded);
     void close_file();
-    bool write_changes();
+    void collect();
+    bool pending() const;
+
+    struct Saver;
 
     void report_error(std::string_view text) const;
     void report_warning(std::string_view text) const;
@@ -114,6 +129,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* erase_all_ = nullptr;
+    std::unique_ptr<Saver> saver_;  // the saving thread, from the first save to the file's close
 };
 
 }  // namespace engine

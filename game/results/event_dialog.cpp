@@ -79,8 +79,8 @@ void EventDialog::BankRunCounters() {
     BodyMotionController& body = *player->get_component<BodyMotionController>();
     ResultRecords(world().store(), StoreKeys::Difficulty(world().store()))
         .BankRun(body.stepCount, body.repCount);
-    // The steps of a whole free roam are banked here: saved at once.
-    world().store().flush();
+    // The steps of a whole free roam are banked here: handed to the saving thread at once.
+    world().store().save();
 }
 
 int EventDialog::OfferedEvent() const {

@@ -46,15 +46,15 @@ void EventResultBoard::on_enable() {
     // Disarmed before judging: a judgement that ends on a missing object keeps what it stored
     // and is not run a second time.
     judgementDue_ = false;
-    // The judged run goes to disk at once, also what a judgement ended early stored: a game that
-    // is killed after the board has shown its result has kept it.
+    // The judged run is handed to the saving thread at once, also what a judgement ended early
+    // stored: a game that is killed after the board said it stored the result has kept it.
     try {
         Judge();
     } catch (...) {
-        world().store().flush();
+        world().store().save();
         throw;
     }
-    world().store().flush();
+    world().store().save();
 }
 
 // --- Common steps -----------------------------------------------------------------------------

@@ -76,7 +76,7 @@ void EventController::BankSteps() {
     const std::string key = StoreKeys::DifficultyKey(StoreKeys::stepsTotal, d);
     store.set_int(key, store.get_int(key, 0) + bodyMotion->stepCount);
     bodyMotion->stepCount = 0;
-    store.flush();
+    store.save();
 }
 
 void EventController::ShowStageAfterStages() {

@@ -16,7 +16,7 @@ bool LevelEndLoader::BeginLeaving() {
             StoreKeys::DifficultyKey(StoreKeys::stepsTotal, StoreKeys::Difficulty(store));
         store.set_int(key, store.get_int(key, 0) + bodyMotion->stepCount);
         bodyMotion->stepCount = 0;
-        store.flush();
+        store.save();
     }
     fader->set_active(false);
     fader->set_active(true);

@@ -15,7 +15,9 @@ TEST(WorldStore, FlushedAtQuitFocusLossPauseAndSceneReplacement) {
         {"quit", [](engine::World& w) { w.quit(); }},
         {"focus lost", [](engine::World& w) { w.set_focus(false); }},
         {"paused", [](engine::World& w) { w.set_paused(true); }},
-        {"scene replaced", [](engine::World& w) { w.scenes().load(1); }},
+        // A scene load hands the save to the saving thread and goes on; settling waits for it
+        // and saves nothing of its own.
+        {"scene replaced", [](engine::World& w) { w.scenes().load(1); w.store().settle(); }},
     };
     for (const auto& [what, event] : cases) {
         testsupport::TempDir dir;

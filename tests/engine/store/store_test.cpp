@@ -408,6 +408,84 @@ TEST_F(StoreFile, AFailedFlushKeepsTheChangesPending) {
     EXPECT_EQ(store->get_int("coins"), 2);
 }
 
+// Saves handed to the saving thread one after another reach the file in the order given, deletes
+// and a clearing of every key among them; a store closed while they are still being written waits
+// for them.
+TEST_F(StoreFile, SavesHandedOverReachTheFileInOrder) {
+    store->set_int("coins", 1);
+    store->set_int("old", 7);
+    ASSERT_TRUE(store->save());
+    store->set_int("coins", 2);
+    store->delete_key("old");
+    ASSERT_TRUE(store->save());
+    store->delete_all();
+    store->set_string("name", "Runner");
+    ASSERT_TRUE(store->save());
+    store->set_int("coins", 3);
+    ASSERT_TRUE(store->save());
+    EXPECT_TRUE(store->settle());
+    EXPECT_TRUE(store->saved());
+    EXPECT_FALSE(store->dirty());
+
+    store->set_int("laps", 4);
+    ASSERT_TRUE(store->save());
+    restart();
+    EXPECT_EQ(store->get_int("coins"), 3);
+    EXPECT_EQ(store->get_string("name"), "Runner");
+    EXPECT_EQ(store->get_int("laps"), 4);
+    EXPECT_FALSE(store->has_key("old"));
+    EXPECT_EQ(store->size(), 3u);
+}
+
+// The file keeps a write-ahead journal, so that a save appends and a game killed at any moment
+// leaves either the old or the new settings.
+TEST_F(StoreFile, TheFileKeepsAWriteAheadJournal) {
+    store->set_int("coins", 1);
+    ASSERT_TRUE(store->flush());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// A save the saving thread could not write is reported when the store settles, its changes are
+// pending again, and the next save writes them; a failed clearing of every key writes the file
+// whole again, so that a key deleted by it does not come back.
+TEST_F(StoreFile, AFailedSaveIsHandedOverAgain) {
+    for (const bool clearing : {false, true}) {
+        SCOPED_TRACE(clearing ? "clearing every key" : "changing a key");
+        store->delete_all();
+        store->set_int("coins", 1);
+        store->set_int("gone", 1);
+        ASSERT_TRUE(store->flush());
+        log.clear();
+        {
+            Sql other(file);
+            other.run("BEGIN EXCLUSIVE");
+            if (clearing) store->delete_all();
+            store->set_int("coins", 2);
+            store->save();
+            EXPECT_FALSE(store->settle());
+            EXPECT_TRUE(log.contains(LogLevel::Error, "could not save to '" + file.string() + "'"));
+            EXPECT_TRUE(store->dirty());
+            EXPECT_TRUE(store->save_failed());
+            EXPECT_FALSE(store->saved());
+            other.run("ROLLBACK");
+        }
+        EXPECT_FALSE(store->save());
+        EXPECT_TRUE(store->settle());
+        EXPECT_TRUE(store->saved());
+        EXPECT_FALSE(store->save_failed());
+        restart();
+        EXPECT_EQ(store->get_int("coins"), 2);
+        EXPECT_EQ(store->has_key("gone"), !clearing);
+    }
+}
+
 // Sets or clears environment variables for one test and puts them back afterwards.
 class EnvGuard {
 public:

@@ -185,13 +185,15 @@ TEST(EventDialog, FillingThePanelBanksTheRunCountersOnce) {
     EXPECT_EQ(s.Int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, 0)), 0);
 }
 
-// The steps of a whole free roam, banked when a host's panel opens, are on disk at once.
-TEST(EventDialog, BankedStepsAreOnDiskAtOnce) {
+// The steps of a whole free roam, banked when a host's panel opens, are handed to the saving
+// thread at once (settling only waits for what was handed over).
+TEST(EventDialog, BankedStepsAreSavedAtOnce) {
     testsupport::TempDir dir;
     HostScene s({.difficulty = 1});
     ASSERT_TRUE(s.world.store().open(dir.path() / "settings.db"));
     s.body().stepCount = 120;
     s.Talk(1);
+    ASSERT_TRUE(s.world.store().settle());
     engine::Store disk;
     ASSERT_TRUE(disk.open(dir.path() / "settings.db"));
     EXPECT_EQ(disk.get_int(StoreKeys::DifficultyKey(StoreKeys::stepsTotal, 1), 0), 120);

@@ -573,9 +573,10 @@ TEST(EventResultBoard, AStoredDifficultyOutsideItsRangeIsJudgedAsTheNearest) {
     }
 }
 
-// What the board stores is on disk as soon as it has judged, before the next frame: a game killed
-// after the result was shown has kept it. So is what a judgement that ended early had stored.
-TEST(EventResultBoard, TheJudgedRunIsOnDiskBeforeTheNextFrame) {
+// What the board stores is handed to the saving thread as soon as it has judged, before the next
+// frame (settling only waits for what was handed over). So is what a judgement that ended early
+// had stored.
+TEST(EventResultBoard, TheJudgedRunIsSavedBeforeTheNextFrame) {
     for (const bool missingPart : {false, true}) {
         SCOPED_TRACE(missingPart ? "judging ends on a missing part" : "judged to the end");
         testsupport::TempDir dir;
@@ -586,6 +587,7 @@ TEST(EventResultBoard, TheJudgedRunIsOnDiskBeforeTheNextFrame) {
         s.body().stepCount = 30;
         if (missingPart) s.judge->newRecordObject = {};
         WinRace(s, 50);
+        ASSERT_TRUE(s.store().settle());
 
         engine::Store disk;
         ASSERT_TRUE(disk.open(file));

@@ -79,8 +79,9 @@ TEST(EventControllerExit, BanksTheStepsAndReturnsToFreeRoam) {
     EXPECT_GT(s.ec->elapsedTime, 0.9f);
 }
 
-// The steps left over from a run, banked when the player leaves it, are on disk at once.
-TEST(EventControllerExit, TheStepsBankedOnLeavingAreOnDiskAtOnce) {
+// The steps left over from a run, banked when the player leaves it, are handed to the saving
+// thread at once (settling only waits for what was handed over).
+TEST(EventControllerExit, TheStepsBankedOnLeavingAreSavedAtOnce) {
     testsupport::TempDir dir;
     EventScene s({.mode = 6, .area = 3});
     ASSERT_TRUE(s.store().open(dir.path() / "settings.db"));
@@ -88,6 +89,7 @@ TEST(EventControllerExit, TheStepsBankedOnLeavingAreOnDiskAtOnce) {
     s.body().stepCount = 40;
     s.ec->Exitevent();
     s.Seconds(0.9);
+    ASSERT_TRUE(s.store().settle());
     engine::Store disk;
     ASSERT_TRUE(disk.open(dir.path() / "settings.db"));
     EXPECT_EQ(disk.get_int(StepsKey(0), 0), 40);

@@ -118,6 +118,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildHosts(b);
     world::BuildGameManager(b);
     world::BuildGrounds(b);
+    world::BuildLighting(b);
     LinkAdverts(b);
 }
 

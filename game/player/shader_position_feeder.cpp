@@ -1,0 +1,33 @@
+#include "game/player/shader_position_feeder.h"
+
+#include "engine/core/missing.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "game/menus/game_manager.h"
+#include "game/player/character_combiner.h"
+#include "game/state/event_course.h"
+#include "game/state/game_state.h"
+
+void ShaderPositionFeeder::on_enable() {
+    const int area = world().find_with_tag(SceneNames::gameStateTag)->get_component<GameState>()->area;
+    const GameManager& manager = *world().find_with_tag(SceneNames::gameManagerTag)->get_component<GameManager>();
+    markerGroup = engine::at(manager.areaGroups, area)->get_component<EventCourse>()->shaderMarkerGroup;
+    markerRenderer = get_component<engine::Renderer>();
+    markerBlock = engine::PropertyBlock();
+    markerTransforms.clear();
+    markerPositions.clear();
+    for (engine::Object* child : markerGroup->children()) {
+        markerTransforms.emplace_back(child);
+        markerPositions.emplace_back(child->transform().position(), 0.0f);
+    }
+}
+
+void ShaderPositionFeeder::frame_step() {
+    if (feedTarget != 0) {
+        // The combiner gives its block to its merged character itself.
+        combiner->combinedPropertyBlock.set_vector_array(positionsProperty, markerPositions);
+        return;
+    }
+    markerBlock.set_vector_array(positionsProperty, markerPositions);
+    markerRenderer->set_property_block(markerBlock);
+}

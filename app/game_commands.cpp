@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/gaze_command.h"
 #include "app/motion_source.h"
 #include "app/steering.h"
 #include "engine/core/world.h"
@@ -76,6 +77,7 @@ void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string 
             if (motion.source) a.set_prepared(motion.source);
             return motion.error;
         }});
+    add_gaze_command(set, world);
     if (!steering) return;
     set.add(ScriptCommand{
         std::string(cmd::kSteer),

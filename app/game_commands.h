@@ -24,8 +24,9 @@ inline constexpr std::string_view kTraceWord = "trace";
 }  // namespace script_command
 
 /// Adds: button NAME (a tap of the key the input map binds to the logical button NAME),
-/// click OBJECTNAME (through the event system), motion MOTION (a generated motion from now on)
-/// and motion trace FILE (a recorded trace from now on). Motions and traces are read when the
+/// click OBJECTNAME (through the event system), gaze NAME (the head turns so that the pointer
+/// looks at the control), motion MOTION (a generated motion from now on) and motion trace FILE
+/// (a recorded trace from now on). Motions and traces are read when the
 /// script is read, so a bad one stops the game before it starts; `accel_units` is --accel-units.
 /// With a `steering`, also steer on|off (the head follows the running event's way).
 void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string accel_units,

@@ -62,7 +62,12 @@ Line BoardClosed() { return Line("board_closed", "results board closed"); }
 }  // namespace
 
 Transcript::Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail, Format format)
-    : world_(world), out_(out), err_(err), detail_(detail), format_(format) {}
+    : world_(world), out_(out), err_(err), detail_(detail), format_(format),
+      pointers_(world.service<PointerWatch>()) {
+    pointers_.set_sink([this](const Line& line, Detail least) { say(line, least); });
+}
+
+Transcript::~Transcript() { pointers_.set_sink({}); }
 
 std::string Transcript::stamp(double time) { return fmt::format("[{:8.2f}]", time); }
 
@@ -135,7 +140,7 @@ void Transcript::find_scene_objects() {
     boardTold_ = false;
     adverts_ = world_.find_object_of_type<AdvertScheduler>();
     advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
-    menus_.reset();
+    menus_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------

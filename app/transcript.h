@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pointer_watch.h"
 #include "app/transcript_line.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
@@ -34,6 +35,9 @@ class Transcript {
 public:
     Transcript(engine::World& world, std::ostream& out, std::ostream& err, Detail detail,
                Format format = Format::Text);
+    ~Transcript();
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
 
     /// Prints `line` at the current game time when the transcript's detail reaches `least`.
     void say(const Line& line, Detail least = Detail::Normal);
@@ -98,6 +102,7 @@ private:
     int advertsTold_ = 0;
     SoundWatch sounds_;
     MenuWatch menus_;
+    PointerWatch& pointers_;
 };
 
 }  // namespace app

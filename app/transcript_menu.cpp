@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/settings_menu.h"
@@ -73,8 +74,8 @@ struct Item {
 
 class PanelReader {
 public:
-    PanelReader(const engine::World& world, const engine::Object& panel) {
-        for (const LeaderBoard* b : world.find_objects_of_type<LeaderBoard>(engine::Find::IncludeInactive))
+    PanelReader(const std::vector<LeaderBoard*>& boards, const engine::Object& panel) {
+        for (const LeaderBoard* b : boards)
             for (const engine::Object* part : DisplayParts(*b)) skipped_.insert(part);
         for (const SettingsMenu* menu : panel.get_components_in_children<SettingsMenu>(true))
             for (const auto& row : SettingsMenu::ScreenRows()) {
@@ -109,7 +110,8 @@ private:
     void Visit(const engine::Object& o) {
         if (skipped_.count(&o)) return;
         if (std::string text = ShownText(o); !text.empty()) {
-            Item item{std::move(text), o.transform().position().x, o.transform().position().y};
+            const engine::Vec3 at = OnCanvas(o);
+            Item item{std::move(text), at.x, at.y};
             if (const engine::Object* parent = o.parent())
                 if (auto button = parent->get_component<engine::Button>()) {
                     item.caption = true;
@@ -120,6 +122,14 @@ private:
         }
         for (const engine::Object* child : o.children())
             if (child->active_self()) Visit(*child);
+    }
+
+    /// Where an element stands in its canvas's own units: a canvas that stands in the world is
+    /// scaled down to metres.
+    static engine::Vec3 OnCanvas(const engine::Object& o) {
+        const engine::Vec3 world = o.transform().position();
+        auto canvas = engine::Canvas::of(o);
+        return canvas ? canvas->transform().inverse_transform_point(world) : world;
     }
 
     static std::string RowText(const std::vector<Item>& row) {
@@ -162,7 +172,11 @@ std::string SelectionText(int mode, int area, int stage, int difficulty) {
 }  // namespace
 
 PanelView ReadPanel(const engine::World& world, const engine::Object& panel) {
-    return PanelReader(world, panel).View();
+    return ReadPanel(world.find_objects_of_type<LeaderBoard>(engine::Find::IncludeInactive), panel);
+}
+
+PanelView ReadPanel(const std::vector<LeaderBoard*>& boards, const engine::Object& panel) {
+    return PanelReader(boards, panel).View();
 }
 
 BoardView ReadLeaderBoard(const LeaderBoard& b) {
@@ -203,25 +217,35 @@ BoardView ReadLeaderBoard(const LeaderBoard& b) {
     return view;
 }
 
-void MenuWatch::reset() {
+void MenuWatch::reset(engine::World& world) {
+    panels_.clear();
     open_.clear();
     boards_.clear();
+    for (engine::Object* o : world.all_objects())
+        if (o->tag() == SceneNames::panelTag) panels_.emplace_back(o);
+    for (LeaderBoard* b : world.find_objects_of_type<LeaderBoard>(engine::Find::IncludeInactive))
+        if (b->HasDisplay()) boards_.push_back({b, {}});
+    menuScene_ = static_cast<bool>(world.find_object_of_type<MainMenu>(engine::Find::IncludeInactive));
     selectionKnown_ = false;
     selection_.clear();
 }
 
 void MenuWatch::after_frame(engine::World& world, const Say& say) {
-    watch_selection(world, say);
-    watch_panels(world, say);
-    watch_boards(world, say);
+    if (menuScene_) watch_selection(world, say);
+    if (!panels_.empty()) watch_panels(say);
+    if (!boards_.empty()) watch_boards(say);
 }
 
 // A panel tells all it shows when it opens, and what changed while it stays open.
-void MenuWatch::watch_panels(engine::World& world, const Say& say) {
+void MenuWatch::watch_panels(const Say& say) {
     std::erase_if(open_, [](const Open& o) { return !o.panel || !o.panel->active_in_hierarchy(); });
-    for (engine::Object* panel : world.find_all_with_tag(SceneNames::panelTag)) {
-        if (!panel->active_in_hierarchy()) continue;
-        PanelView view = ReadPanel(world, *panel);
+    std::vector<LeaderBoard*> boards;
+    for (const Board& b : boards_)
+        if (b.board) boards.push_back(b.board.get());
+    for (const auto& shown : panels_) {
+        engine::Object* panel = shown.get();
+        if (!panel || !panel->active_in_hierarchy()) continue;
+        PanelView view = ReadPanel(boards, *panel);
         auto seen = std::find_if(open_.begin(), open_.end(), [&](const Open& o) { return o.panel.get() == panel; });
         if (seen == open_.end()) {
             say(Line("panel", "panel: {title}").with("title", view.title.empty() ? panel->name() : view.title),
@@ -246,7 +270,6 @@ void MenuWatch::watch_panels(engine::World& world, const Say& say) {
 
 // The menu's choice of event, area, stage and difficulty, each time it changes.
 void MenuWatch::watch_selection(engine::World& world, const Say& say) {
-    if (!world.find_object_of_type<MainMenu>()) return;
     auto state = world.find_object_of_type<GameState>();
     if (!state) return;
     const int difficulty = StoreKeys::Difficulty(world.store());
@@ -262,13 +285,10 @@ void MenuWatch::watch_selection(engine::World& world, const Say& say) {
 }
 
 // A leaderboard display tells its rows and trophy row when it shows, and again when it reloads.
-void MenuWatch::watch_boards(engine::World& world, const Say& say) {
-    std::erase_if(boards_, [](const Board& b) { return !b.board; });
-    for (LeaderBoard* b : world.find_objects_of_type<LeaderBoard>(engine::Find::IncludeDisabled)) {
-        if (!b->HasDisplay()) continue;
-        auto seen = std::find_if(boards_.begin(), boards_.end(), [&](const Board& o) { return o.board.get() == b; });
-        if (seen == boards_.end()) seen = boards_.insert(boards_.end(), {b, {}});
-        BoardView view = ReadLeaderBoard(*b);
+void MenuWatch::watch_boards(const Say& say) {
+    for (auto seen = boards_.begin(); seen != boards_.end(); ++seen) {
+        if (!seen->board) continue;
+        BoardView view = ReadLeaderBoard(*seen->board);
         if (view == seen->view) continue;
         seen->view = view;
         if (view.event.empty()) continue;

@@ -28,6 +28,8 @@ struct PanelView {
     bool operator==(const PanelView&) const = default;
 };
 PanelView ReadPanel(const engine::World& world, const engine::Object& panel);
+/// The same, leaving out the labels of these leaderboards' displays.
+PanelView ReadPanel(const std::vector<LeaderBoard*>& boards, const engine::Object& panel);
 
 /// What a leaderboard display shows: its event, the filled rows ("1. 00:25.88", duels
 /// "1. 12 - 9"), how many rows wait empty, and the trophy row ("Gold trophy won",
@@ -43,8 +45,8 @@ BoardView ReadLeaderBoard(const LeaderBoard& board);
 
 class MenuWatch {
 public:
-    /// A new scene: its panels, selection and boards are all new.
-    void reset();
+    /// A new scene, built: its panels, boards and selection are looked up once, here.
+    void reset(engine::World& world);
     void after_frame(engine::World& world, const Say& say);
 
 private:
@@ -56,12 +58,14 @@ private:
         engine::Ref<LeaderBoard> board;
         BoardView view;
     };
-    void watch_panels(engine::World& world, const Say& say);
+    void watch_panels(const Say& say);
     void watch_selection(engine::World& world, const Say& say);
-    void watch_boards(engine::World& world, const Say& say);
+    void watch_boards(const Say& say);
 
+    std::vector<engine::Ref<engine::Object>> panels_;
     std::vector<Open> open_;
     std::vector<Board> boards_;
+    bool menuScene_ = false;
     bool selectionKnown_ = false;
     std::string selection_;
 };

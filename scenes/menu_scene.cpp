@@ -13,9 +13,12 @@
 #include "game/input/gyro_view_controller.h"
 #include "game/input/sensor_view_controller.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/scene_loader.h"
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
+#include "scenes/menu_leaderboard.h"
+#include "scenes/menu_views.h"
 #include "scenes/scene_parts.h"
 #include "scenes/stages.h"
 #include "scenes/ui_parts.h"
@@ -54,8 +57,7 @@ public:
 
     void Build() {
         AddGameState(world_);
-        auto& gyro = world_.create("GyroView").add<GyroViewController>();
-        auto& sensor = world_.create("SensorView").add<SensorViewController>();
+        views_ = BuildMenuViews(world_);
         engine::Object& loading = world_.create("LoadingAnimation");
         auto& spinner = loading.add<engine::Animator>();
         spinner.set_controller(LoadingController());
@@ -83,8 +85,8 @@ public:
             m.menuBackground = backdrop;
             m.menuCanvas = *canvas_;
             m.loadingAnimationObject = loading;
-            m.gyroView = gyro;
-            m.sensorView = sensor;
+            m.gyroView = *views_.head.gyro;
+            m.sensorView = *views_.head.sensor;
             m.stageCounts = kStageCounts;
         });
 
@@ -99,6 +101,9 @@ public:
         TitledPanel(P::trophies, "Trophies");
         DeletePanel();
         PlayPanel(P::event, "Event", false);
+        BuildLeaderBoardDisplay(world_, controller, PanelAt(P::event),
+                                {&PanelAt(P::events), &PanelAt(P::challenges), &PanelAt(P::event), &PanelAt(P::difficulty)});
+        StandMenuInWorld(world_, *canvas_, views_);
     }
 
 private:
@@ -137,6 +142,13 @@ private:
         Opens(P::main, "Trophies", Row(8), P::trophies);
         Control(P::main, "Reload", Row(9)).on_click.add(*menu_, "Reload");
         Control(P::main, "Quit", Row(10)).on_click.add(*menu_, "QuitApp");
+        // Back to the title screen through the loading screen.
+        auto& loader = PanelAt(P::main).add<SceneLoader>();
+        engine::Object& loading = world_.create("MainPanel: Loading", &PanelAt(P::main));
+        loader.loadingText = Label(world_, "MainPanel: Loading text", loading, "", Row(12));
+        loader.loadingT = loading;
+        loading.set_active(false);
+        Control(P::main, "Title screen", Row(11)).on_click.add(loader, "LoadingScene", SceneNames::splashBuildIndex);
     }
 
     void EventsPanel() {
@@ -210,6 +222,7 @@ private:
         Title(P::options, "Options");
         auto& battery = Label(world_, prefix + "Battery", panel, "", {0.0f, kTop - 12.0f});
         SettingsMenu& settings = panel.add<SettingsMenu>([&](SettingsMenu& m) { m.batteryLabel = battery; });
+        AddControlsColumn(world_, panel, views_);
         constexpr float kOptionRow = 22.0f;
         float y = kTop - 40.0f;
         for (const auto& row : SettingsMenu::ScreenRows()) {
@@ -255,6 +268,7 @@ private:
     }
 
     engine::World& world_;
+    MenuViews views_;
     engine::Object* canvas_ = nullptr;
     std::vector<engine::Ref<engine::Object>> panels_;
     MainMenu* menu_ = nullptr;

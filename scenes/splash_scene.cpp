@@ -7,6 +7,7 @@
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
 #include "scenes/scene_parts.h"
+#include "scenes/splash_views.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -47,6 +48,7 @@ void BuildSplashScene(engine::World& world) {
     AddButton(world, SplashControls::continueButton, canvas, "Continue", {0.0f, -120.0f})
         .on_click.add(splash, "Adclosed");
     AddButton(world, SplashControls::startButton, last, "Start", {0.0f, -180.0f}).on_click.add(splash, "Ldone");
+    AddSplashViews(world, canvas);
 }
 
 }  // namespace scenes

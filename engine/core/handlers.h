@@ -55,6 +55,14 @@ public:
             return Routine();
         });
     }
+    /// A flag handler: an int or float argument other than 0 is true (a toggle passes 1 or 0).
+    template <class T>
+    HandlerTable& add(std::string name, void (T::*m)(bool)) {
+        return put(std::move(name), [m](Component& c, const HandlerArg& a) {
+            (static_cast<T&>(c).*m)(as_float(a) != 0.0f);
+            return Routine();
+        });
+    }
     template <class T>
     HandlerTable& add(std::string name, void (T::*m)(const std::string&)) {
         return put(std::move(name), [m](Component& c, const HandlerArg& a) {

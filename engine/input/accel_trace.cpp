@@ -187,6 +187,10 @@ LoadResult<AccelTrace> AccelTrace::parse(std::string_view text, std::string file
             if (!value)
                 return fail(line.number, "field " + std::to_string(f + 1) + " (" + quote_input(fields[f]) +
                                              ") is not a finite number");
+            if (c != kTime && std::fabs(*value * g_per_unit) > kLargestReading)
+                return fail(line.number, "field " + std::to_string(f + 1) + " (" + quote_input(fields[f]) +
+                                             ") is beyond any reading (at most " + number_text(kLargestReading) +
+                                             " g)");
             v[static_cast<std::size_t>(c)] = *value;
         }
         AccelSample s;

@@ -53,4 +53,8 @@ private:
 /// Standard gravity, for traces recorded in m/s2.
 inline constexpr double kStandardGravity = 9.80665;
 
+/// The largest accelerometer reading the game takes, in g: far beyond what a phone measures, and
+/// small enough that readings, their squares and sums stay ordinary numbers.
+inline constexpr double kLargestReading = 1000.0;
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/math/rotation.h"
 
@@ -141,6 +142,13 @@ Vec3 project_on_plane(const Vec3& v, const Vec3& normal) {
     float n2 = glm::dot(normal, normal);
     if (n2 < 1e-12f) return v;
     return v - normal * (glm::dot(v, normal) / n2);
+}
+
+std::string to_text(const Vec3& v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return text;
 }
 
 }  // namespace engine

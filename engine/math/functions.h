@@ -1,6 +1,8 @@
 #pragma once
 // Scalar and vector helpers in the game's conventions (angles in degrees).
 
+#include <string>
+
 #include "engine/math/types.h"
 
 namespace engine {
@@ -38,5 +40,8 @@ Vec3 clamp_magnitude(const Vec3& v, float max_length);
 Vec3 normalized(const Vec3& v);
 Vec3 slerp(const Vec3& a, const Vec3& b, float t);
 Vec3 project_on_plane(const Vec3& v, const Vec3& normal);
+
+/// A vector as text, one decimal per component: "(0.0, -1.0, 0.0)".
+std::string to_text(const Vec3& v);
 
 }  // namespace engine

@@ -42,8 +42,9 @@ struct LocalAdvertService::Core {
                 continue;
             }
             auto first = tasks.begin();
-            if (Clock::now() < first->first) {
-                changed.wait_until(lock, first->first);
+            // A copy: while the wait has the lock let go, the task may be cleared away.
+            if (const Clock::time_point due = first->first; Clock::now() < due) {
+                changed.wait_until(lock, due);
                 continue;
             }
             std::function<void()> task = std::move(first->second);

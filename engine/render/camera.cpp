@@ -18,8 +18,13 @@ float nonzero(float v) { return std::abs(v) < kTiny ? (v < 0 ? -kTiny : kTiny) :
 }  // namespace
 
 Ref<Camera> Camera::main(World& world) {
-    for (Camera* c : world.find_objects_of_type<Camera>(Find::Enabled))
-        if (c->object().compare_tag(kMainCameraTag)) return Ref<Camera>(c);
+    // The render system knows every camera: asked each frame, a search of the world would cost.
+    const RenderSystem* render = world.find_service<RenderSystem>();
+    if (!render) return {};
+    for (const Ref<Camera>& c : render->cameras())
+        if (c && c->is_active_and_enabled() && !c->pending_destroy() && !c->object().pending_destroy() &&
+            c->object().compare_tag(kMainCameraTag))
+            return c;
     return {};
 }
 

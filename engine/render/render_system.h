@@ -28,6 +28,8 @@ public:
     void render() override;
     void component_destroyed(Component& c) override;
 
+    /// The cameras made so far and not destroyed, in the order they were made.
+    const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
     /// The frames rendered so far.
     std::uint64_t frames() const { return frames_; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/input/input_file.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/selectable.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 namespace {
 bool refuse(World& world, std::string_view name, std::string_view why) {
-    world.log().warning("click on '" + std::string(name) + "' ignored: " + std::string(why));
+    world.log().warning("click on " + quote_input(name) + " ignored: " + std::string(why));
     return false;
 }
 }  // namespace

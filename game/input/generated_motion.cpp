@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/input/accel_trace.h"
 #include "engine/input/input_file.h"
 
 namespace {
@@ -127,6 +128,11 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
 
 std::string Quoted(std::string_view text) { return engine::quote_input(text); }
 
+// No motion lasts longer than the longest game (--seconds takes at most this many).
+constexpr double longestTime = 1e7;
+// Strides per second: far beyond any runner, and a sine of cadence and time stays a number.
+constexpr double fastestCadence = 100.0;
+
 // Reads one motion; returns the reason when it is not one.
 std::string ReadSegment(std::string_view text, GeneratedMotion::Segment& out, bool& endless) {
     const auto colon = text.find(':');
@@ -168,22 +174,30 @@ std::string ReadSegment(std::string_view text, GeneratedMotion::Segment& out, bo
                                Quoted(number);
             const double v = *value;
             if (name == "for") {
-                if (v < 0.0) return "the 'for' of " + Quoted(kind) + " cannot be negative";
+                if (v < 0.0 || v > longestTime)
+                    return "the 'for' of " + Quoted(kind) + " must be from 0 to " + std::to_string(static_cast<long>(longestTime));
                 out.duration = v;
             } else if (name == "cadence") {
-                if (v <= 0.0) return "the cadence of 'jog' must be above 0";
+                if (v <= 0.0 || v > fastestCadence)
+                    return "the cadence of 'jog' must be above 0 and at most " + engine::number_text(fastestCadence);
                 out.cadence = v;
             } else if (name == "g") {
-                if (v < 0.0) return "the g of 'jog' cannot be negative";
+                if (v < 0.0 || v > engine::kLargestReading)
+                    return "the g of 'jog' must be from 0 to " + engine::number_text(engine::kLargestReading);
                 out.strength = v;
             } else if (name == "mean") {
+                if (std::fabs(v) > engine::kLargestReading)
+                    return "the mean of 'jog' must be from -" + engine::number_text(engine::kLargestReading) + " to " +
+                           engine::number_text(engine::kLargestReading);
                 out.mean = v;
             } else if (name == "count") {
                 if (v < 1.0 || v != std::floor(v) || v > 100000.0)
                     return "the count of " + Quoted(kind) + " must be a whole number from 1";
                 out.count = static_cast<int>(v);
             } else if (name == "every") {
-                if (v <= 0.0) return "the 'every' of " + Quoted(kind) + " must be above 0";
+                if (v <= 0.0 || v > longestTime)
+                    return "the 'every' of " + Quoted(kind) + " must be above 0 and at most " +
+                           std::to_string(static_cast<long>(longestTime));
                 out.every = v;
             }
         }

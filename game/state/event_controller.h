@@ -78,6 +78,8 @@ public:
     std::vector<ObjectRef> characters;
     float lapNumber = 0.0f;
     bool endRequested = false;
+    /// The end asked for is the course's own finish (the pyramid's summit), not a run cut short.
+    bool endRequestFinished = false;
     /// Index of the last lap or round: the difficulty, set by the game manager.
     int lastRound = 0;
     int round = 0;

@@ -125,6 +125,7 @@ engine::Routine EventController::Exitevlv() {
     lapCounter = 0;
     round = 0;
     endRequested = false;
+    endRequestFinished = false;
     countUpRunning = true;
 
     CameraForwardIfBlurred();
@@ -273,6 +274,7 @@ engine::Routine EventController::Restartlv() {
     for (const LabelRef& line : lapTimeTexts)
         if (line) line->set_text(emptyText);
     endRequested = false;
+    endRequestFinished = false;
     eventObject->set_active(false);
 
     startPlaceIndex = gameMode - 2;

@@ -2,6 +2,8 @@
 // free-roam stopwatch), the count-down step (ring flights, duels, timed challenges), their
 // rounds and laps.
 
+#include <utility>
+
 #include "engine/core/world.h"
 #include "game/player/bird_flight.h"
 #include "game/player/body_motion_controller.h"
@@ -58,7 +60,7 @@ void EventController::Opentimer() {
         timeLeft = 0.0f;
         AnimP();
         round = 0;
-        Eventended(false);
+        Eventended(std::exchange(endRequestFinished, false));
     }
     elapsedTime += world().time().delta_time;
     if (!lapDone) return;
@@ -166,7 +168,7 @@ void EventController::Downtimer() {
         AnimP();
         round = 0;
         ShowBanner(finishText);
-        Eventended(false);
+        Eventended(std::exchange(endRequestFinished, false));
         if (!flies) get_component<engine::Animator>()->play(AnimNames::idleState);
         return;
     }

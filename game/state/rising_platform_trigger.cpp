@@ -26,9 +26,12 @@ engine::Collider* FirstCollider(const engine::Object& o, bool trigger) {
 engine::Collider* RisingPlatformTrigger::TriggerCollider(const engine::Object& o) { return FirstCollider(o, true); }
 engine::Collider* RisingPlatformTrigger::SolidCollider(const engine::Object& o) { return FirstCollider(o, false); }
 
+// Only a running climb starts a platform: a trigger armed again under a player who is still on
+// the course (the restart's reset) waits for the next climb.
 void RisingPlatformTrigger::on_trigger_enter(engine::Collider& other) {
     engine::Object& avatar = other.object();
     if (!avatar.compare_tag(avatarTag)) return;
+    if (auto controller = avatar.get_component<EventController>(); !controller || !controller->eventRunning) return;
     avatar.get_component<engine::Animator>()->set_apply_root_motion(false);
     avatar.get_component<BodyMotionController>()->activity = 0.0f;
     engine::need(TriggerCollider(object()), "trigger collider").set_enabled(false);
@@ -38,10 +41,15 @@ void RisingPlatformTrigger::on_trigger_enter(engine::Collider& other) {
     rising.Movepyr();
 }
 
+// Off the finishing platform, the course is done: a finished run. Outside a running event (the
+// player brought back for free roam, say) stepping off it ends nothing.
 void RisingPlatformTrigger::on_collision_exit(const engine::Collision& contact) {
     if (platformNumber != kFinishPlatform || !engine::need(contact.object).compare_tag(avatarTag)) return;
     engine::Object& body = contact.body ? contact.body->object() : *contact.object;
-    body.get_component<EventController>()->endRequested = true;
+    EventController& controller = *body.get_component<EventController>();
+    if (!controller.eventRunning) return;
+    controller.endRequested = true;
+    controller.endRequestFinished = true;
 }
 
 void RisingPlatformTrigger::Rearm() {

@@ -1,7 +1,7 @@
 #pragma once
 // The volume that starts a rising platform when the avatar steps in; it fires once until the
 // platform is reset. The trigger numbered 5 ends the event when the avatar's solid contact with
-// it ends.
+// it ends: the course is finished.
 
 #include <string>
 

@@ -195,8 +195,8 @@ void BuildStatusRig(WorldBuild& b) {
     rig.set_tag(std::string(SceneNames::hudTag));
     b.statusRig = &rig;
     Make(w, "Status counter-turned", &rig);
-    rig.add<HeadView>();
-    // The view camera rides on the rig, a little behind the head.
+    // The view camera rides on the rig, a little behind the head; the head-tracking views turn
+    // the rig (views.cpp).
     b.camera = &Make(w, "ViewCamera", &rig, {0.0f, 0.3f, -2.5f});
     b.camera->add<engine::BlurEffect>().set_enabled(false);
 }

@@ -145,7 +145,10 @@ public:
         RingLooks();
         for (int mode : {3, 4, 5, 19, 20, 21}) RaceLayout(mode);
         FlightLayout();
-        if (const int challenge = ChallengeOf(a_.index)) ChallengeLayout(challenge);
+        // The jump-and-duck course and the pyramid are more than a path (event_courses.cpp).
+        if (const int challenge = ChallengeOf(a_.index);
+            challenge && challenge != GameMode::JumpDuckCourse && challenge != GameMode::PyramidCourse)
+            ChallengeLayout(challenge);
         Obstacles(GameMode::ObstacleRace, course_->obstacleSlots);
         Obstacles(GameMode::ObstacleRaceReversed, course_->obstacleSlotsReversed);
         for (engine::Object* layout : layouts_) layout->set_active(false);

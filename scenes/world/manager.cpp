@@ -22,8 +22,6 @@
 #include "engine/render/sun_shafts.h"
 #include "engine/render/texture.h"
 #include "engine/ui/text.h"
-#include "game/input/gyro_view_controller.h"
-#include "game/input/sensor_view_controller.h"
 #include "game/menus/game_manager.h"
 #include "game/player/character_customizer.h"
 #include "game/player/character_lineup.h"
@@ -144,12 +142,6 @@ void BuildGameManager(WorldBuild& b) {
     auto& shaders = w.service<engine::ShaderRegistry>();
     auto& m = *b.gameManager->get_component<GameManager>();
 
-    auto& gyro = Make(w, "GyroView").add<GyroViewController>();
-    gyro.set_enabled(false);
-    auto& sensor = Make(w, "SensorView").add<SensorViewController>();
-    sensor.set_enabled(false);
-    m.gyroView = gyro;
-    m.sensorView = sensor;
     m.runnerAvatar = b.runner;
     m.birdAvatar = b.bird;
     m.viewCamera = b.camera;

@@ -135,7 +135,8 @@ void BoardControls(WorldBuild& b) {
         Control(b, N::boardExit, board.child(group), "Free roam").on_click.add(*controller, "Exitevent");
         Control(b, N::boardRestart, board.child(group), "Again").on_click.add(*controller, "Restartevent");
     }
-    for (int group : {5, 6}) Control(b, N::boardMenu, board.child(group), "Main menu").on_click.add(loader, "LoadM");
+    // The board has banked the run: the way to the menu has nothing left to bank.
+    for (int group : {5, 6}) Control(b, N::boardMenu, board.child(group), "Main menu").on_click.add(loader, "LoadN");
     auto& next = board.add<NextEventControl>();
     next.runnerController = runner;
     next.birdController = bird;
@@ -214,6 +215,7 @@ void MenuPanelControls(WorldBuild& b) {
     engine::Object& panel = *b.menuPanel;
     auto& loader = *panel.get_component<LevelEndLoader>();
     Control(b, N::menuPanelMenu, panel, "Main menu").on_click.add(loader, "LoadM");
+    Control(b, N::menuPanelTitle, panel, "Title screen").on_click.add(loader, "LoadE");
     // "Free roam" leaves the event of the avatar that played it.
     auto& parts = panel.add<AvatarParts>();
     for (auto [avatar, list] : {std::pair{b.runner, &parts.runnerParts}, std::pair{b.bird, &parts.birdParts}}) {

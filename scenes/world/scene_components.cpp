@@ -1,23 +1,11 @@
 #include "scenes/world/scene_components.h"
 
-#include <glm/gtc/quaternion.hpp>
-
-#include "engine/core/missing.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "game/state/game_mode.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
 
 namespace scenes::world {
-
-void HeadView::on_enable() { lastHead_ = world().input().head_orientation(); }
-
-void HeadView::frame_step() {
-    const engine::Quat head = world().input().head_orientation();
-    transform().set_rotation(glm::normalize(transform().rotation() * glm::inverse(lastHead_) * head));
-    lastHead_ = head;
-}
 
 void ShowFor::on_enable() { start_routine(HideLater()); }
 

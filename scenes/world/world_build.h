@@ -114,6 +114,9 @@ void BuildPanels(WorldBuild& b);
 void BuildPanelControls(WorldBuild& b);
 /// Each area's course: layouts, markers, routes, gates and rings (courses.cpp).
 void BuildCourses(WorldBuild& b);
+/// The courses beyond a path (the jump-and-duck bars, the pyramid), the hazards and watches that
+/// end a run early, and the race zones before the obstacles (event_courses.cpp).
+void BuildEventCourses(WorldBuild& b);
 /// The hosts' dialog links, start zones and markers, and the help points (hosts.cpp).
 void BuildHosts(WorldBuild& b);
 /// The game manager's scene values, the area arrival and the ground probes (manager.cpp).
@@ -125,6 +128,8 @@ void BuildGrounds(WorldBuild& b);
 void BuildLighting(WorldBuild& b);
 /// The avatars' event controllers, once the panels and courses exist (characters.cpp).
 void WireEventControllers(WorldBuild& b);
+/// The head-tracking views, the gaze pointer, world buttons and the other cameras (views.cpp).
+void BuildViews(WorldBuild& b);
 
 // --- Small building blocks (world_parts.cpp) --------------------------------------------------
 

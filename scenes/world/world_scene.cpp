@@ -115,11 +115,13 @@ void BuildWorldScene(engine::World& w) {
     world::WireEventControllers(b);
     world::BuildPanelControls(b);
     world::BuildCourses(b);
+    world::BuildEventCourses(b);
     world::BuildHosts(b);
     world::BuildGameManager(b);
     world::BuildGrounds(b);
     world::BuildLighting(b);
     LinkAdverts(b);
+    world::BuildViews(b);
 }
 
 }  // namespace scenes

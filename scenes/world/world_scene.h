@@ -23,6 +23,7 @@ struct WorldNames {
     static constexpr const char* pauseMenu = "Pause: Main menu";
     static constexpr const char* menuPanelMenu = "Menu panel: Main menu";
     static constexpr const char* menuPanelExit = "Menu panel: Free roam";
+    static constexpr const char* menuPanelTitle = "Menu panel: Title screen";
     static constexpr const char* dialogStart = "Dialog: Start";
     static constexpr const char* dialogClose = "Dialog: Close";
     static constexpr const char* dialogForward = "Dialog: Forward";

@@ -48,6 +48,7 @@ TEST(LeaderBoardView, IsToldWhenItShowsAndWhenItChanges) {
     scene.SetThresholds(0, 4, 1, 60, 75, 90);
     scene.board->LoadLeaderBoard();
     app::MenuWatch watch;
+    watch.reset(scene.world);
     Rows told;
     const app::Say say = [&](const app::Line& line, app::Detail) { told.push_back(line.text()); };
     watch.after_frame(scene.world, say);

@@ -111,4 +111,40 @@ TEST(EventPanels, EveryAdvertExpiryPausesAndThePausePanelLeavesTheEvent) {
     }
 }
 
+// The ways back from the world and the menu: the board's main menu after a second, the menu
+// panel's title screen at once, the menu's title screen through its loading screen after 2 s.
+TEST(EventPanels, TheWaysBackLoadTheirScenes) {
+    const struct {
+        const char* control;
+        bool fromTheMenu;
+        double before, after;  // the old scene is still up after `before`, the new one after `after`
+        const char* scene;
+    } cases[] = {
+        {N::boardMenu, false, 0.9, 1.2, "Menu"},
+        {N::menuPanelTitle, false, 0.0, 0.1, "Splash"},
+        {"MainPanel: Title screen", true, 1.9, 2.2, "Splash"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        Game g;
+        const std::string from = c.fromTheMenu ? "Menu" : "World";
+        if (c.fromTheMenu) {
+            g.ToMenu();
+        } else {
+            g.IntoEvent("EventsPanel", "Jump duel");
+            g.StartFromIntro();
+            g.Events().Eventended();
+            g.Run(1.0);
+        }
+        ASSERT_TRUE(g.Click(c.control));
+        if (c.before > 0.0) {
+            g.Run(c.before);
+            EXPECT_EQ(g.world.scenes().active_name(), from);
+        }
+        g.Run(c.after - c.before);
+        EXPECT_EQ(g.world.scenes().active_name(), c.scene);
+        EXPECT_EQ(g.Problems(), 0u);
+    }
+}
+
 }  // namespace

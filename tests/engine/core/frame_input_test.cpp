@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/head_orientation.h"
@@ -46,16 +48,16 @@ TEST(FrameInput, AnEdgeIsSeenOnceByFrameStepsAndOnceByTheNextPhysicsStep) {
     }
 }
 
-TEST(FrameInput, HeadOrientationBridgeAnswersWithTheScriptedHead) {
+// The bridge reports the phone as it sits in the headset on the scripted head: taking the
+// phone's own turn away again gives the head.
+TEST(FrameInput, HeadOrientationBridgeAnswersWithThePhoneOnTheScriptedHead) {
     engine::World world;
     engine::Quat q = engine::euler(-20, 45, 0);
     world.input().device().set_head_orientation(q);
     world.step(0.02);
     auto o = world.service<engine::PlatformBridge>().head_orientation();
-    EXPECT_NEAR(o[0], q.x, 1e-6f);
-    EXPECT_NEAR(o[1], q.y, 1e-6f);
-    EXPECT_NEAR(o[2], q.z, 1e-6f);
-    EXPECT_NEAR(o[3], q.w, 1e-6f);
+    const engine::Quat head = glm::inverse(engine::PlatformBridge::phone_in_headset()) * engine::Quat(o[3], o[0], o[1], o[2]);
+    EXPECT_NEAR(std::abs(glm::dot(head, q)), 1.0f, 1e-5f);
 }
 
 }  // namespace

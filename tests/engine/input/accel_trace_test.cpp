@@ -89,6 +89,10 @@ TEST(AccelTrace, MalformedFiles) {
         {"time,x,y,z\n0,1,2,inf\n", "", 2, "field 4 ('inf') is not a finite number"},
         {"time,x,y,z\n0,1,1e999,3\n", "", 2, "field 3 ('1e999')"},
         {"time,x,y,z\n0,1,2.5x,3\n", "", 2, "field 3 ('2.5x')"},
+        // A reading no phone makes, and one past what the game's numbers hold.
+        {"time,x,y,z\n0,1,-1001,3\n", "", 2, "field 3 ('-1001') is beyond any reading (at most 1000 g)"},
+        {"time,x,y,z\n0,1,6e80,3\n", "", 2, "field 3 ('6e80') is beyond any reading"},
+        {"t,ax (m/s2),ay (m/s2),az (m/s2)\n0,0,9900,0\n", "", 2, "field 3 ('9900') is beyond any reading"},
         {"time,x,y,z\n0,1,,3\n", "", 2, "field 3 ('')"},
         {"time,x,y,z\n0,1,2,3\n0,1,2,3\n", "", 3,
          "time 0 does not come after 0 (times must increase)"},

@@ -53,6 +53,10 @@ TEST_F(ClickFixture, RefusesWhatCannotBeClicked) {
         EXPECT_TRUE(s.world.log().contains(LogLevel::Warning, "click on '" + std::string(c.name) + "' ignored: " + c.why))
             << c.name;
     }
+    // A name from a script is shown safely: no terminal escape reaches the log as it is.
+    EXPECT_FALSE(click(s.world, "\x1b[2JPlay"));
+    EXPECT_TRUE(s.world.log().contains(LogLevel::Warning, "click on '\\x1B[2JPlay' ignored"));
+    EXPECT_FALSE(s.world.log().contains("\x1b"));
     EXPECT_EQ(plays, 0);
     EXPECT_EQ(heard, (Events{}));
 

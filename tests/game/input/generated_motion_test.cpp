@@ -59,8 +59,16 @@ TEST(GeneratedMotion, TextThatIsNoMotionSaysWhy) {
         {"jog:cadence=nan", "is no number"},
         {"jog:cadence=2.5x", "is no number"},
         {"jog:cadence=0", "cadence of 'jog' must be above 0"},
-        {"jog:g=-1", "cannot be negative"},
-        {"rest:for=-2", "cannot be negative"},
+        {"jog:g=-1", "the g of 'jog' must be from 0 to 1000"},
+        {"rest:for=-2", "the 'for' of 'rest' must be from 0 to 10000000"},
+        // Beyond these the readings would stop being numbers (a float past its range, a sine of
+        // infinity) or a motion would outlast any game.
+        {"jog:g=1e300", "the g of 'jog' must be from 0 to 1000"},
+        {"jog:mean=-2000", "the mean of 'jog' must be from -1000 to 1000"},
+        {"jog:cadence=1e308", "the cadence of 'jog' must be above 0 and at most 100"},
+        {"rest:for=1e308 + rest", "the 'for' of 'rest' must be from 0 to 10000000"},
+        {"jump:every=1e308", "the 'every' of 'jump' must be above 0 and at most 10000000"},
+        {"jog:cadence=\x1b[2J", "is no number: '\\x1B[2J'"},
         {"jump:count=1.5", "whole number"},
         {"crouch:count=0", "whole number"},
         {"jump:every=0", "must be above 0"},

@@ -31,6 +31,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "game/input/gyro_view_controller.h"
+#include "game/input/input_manager.h"
 #include "game/input/sensor_view_controller.h"
 #include "game/menus/game_manager.h"
 #include "game/player/bird_flight.h"
@@ -206,10 +207,21 @@ private:
         camera->add<ZoneColorGrading>();
 
         manager = &Make("GameManager");
+        // The views turn with the turn buttons of an input map of their own.
+        auto& input = Make("InputMap").add<InputManager>([&](InputManager& m) {
+            m.axisLabel = Make("Look axis").add<engine::Text>();
+            m.sensitivityLabel = Make("Look sensitivity").add<engine::Text>();
+        });
         gyro = &Make("GyroView");
-        gyro->add<GyroViewController>([](GyroViewController& g) { g.set_enabled(false); });
+        gyro->add<GyroViewController>([&](GyroViewController& g) {
+            g.inputManager = input;
+            g.set_enabled(false);
+        });
         sensor = &Make("SensorView");
-        sensor->add<SensorViewController>([](SensorViewController& s) { s.set_enabled(false); });
+        sensor->add<SensorViewController>([&](SensorViewController& s) {
+            s.inputManager = input;
+            s.set_enabled(false);
+        });
 
         runner = &Make(std::string(SceneNames::runnerAvatarName));
         runner->set_tag(std::string(SceneNames::avatarTag));

@@ -35,6 +35,7 @@ struct Pyramid : CourseScene {
         Box(*start, Vec3(1, 1, 1), false);
         Box(*finish, Vec3(1, 1, 1), false);
         runner->transform().set_position(kAway);
+        controller(runner).eventRunning = true;  // a climb under way
         Frames(1);
     }
     Object& Trigger(const std::string& name, Vec3 at, int number) {
@@ -112,19 +113,26 @@ TEST(RisingPlatform, SteppingOffRestsTheAvatarAndLightsTheIndicator) {
     }
 }
 
-TEST(RisingPlatformTrigger, TheAvatarLeavingTheFinishEndsTheRun) {
-    Pyramid s;
-    EventController& controller = s.controller(s.runner);
-    s.Walk(Vec3(30, 0.8f, -5));  // trigger 1: its contact ending counts for nothing
-    s.Frames(2);
-    s.Walk(kAway);
-    EXPECT_FALSE(controller.endRequested);
+// Off the finishing step the course is done, and finished: the run is judged, not cut short. In
+// free roam the same step ends nothing.
+TEST(RisingPlatformTrigger, TheAvatarLeavingTheFinishEndsTheRunAsAFinishedOne) {
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running);
+        Pyramid s;
+        EventController& controller = s.controller(s.runner);
+        controller.eventRunning = running;
+        s.Walk(Vec3(30, 0.8f, -5));  // trigger 1: its contact ending counts for nothing
+        s.Frames(2);
+        s.Walk(kAway);
+        EXPECT_FALSE(controller.endRequested);
 
-    s.Walk(Vec3(40, 0.8f, 0));  // on the finishing step
-    s.Frames(2);
-    EXPECT_FALSE(controller.endRequested);
-    s.Walk(kAway);
-    EXPECT_TRUE(controller.endRequested);
+        s.Walk(Vec3(40, 0.8f, 0));  // on the finishing step
+        s.Frames(2);
+        EXPECT_FALSE(controller.endRequested);
+        s.Walk(kAway);
+        EXPECT_EQ(controller.endRequested, running);
+        EXPECT_EQ(controller.endRequestFinished, running);
+    }
 }
 
 TEST(RisingPlatform, AResetArmsTheCourseForTheNextRun) {
@@ -146,6 +154,20 @@ TEST(RisingPlatform, AResetArmsTheCourseForTheNextRun) {
     EXPECT_FALSE(s.rising().halted);
     s.Activity(1.2f);
     EXPECT_FLOAT_EQ(s.Height(), 1.2f);
+}
+
+// A volume armed again while the player still stands in it (the restart's reset, before the
+// player is sent back to the start) starts nothing: only a running climb does.
+TEST(RisingPlatform, ItsVolumeStartsItOnlyDuringAClimb) {
+    Pyramid s;
+    s.controller(s.runner).eventRunning = false;
+    s.Walk(Vec3(30, 0, -5));
+    EXPECT_FALSE(s.rising().enabled());
+    EXPECT_TRUE(s.startTrigger().enabled());
+    s.Walk(kAway);
+    s.controller(s.runner).eventRunning = true;
+    s.Walk(Vec3(30, 0, -5));
+    EXPECT_TRUE(s.rising().enabled());
 }
 
 TEST(RisingPlatform, AResetBeforeItsFirstRunKeepsItWhereTheSceneHasIt) {

@@ -363,5 +363,17 @@ TEST(EventControllerEnd, ArmsTheResultsBoardWithHowTheRunEnded) {
         EXPECT_TRUE(s.resultBoard().JudgementDue());
         EXPECT_TRUE(s.resultBoard().RunFinished());
     }
+    // A course's own finish asks for the end too, and the run is finished (both timers).
+    for (const int mode : {15, 16}) {
+        SCOPED_TRACE(mode);
+        EventScene s({.mode = mode});
+        s.StartEvent();
+        s.ec->endRequested = true;
+        s.ec->endRequestFinished = true;
+        s.Frames(1);
+        EXPECT_FALSE(s.ec->eventRunning);
+        EXPECT_TRUE(s.resultBoard().RunFinished());
+        EXPECT_FALSE(s.ec->endRequestFinished);
+    }
 }
 }  // namespace

@@ -2,7 +2,8 @@
 // What a player would see and hear, one line each with the game time: scene loads, the event
 // intro, the countdown digits, banners and encouragement, the timer once a second with the place
 // or the scores, the hosts' dialog titles and lines, pause and adverts, the results board's
-// title, values, trophy and notices, sounds by their role, and what the results board stored.
+// title, values, trophy and notices, sounds by their role, the world's lights and colour grading,
+// and what the results board stored.
 //
 // Every line is said once, with its kind and fields (app/transcript_line.h), and printed as text
 // or as JSON Lines. Quiet keeps the results board, what was stored and the end of the run;
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/pointer_watch.h"
+#include "app/transcript_lighting.h"
 #include "app/transcript_line.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
@@ -101,6 +103,7 @@ private:
     engine::Ref<AdvertScheduler> adverts_;
     int advertsTold_ = 0;
     SoundWatch sounds_;
+    LightingWatch lighting_;
     MenuWatch menus_;
     PointerWatch& pointers_;
 };

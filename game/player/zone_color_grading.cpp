@@ -23,4 +23,5 @@ void ZoneColorGrading::SetColCorrection(int row) {
     std::vector<float> values(parameterCount);
     for (int i = 0; i < parameterCount; ++i) values[static_cast<std::size_t>(i)] = engine::at(engine::at(gradingTables, i), row);
     effect->set_parameters(values);
+    appliedRow = row;
 }

@@ -19,6 +19,8 @@ public:
     std::vector<std::vector<float>> gradingTables;
     /// The effect on this object, kept when found.
     engine::Ref<engine::ColorGrading> gradingEffect;
+    /// The row the effect shows now (-1 before the first).
+    int appliedRow = -1;
 
     static constexpr int parameterCount = engine::ColorGrading::kParameterCount;
     static constexpr double startDelay = 1.5;

@@ -44,7 +44,10 @@ engine::Vec3 MiddleOf(const engine::Object& o) {
 }  // namespace
 
 GazeAim aim_at(engine::World& world, const std::string& name) {
-    auto target = world.find(name);
+    // "Row/Change": the child Change of the object Row (controls that share a name, one per row).
+    const std::size_t slash = name.find('/');
+    engine::Ref<engine::Object> target = world.find(name.substr(0, slash));
+    if (target && slash != std::string::npos) target = engine::Ref<engine::Object>(target->find_child(name.substr(slash + 1)));
     if (!target) return {std::nullopt, "nothing to look at named '" + name + "'"};
     engine::Object* head = PointerHead(world);
     if (!head) return {std::nullopt, "this scene has no pointer to look with"};

@@ -19,8 +19,9 @@ namespace script_command {
 inline constexpr std::string_view kGaze = "gaze";
 }  // namespace script_command
 
-/// The head orientation that makes the pointer of `world` look at the active object `name`; or
-/// why there is none (no such object, no pointer, a view that does not follow the head).
+/// The head orientation that makes the pointer of `world` look at the active object `name` ("A/B"
+/// for the child B of A); or why there is none (no such object, no pointer, a view that does
+/// not follow the head).
 struct GazeAim {
     std::optional<engine::Quat> head;
     std::string error;

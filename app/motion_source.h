@@ -1,6 +1,6 @@
 #pragma once
 // Where the accelerometer's readings come from: a recorded trace (a CSV file) or a generated
-// motion written as text ("jog:cadence=2.5,g=0.6", see game/input/generated_motion.h), and a
+// motion written as text ("jog:cadence=2.5", see game/input/generated_motion.h), and a
 // source that starts either of them at a later moment of the run.
 
 #include <memory>

@@ -28,7 +28,7 @@ Options:
   --accel TRACE        the accelerometer: a CSV trace with a header naming time and three
                        axes (x, y, z); the header's unit (g or m/s2) or --accel-units says
                        which unit the samples are in; or a generated motion such as
-                       jog:cadence=2.5,g=0.6 (see the README)
+                       jog:cadence=2.5 (see the README)
   --accel-units U      g or m/s2, for a trace whose header names no unit
   --random-start N     start value of the game's random numbers (the same value plays the same game)
   --data-dir DIR       where the settings store lives (default: the user's data folder, or

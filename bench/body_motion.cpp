@@ -23,7 +23,7 @@ struct Scene {
     std::shared_ptr<GeneratedMotion> motion = std::make_shared<GeneratedMotion>();
 
     Scene() {
-        motion->Jog(-1, 2.5, 0.6);
+        motion->Jog(-1, 2.5, GeneratedMotion::Effort::Steady);
         world.input().device().set_accel_source(motion);
         world.build([&] {
             auto& input = world.create("Options").add<InputManager>();

@@ -42,7 +42,7 @@ void IntoTheWorld(engine::World& world, int mode) {
     world.step(kFrame, 1);
     CurrentGameState(world).gameMode = mode;
     world.scenes().load(SceneNames::worldSceneName);
-    world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5,g=0.6").motion);
+    world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5").motion);
     world.run_for(5.0, kFrame);
 }
 

@@ -204,6 +204,14 @@ float LevelDataTables::SourceValue(int difficulty, int tier, int dataRow, int ar
     return engine::at(engine::at(rows, dataRow), area);
 }
 
+float LevelDataTables::SheetThreshold(int difficulty, int tier, int mode, int area) {
+    const int row = engine::at(gridDataRow, mode);
+    for (const ThresholdLine& line : thresholdLines)
+        if (line.dataRow == row && line.difficulty == difficulty)
+            return engine::at(engine::at(line.areas, area), tier - 1);
+    return 0.0f;
+}
+
 std::optional<int> LevelDataTables::TargetDataRow(int mode) {
     const int row = engine::at(targetDataRow, mode);
     if (row == noRow) return std::nullopt;

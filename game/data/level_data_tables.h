@@ -89,6 +89,9 @@ public:
     float Threshold(int difficulty, int tier, int mode, int area) const;
     /// One value of a data row.
     float SourceValue(int difficulty, int tier, int dataRow, int area) const;
+    /// The trophy threshold of tier 1..3 of `mode` in `area` as the sheet holds it, without a
+    /// filled sheet (the world's courses are laid out by it); 0 for a mode without thresholds.
+    static float SheetThreshold(int difficulty, int tier, int mode, int area);
     /// The data row that an event of `mode` takes its target from, or nothing for the modes
     /// without a target (0, 1, 11, 17, 18).
     static std::optional<int> TargetDataRow(int mode);

@@ -19,6 +19,34 @@ constexpr Piece kJumpShape[] = {{0.2, 2.5}, {0.3, 0.05}, {0.05, 3.0}, {0.05, 1.3
 // Drop, brake at the bottom, hold, rise, ease off at the top.
 constexpr Piece kCrouchShape[] = {{0.3, 0.3}, {0.2, 1.6}, {0.6, 1.0}, {0.3, 1.3}, {0.2, 0.85}};
 
+// A jog's impact peaks at a cadence of 2.5 steps a second, by effort; a quicker step lands
+// harder as the cadence to this power.
+constexpr double kReferenceCadence = 2.5;
+constexpr double kImpactGrowth = 0.55;
+constexpr double kLightImpact = 0.8;
+constexpr double kSteadyImpact = 1.0;
+constexpr double kHardImpact = 1.08;
+
+// The footfall's beat and height wander slowly about their means: two slow waves each, of
+// periods that never line up, so no two steps are quite alike.
+double BeatWander(double t) {
+    constexpr double twoPi = 2.0 * std::numbers::pi;
+    return 0.12 * std::sin(twoPi * 0.13 * t) + 0.08 * std::sin(twoPi * 0.071 * t + 1.0);
+}
+double HeightWander(double t) {
+    constexpr double twoPi = 2.0 * std::numbers::pi;
+    return 1.0 + 0.04 * std::sin(twoPi * 0.23 * t + 0.5) + 0.03 * std::sin(twoPi * 0.089 * t + 2.0);
+}
+
+// One step of a jog at `phase` (0..1): the impact while the foot is down, then the dip while
+// the body is in the air, of the same area, so the step averages the mean.
+double FootfallReading(double phase, double impact, double mean) {
+    constexpr double c = GeneratedMotion::contactShare;
+    if (phase < c) return mean + impact * std::sin(std::numbers::pi * phase / c);
+    const double dip = impact * c / (1.0 - c);
+    return std::max(0.0, mean - dip * std::sin(std::numbers::pi * (phase - c) / (1.0 - c)));
+}
+
 template <std::size_t N>
 double ShapeReading(const Piece (&shape)[N], double t) {
     for (const Piece& p : shape) {
@@ -38,9 +66,20 @@ GeneratedMotion& GeneratedMotion::Rest(double seconds) {
     return Add({.kind = Kind::Rest, .duration = seconds});
 }
 
+double GeneratedMotion::Impact(Effort effort, double cadence) {
+    const double atReference = effort == Effort::Light   ? kLightImpact
+                               : effort == Effort::Hard ? kHardImpact
+                                                        : kSteadyImpact;
+    return atReference * std::pow(cadence / kReferenceCadence, kImpactGrowth);
+}
+
 GeneratedMotion& GeneratedMotion::Jog(double seconds, double cadence, double strength, double mean) {
     return Add({.kind = Kind::Jog, .duration = seconds, .cadence = cadence, .strength = strength,
                 .mean = mean});
+}
+
+GeneratedMotion& GeneratedMotion::Jog(double seconds, double cadence, Effort effort) {
+    return Jog(seconds, cadence, Impact(effort, cadence));
 }
 
 GeneratedMotion& GeneratedMotion::Jump(int count, double every) {
@@ -72,8 +111,10 @@ double GeneratedMotion::Magnitude(double time) const {
         switch (s.kind) {
             case Kind::Rest:
                 return restingReading;
-            case Kind::Jog:
-                return s.mean + s.strength * std::sin(2.0 * std::numbers::pi * s.cadence * t);
+            case Kind::Jog: {
+                const double beats = s.cadence * t + BeatWander(t) - BeatWander(0.0);
+                return FootfallReading(beats - std::floor(beats), s.strength * HeightWander(t), s.mean);
+            }
             case Kind::Jump:
                 return ShapeReading(kJumpShape, std::fmod(t, std::max(s.every, jumpLength)));
             case Kind::Crouch:
@@ -145,7 +186,7 @@ std::string ReadSegment(std::string_view text, GeneratedMotion::Segment& out, bo
     };
     static const KindName kinds[] = {
         {"rest", Kind::Rest, {"for"}},
-        {"jog", Kind::Jog, {"cadence", "g", "mean", "for"}},
+        {"jog", Kind::Jog, {"cadence", "effort", "g", "mean", "for"}},
         {"jump", Kind::Jump, {"count", "every"}},
         {"crouch", Kind::Crouch, {"count", "every"}},
     };
@@ -159,6 +200,8 @@ std::string ReadSegment(std::string_view text, GeneratedMotion::Segment& out, bo
     out = {.kind = found->kind,
            .duration = -1.0,
            .every = found->kind == Kind::Crouch ? 2.5 : 1.5};
+    GeneratedMotion::Effort effort = GeneratedMotion::Effort::Steady;
+    bool impactGiven = false;
     if (colon != std::string_view::npos) {
         for (std::string_view piece : Split(text.substr(colon + 1), ',')) {
             const auto eq = piece.find('=');
@@ -169,6 +212,13 @@ std::string ReadSegment(std::string_view text, GeneratedMotion::Segment& out, bo
             if (std::find(found->settings.begin(), found->settings.end(), name) ==
                 found->settings.end())
                 return Quoted(kind) + " has no setting " + Quoted(name);
+            if (name == "effort") {
+                if (number == "light") effort = GeneratedMotion::Effort::Light;
+                else if (number == "steady") effort = GeneratedMotion::Effort::Steady;
+                else if (number == "hard") effort = GeneratedMotion::Effort::Hard;
+                else return "the effort of 'jog' is light, steady or hard, not " + Quoted(number);
+                continue;
+            }
             const auto value = engine::parse_finite_number(number);
             if (!value) return "the " + std::string(name) + " of " + Quoted(kind) + " is no number: " +
                                Quoted(number);
@@ -185,6 +235,7 @@ std::string ReadSegment(std::string_view text, GeneratedMotion::Segment& out, bo
                 if (v < 0.0 || v > engine::kLargestReading)
                     return "the g of 'jog' must be from 0 to " + engine::number_text(engine::kLargestReading);
                 out.strength = v;
+                impactGiven = true;
             } else if (name == "mean") {
                 if (std::fabs(v) > engine::kLargestReading)
                     return "the mean of 'jog' must be from -" + engine::number_text(engine::kLargestReading) + " to " +
@@ -202,6 +253,7 @@ std::string ReadSegment(std::string_view text, GeneratedMotion::Segment& out, bo
             }
         }
     }
+    if (out.kind == Kind::Jog && !impactGiven) out.strength = GeneratedMotion::Impact(effort, out.cadence);
     endless = (out.kind == Kind::Rest || out.kind == Kind::Jog) && out.duration < 0.0;
     return {};
 }

@@ -65,6 +65,8 @@ void KeyBindingMenu::on_start() {
     keyLabelByButton.clear();
     for (const std::string& name : names) {
         engine::Object& row = world().instantiate(*rowTemplate, rowParent.get());
+        // Each row is named for its button, so that it can be told from the others.
+        row.set_name(rowTemplate->name() + " " + name);
         row.transform().set_local_position(engine::Vec3(0.0f));
         row.transform().set_local_scale(engine::Vec3(1.0f));
         row.transform().set_local_rotation(engine::identity_rotation());

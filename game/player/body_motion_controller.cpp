@@ -68,13 +68,12 @@ void BodyMotionController::on_create() {
 
 void BodyMotionController::on_start() {
     start_routine(Waits());
-    const float reading = glm::length(world().input().acceleration());
-    // The fast mean and the baseline start from the reading as the slow mean does, so the first
-    // steps see no motion that was never made. An event that reset the moves before this first
-    // start keeps its reset slow mean: a single reading taken mid-stride is no resting level.
-    fastMean = reading;
-    if (!movesReset_) slowMean = reading;
+    // An event that reset the moves before this first start keeps its reset slow mean: a single
+    // reading taken mid-stride is no resting level. The baseline follows from the slow mean and
+    // the fast mean starts on it, so the first steps see no motion that was never made.
+    if (!movesReset_) slowMean = glm::length(world().input().acceleration());
     BaselineRule();
+    fastMean = baseline;
     accelerationRate = accelerationTime != 0.0f ? maxSpeed / accelerationTime : 0.0f;
     decelerationRate = decelerationTime != 0.0f ? -maxSpeed / decelerationTime : 0.0f;
     speed = 0.0f;

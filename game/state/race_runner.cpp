@@ -180,6 +180,21 @@ float RaceRunner::GetDistance() const {
                             static_cast<float>(progressBaseB));
 }
 
+RaceRunner::Standing RaceRunner::GetStanding() const {
+    Standing standing{lapsDone, gatesPassed, 0.0f};
+    if (routeGates.empty()) return standing;
+    const ObjectRef& gate = nextGateIndex > 0 ? engine::at(routeGates, nextGateIndex - 1) : routeGates.front();
+    const float apart = glm::length(gate->transform().position() - transform().position());
+    standing.along = nextGateIndex > 0 ? apart : -apart;
+    return standing;
+}
+
+bool RaceRunner::Ahead(const Standing& a, const Standing& b) {
+    if (a.laps != b.laps) return a.laps > b.laps;
+    if (a.gates != b.gates) return a.gates > b.gates;
+    return a.along > b.along;
+}
+
 void RaceRunner::Resetpoints() {
     nodesPassed = 0;
     nodeIndex = 0;

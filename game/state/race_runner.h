@@ -95,6 +95,18 @@ public:
     virtual void Resetpoints();
     /// The progress value: the further along, the greater.
     float GetDistance() const;
+    /// Where the runner stands in the race, as the rankings order the runners: by laps, then by
+    /// gates passed in the lap, then by the way made since the last gate (before the first gate
+    /// of a lap, by nearness to it). Progress values mix these up: a long way from one gate
+    /// could outweigh a gate passed.
+    struct Standing {
+        float laps = 0.0f;
+        int gates = 0;
+        float along = 0.0f;
+    };
+    Standing GetStanding() const;
+    /// `a` stands further on in the race than `b`.
+    static bool Ahead(const Standing& a, const Standing& b);
     /// One step of the jump: take off, push, or land.
     void JumpManagement();
     /// The end of a jump, 1 s after the take-off.

@@ -2,22 +2,35 @@
 
 #include <algorithm>
 
+#include "game/state/event_controller.h"
 #include "game/state/race_runner.h"
-
-void RunnerRanking::Startrace() {
-    standings_.reserve(runnerObjects.size());
-    invoke_repeating(tickMethodName, 0.1, 0.2);
-}
 
 void RunnerRanking::Stoprace() { cancel_invoke(tickMethodName); }
 
+bool RunnerRanking::AvatarsEventOver() {
+    for (const auto& runner : runnerObjects)
+        if (runner && runner->compare_tag(avatarTag))
+            if (auto controller = runner->get_component<EventController>()) {
+                if (controller->eventRunning) eventSeenRunning_ = true;
+                return eventSeenRunning_ && !controller->eventRunning;
+            }
+    return false;
+}
+
+void RunnerRanking::Startrace() {
+    standings_.reserve(runnerObjects.size());
+    eventSeenRunning_ = false;
+    invoke_repeating(tickMethodName, 0.1, 0.2);
+}
+
 void RunnerRanking::ManualUpdate() {
-    // Every progress is read before the list changes, so a runner without its RaceRunner ends
+    if (AvatarsEventOver()) return;
+    // Every standing is read before the list changes, so a runner without its RaceRunner ends
     // the ranking with the list as it was.
     standings_.clear();
     for (const auto& runner : runnerObjects)
-        standings_.push_back({runner->get_component<RaceRunner>()->GetDistance(), runner});
-    std::sort(standings_.begin(), standings_.end(), Ahead);
+        standings_.push_back({runner->get_component<RaceRunner>()->GetStanding(), runner});
+    std::stable_sort(standings_.begin(), standings_.end(), Ahead);
     for (std::size_t i = 0; i < standings_.size(); ++i) runnerObjects[i] = standings_[i].runner;
 
     const std::size_t ranked = std::min<std::size_t>(static_cast<std::size_t>(placesRanked_), runnerObjects.size());

@@ -1,6 +1,8 @@
 #pragma once
-// The avatar's place among the runners of a race, worked out five times a second from the
-// progress of each runner: the shared part of the race ranking and the duel ranking.
+// The avatar's place among the runners of a race, worked out five times a second from where
+// each runner stands (laps, gates passed, the way since the last gate): the shared part of the
+// race ranking and the duel ranking. Once the avatar's event has ended its place stands, so the
+// board tells the place the avatar finished in.
 
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "game/state/race_runner.h"
 #include "game/state/scene_names.h"
 
 class RunnerRanking : public engine::Component {
@@ -35,12 +38,16 @@ protected:
 
 private:
     struct Standing {
-        float progress;
+        RaceRunner::Standing standing;
         engine::Ref<engine::Object> runner;
     };
-    /// Greater progress first: one ordering for every ranking.
-    static bool Ahead(const Standing& a, const Standing& b) { return a.progress > b.progress; }
+    /// Furthest on first: one ordering for every ranking.
+    static bool Ahead(const Standing& a, const Standing& b) { return RaceRunner::Ahead(a.standing, b.standing); }
+    /// The avatar among the runners has ended the event it was seen running (its place then
+    /// stands until the event runs again: the next lap of a checkpoint race).
+    bool AvatarsEventOver();
 
     int placesRanked_;
+    bool eventSeenRunning_ = false;
     std::vector<Standing> standings_;
 };

@@ -15,7 +15,12 @@ void TuneRunnerAvatar(BodyMotionController& body) {
     body.downWindowHigh = -0.25f;
     body.upResetLevel = 0.12f;
     body.downResetLevel = -0.12f;
+    // Each half-step latched lifts the speed to the top within a few hundredths of a second;
+    // between the halves it sinks as fast. A jog whose halves leave shorter gaps between them,
+    // a harder or a quicker one, keeps the speed nearer the top: the race follows the effort.
     body.maxSpeed = 265.0f;
+    body.accelerationTime = 0.035f;
+    body.decelerationTime = 0.075f;
     body.jumpForceLimit = 400.0f;
     body.leapSpeed = 3.2f;
     body.courseJumpLift = 320.0f;

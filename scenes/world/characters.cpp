@@ -64,8 +64,8 @@ std::shared_ptr<engine::AnimatorController> RunnerController() {
 std::shared_ptr<engine::AnimatorController> BirdController() {
     static const auto controller = [] {
         auto c = BirdAnimatorController();
-        if (c->parameter_index(ResultTexts::avatarFloatParam) < 0)
-            c->add_float(std::string(ResultTexts::avatarFloatParam));
+        for (std::string_view name : {ResultTexts::avatarFloatParam, AnimNames::avatarFloatA})
+            if (c->parameter_index(name) < 0) c->add_float(std::string(name));
         for (std::string_view name : {ResultTexts::avatarBoolA, ResultTexts::avatarBoolB})
             if (c->parameter_index(name) < 0) c->add_bool(std::string(name));
         // The board rests the avatar it stands for: for the bird that is its glide.

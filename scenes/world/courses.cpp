@@ -3,8 +3,9 @@
 //
 // Every area has the same ground plan, relative to its origin (metres, +z north):
 //   hosts in a row at z = -30, the player's first spawn at (0, -45);
-//   the race loop, a 16 x 50 rectangle with its south-west corner at (10, 0), run north, east,
-//   south and west (the reversed races run it the other way round) in four lanes;
+//   the race tracks east of the hosts, each as long as its event's times ask (race_tracks.h),
+//   run clockwise from their south-west corner (the reversed races the other way round) in four
+//   lanes;
 //   the duel places at z = 70, one pair per duel, the player facing north and the rival south;
 //   the ring flight: rings 15 m apart northwards from (-40, 8, 0) at flying height;
 //   the challenges from x = -60, z = -20 northwards.
@@ -33,6 +34,7 @@
 #include "game/state/waypoint_path.h"
 #include "game/world/moving_platform.h"
 #include "game/world/pendulum.h"
+#include "scenes/world/race_tracks.h"
 #include "scenes/world/world_build.h"
 
 namespace scenes::world {
@@ -48,15 +50,14 @@ constexpr float kHostRowZ = -30.0f;
 constexpr float kHostSpacing = 10.0f;
 const Vec3 kFirstSpawn{0.0f, 0.0f, -45.0f};
 
-/// The race loop: its south-west corner, width (x) and length (z).
-const Vec3 kLoopCorner{10.0f, 0.0f, 0.0f};
-constexpr float kLoopWidth = 16.0f;
-constexpr float kLoopLength = 50.0f;
-/// Lanes step inwards from the loop's line by this much.
-constexpr float kLaneStep = 1.2f;
-/// The avatar's own lane lies outside the loop's line; route 0's nodes are wide enough for it.
-constexpr float kAvatarLane = -1.5f;
-const Vec3 kNodeBox{10.0f, 3.0f, 10.0f};
+/// Route 0's nodes: the avatar reaches them within its reach of their sides; in the
+/// checkpoint races they are the rings it runs through.
+const Vec3 kNodeBox{4.0f, 3.0f, 4.0f};
+const Vec3 kRingBox{6.0f, 4.0f, 6.0f};
+/// The racers start this far behind the avatar.
+constexpr float kRacersBehind = 1.5f;
+/// A route gate spans every lane.
+const Vec3 kGateBox{8.0f, 4.0f, 2.0f};
 
 constexpr float kDuelRowZ = 70.0f;
 constexpr float kDuelSpacing = 8.0f;
@@ -76,9 +77,9 @@ constexpr float kPendulumStep = 6.0f;
 constexpr float kChallengeGateBonus = 5.0f;
 
 /// The jump volumes of the obstacle races: this far ahead of each obstacle slot, across every
-/// lane (the avatar's outside the loop's line included).
+/// lane.
 constexpr float kJumpLead = 2.0f;
-constexpr float kJumpVolumeWidth = 14.0f;
+constexpr float kJumpVolumeWidth = 8.0f;
 constexpr float kJumpVolumeDepth = 1.0f;
 
 /// The challenge mode bound to an area (its own area), or 0.
@@ -109,20 +110,6 @@ bool IsRaceMode(int mode) {
 bool IsReversed(int mode) { return mode >= GameMode::ObstacleRaceReversed; }
 bool IsDuelMode(int mode) { return mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel; }
 
-/// The loop's nodes for a lane `inset` metres inside its line, in running order. A lap ends at
-/// the start corner.
-std::vector<Vec3> LoopNodes(float inset, bool reversed) {
-    const float w = kLoopWidth, l = kLoopLength, s = inset;
-    std::vector<Vec3> nodes = {{s, 0, l / 2}, {s, 0, l - s}, {w - s, 0, l - s}, {w - s, 0, l / 2}, {w - s, 0, s}, {s, 0, s}};
-    if (reversed) nodes = {{w / 2, 0, s}, {w - s, 0, s}, {w - s, 0, l - s}, {s, 0, l - s}, {s, 0, l / 2}, {s, 0, s}};
-    for (Vec3& n : nodes) n += kLoopCorner;
-    return nodes;
-}
-
-/// Where a lane starts: on the loop's south side, facing along the first leg.
-Vec3 LaneStart(float lane, bool reversed) {
-    return kLoopCorner + (reversed ? Vec3(0.0f, 0.0f, lane) : Vec3(lane, 0.0f, 0.0f));
-}
 
 // --- One area's course -------------------------------------------------------------------------
 
@@ -220,11 +207,14 @@ private:
     /// Start place `i`, by the course's numbering: mode − 2 for the walking events and the
     /// reversed races, 9 the bird's ring flights, mode − 1 for the challenges. Free flight takes
     /// off from place 18 too, the reversed race's start: the course gives both that place.
-    static Pose StartOf(int i) {
+    Pose StartOf(int i) const {
         if (i == 9) return {kFlightStart, 0.0f};
         if (i >= 11 && i <= 15) return {kChallengeStart + Vec3(0.0f, 0.0f, 12.0f * static_cast<float>(i - 11)), 0.0f};
         const int mode = i + 2;
-        if (IsRaceMode(mode)) return {LaneStart(kAvatarLane, IsReversed(mode)), IsReversed(mode) ? 90.0f : 0.0f};
+        if (IsRaceMode(mode)) {
+            const TrackPose start = RaceTrack::Of(mode, a_.index).Start(0.0f, 0.0f);
+            return {start.at, start.yaw};
+        }
         if (IsDuelMode(mode)) return {DuelSpot(mode), 0.0f};
         return {kFirstSpawn, 0.0f};
     }
@@ -235,15 +225,14 @@ private:
 
     /// Character place `i` of `slot`: 0 its home by the host row, else by the course's numbering
     /// (mode − 2; mode − 1 for the reversed races; 21 the reversed checkpoint rival).
-    static Pose CharacterPlaceOf(int slot, int i) {
+    Pose CharacterPlaceOf(int slot, int i) const {
         if (i == 0) return {HostHome(slot), 180.0f};
         int mode = i + 2;
         if (i >= 18 && i <= 20) mode = i + 1;
         if (i == 21) mode = GameMode::CheckpointRaceReversed;
         if (IsRaceMode(mode) && slot <= 4) {
-            const float lane = kLaneStep * static_cast<float>(slot - 1) + 0.5f;
-            return {LaneStart(lane, IsReversed(mode)) + (IsReversed(mode) ? Vec3(-1.5f, 0, 0) : Vec3(0, 0, -1.5f)),
-                    IsReversed(mode) ? 90.0f : 0.0f};
+            const TrackPose start = RaceTrack::Of(mode, a_.index).Start(RaceTrack::StartOffset(slot), kRacersBehind);
+            return {start.at, start.yaw};
         }
         if (IsDuelMode(mode) && slot == mode - 2) return {DuelSpot(mode) + Vec3(0.0f, 0.0f, kDuelGap), 180.0f};
         return {HostHome(slot), 180.0f};
@@ -266,20 +255,20 @@ private:
     }
 
     /// The routes and gates of a race mode in its own layout: one route per lane, route 0 the
-    /// avatar's line (wide nodes that also are the checkpoint rings of the checkpoint races).
+    /// avatar's line (its nodes also are the checkpoint rings of the checkpoint races).
     void RaceLayout(int mode) {
         engine::Object& course = LayoutFor(mode).child(0);
-        const bool reversed = IsReversed(mode);
+        const RaceTrack track = RaceTrack::Of(mode, a_.index);
         const bool rings = mode == GameMode::CheckpointRace || mode == GameMode::CheckpointRaceReversed;
         const int routes = rings ? 3 : 4;
         for (int r = 0; r < routes; ++r) {
             engine::Object& path = Make(w_, Name("mode " + std::to_string(mode) + " route " + std::to_string(r)), &course);
             path.set_tag(std::string(SceneNames::pathTag));
-            const std::vector<Vec3> nodes = LoopNodes(r == 0 ? 0.0f : kLaneStep * static_cast<float>(r) + 0.5f, reversed);
+            const std::vector<Vec3> nodes = track.Nodes(RaceTrack::RouteOffset(r));
             for (std::size_t n = 0; n < nodes.size(); ++n) {
                 const std::string name = path.name() + " node " + std::to_string(n);
                 if (r == 0) {
-                    engine::Object& node = TriggerBox(w_, name, &path, nodes[n], kNodeBox);
+                    engine::Object& node = TriggerBox(w_, name, &path, nodes[n], rings ? kRingBox : kNodeBox);
                     if (rings) {
                         node.set_tag(std::string(SceneNames::checkpointTag));
                         node.add<engine::MeshRenderer>();
@@ -293,40 +282,38 @@ private:
             }
             path.add<WaypointPath>();
         }
-        // The gates across the track, in running order; the runners' progress counts them.
+        // The gates across the track, in running order; the runners' standing counts them.
         engine::Object& gates = Make(w_, Name("mode " + std::to_string(mode) + " gates"), &course);
         gates.set_tag(std::string(SceneNames::gateParentTag));
-        const float w = kLoopWidth, l = kLoopLength;
-        const Vec3 across{10.0f, 4.0f, 2.0f}, along{2.0f, 4.0f, 12.0f};
-        TriggerBox(w_, gates.name() + " 0", &gates, kLoopCorner + Vec3(1.0f, 0, l / 2), across);
-        TriggerBox(w_, gates.name() + " 1", &gates, kLoopCorner + Vec3(w / 2, 0, l - 1.0f), along);
-        TriggerBox(w_, gates.name() + " 2", &gates, kLoopCorner + Vec3(w - 1.0f, 0, l / 2), across);
-        TriggerBox(w_, gates.name() + " 3", &gates, kLoopCorner + Vec3(w / 2, 0, 1.0f), along);
+        int k = 0;
+        for (const TrackPose& g : track.Gates()) {
+            engine::Object& gate = TriggerBox(w_, gates.name() + " " + std::to_string(k++), &gates, g.at + Vec3(0, 1, 0),
+                                              kGateBox);
+            gate.transform().set_local_rotation(Yaw(g.yaw));
+        }
     }
 
-    /// The obstacles of an obstacle race: slots along the loop, each with three kinds to draw,
+    /// The obstacles of an obstacle race: slots along the track, each with three kinds to draw,
     /// and a jump volume across the track just before each slot (in running order) that makes the
     /// avatar and the four runners jump it.
     void Obstacles(int mode, std::vector<Ref>& slots) {
         engine::Object& course = LayoutFor(mode).child(0);
-        const Vec3 places[] = {{0.0f, 0.0f, 15.0f}, {kLoopWidth, 0.0f, 35.0f}, {kLoopWidth / 2, 0.0f, kLoopLength}};
-        // The way the track runs through each slot: north, south, east; the reversed race the other way.
-        const float sign = IsReversed(mode) ? -1.0f : 1.0f;
-        const Vec3 runs[] = {{0.0f, 0.0f, sign}, {0.0f, 0.0f, -sign}, {sign, 0.0f, 0.0f}};
         int k = 0;
-        for (const Vec3& p : places) {
-            const Vec3 run = runs[k];
+        for (const TrackPose& place : RaceTrack::Of(mode, a_.index).ObstaclePlaces()) {
             engine::Object& slot = Make(w_, Name("mode " + std::to_string(mode) + " obstacle slot " + std::to_string(k++)),
-                                        &course, kLoopCorner + p);
-            const Vec3 across = run.x != 0.0f ? Vec3(kJumpVolumeDepth, 3.0f, kJumpVolumeWidth)
-                                              : Vec3(kJumpVolumeWidth, 3.0f, kJumpVolumeDepth);
+                                        &course, place.at);
+            slot.transform().set_local_rotation(Yaw(place.yaw));
+            const Vec3 run = Yaw(place.yaw) * engine::kForward;
             engine::Object& volume = TriggerBox(w_, slot.name() + " jump", &course,
-                                                kLoopCorner + p - run * kJumpLead + Vec3(0.0f, 1.5f, 0.0f), across);
+                                                place.at - run * kJumpLead + Vec3(0.0f, 1.5f, 0.0f),
+                                                Vec3(kJumpVolumeWidth, 3.0f, kJumpVolumeDepth));
+            volume.transform().set_local_rotation(Yaw(place.yaw));
             volume.add<PlayerJumpTrigger>();
             volume.add<RacerJumpTrigger>([&](RacerJumpTrigger& t) {
                 for (int i = 0; i < RacerJumpTrigger::kRacers; ++i)
                     t.racers[static_cast<std::size_t>(i)] = Ref(engine::at(b_.characters, static_cast<std::size_t>(i)));
             });
+            // Obstacles lie across the way.
             const Vec3 sizes[] = {{2.0f, 0.4f, 0.4f}, {1.0f, 0.8f, 1.0f}, {0.6f, 1.2f, 0.6f}};
             for (int i = 0; i < 3; ++i) {
                 engine::Object& o = StaticBox(w_, slot.name() + " kind " + std::to_string(i), &slot,

@@ -4,9 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "app/options.h"
 #include "app/runner.h"
 #include "engine/store/folder_lock.h"
+#include "tests/support/child_game.h"
 #include "tests/support/other_user.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,10 +31,7 @@ Run run(std::vector<std::string> args) {
 
 void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
-std::string e2e_example(const std::string& name) {
-    const char* source = std::getenv("JOGTRAIL_SOURCE_DIR");
-    return (fs::path(source ? source : ".") / "examples" / name).string();
-}
+
 
 TEST(Options, TableOfCommandLines) {
     struct Case {
@@ -162,7 +163,7 @@ TEST(Runner, TheAccelerometerTakesATraceFileOrAGeneratedMotion) {
     testsupport::TempDir dir;
     write(dir.path() / "quit.script", "0.5 quit\n");
     const std::string script = (dir.path() / "quit.script").string(), data = dir.path().string();
-    EXPECT_EQ(run({"--accel", "jog:cadence=2.5,g=0.6", "--input", script, "--data-dir", data}).code, 0);
+    EXPECT_EQ(run({"--accel", "jog:cadence=2.5", "--input", script, "--data-dir", data}).code, 0);
     auto bad = run({"--accel", "jog:cadence=fast", "--input", script, "--data-dir", data});
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find("no such file"), std::string::npos) << bad.err;
@@ -267,7 +268,7 @@ TEST(Runner, AFailedSaveIsToldAndEndsWithItsOwnCode) {
     fs::permissions(data / engine::FolderLock::file_name, fs::perms::all);
 
     const auto said = testsupport::as_other_user([&] {
-        auto r = run({"--input", e2e_example("race_from_menu.script"), "--data-dir", data.string()});
+        auto r = run({"--input", testsupport::example("race_from_menu.script").string(), "--data-dir", data.string()});
         return std::to_string(r.code) + "\n" + r.out + "\x1f" + r.err;
     });
     if (!said) GTEST_SKIP() << "no user without rights to the test's files";
@@ -290,6 +291,47 @@ TEST(Runner, AFailedScriptStepEndsWithItsOwnCode) {
         << r.err;
     EXPECT_NE(r.err.find("1 step of the script failed"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("played 1.0 s"), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;  // the sanitizers reserve more address space than any limit here
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// With too little memory left for a trace, the game stops before it starts with a reason and
+// code 2, never with an abort.
+TEST(Runner, RunningOutOfMemoryEndsWithCodeTwoAndAReason) {
+    if (kSanitized) GTEST_SKIP() << "no address-space limit under the sanitizers";
+    testsupport::TempDir dir;
+    const fs::path trace = dir.path() / "long.csv";
+    {
+        std::ofstream out(trace);
+        out << "time,x,y,z\n";
+        std::string lines;
+        for (int i = 1; i <= 100000; ++i) lines += std::to_string(i) + ",0,-1,0\n";
+        for (int k = 0; k < 40 && out; ++k) out << lines;  // times go back after a block: never read that far
+    }
+    write(dir.path() / "quit.script", "0.5 quit\n");
+    const auto said = testsupport::as_other_user([&] {
+        // Room for what the process holds now and a little more, not for the trace's lines.
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (48u << 20);
+        const rlimit cap{limit, limit};
+        ::setrlimit(RLIMIT_AS, &cap);
+        auto r = run({"--accel", trace.string(), "--input", (dir.path() / "quit.script").string(), "--data-dir",
+                      (dir.path() / "data").string()});
+        return std::to_string(r.code) + "\n" + r.err;
+    });
+    if (!said) GTEST_SKIP() << "no child process to limit";
+    EXPECT_EQ(said->substr(0, said->find('\n')), "2") << *said;
+    EXPECT_NE(said->find("jogtrail: out of memory"), std::string::npos) << *said;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string JoggedRace(const std::string& event, bool steer) {
            "5.5 click \"EventPanel: Play\"\n"
            "10.5 click \"Intro: Start\"\n" +
            (steer ? "10.5 steer on\n" : "") +
-           "15.0 motion jog:cadence=2.5,g=0.6\n"
+           "15.0 motion jog:cadence=2.5\n"
            "75.0 quit\n";
 }
 

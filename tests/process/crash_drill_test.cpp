@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -29,29 +30,15 @@ int Rounds() {
     return given ? std::max(1, std::atoi(given)) : 50;
 }
 
-fs::path Example(const std::string& name) {
-    const char* source = std::getenv("JOGTRAIL_SOURCE_DIR");
-    return fs::path(source ? source : ".") / "examples" / name;
-}
-
-// A number in a transcript line, just before `word` ("2 rows", "85 steps"); -1 when absent.
-long NumberBefore(const std::string& line, const std::string& word) {
-    const auto at = line.rfind(" " + word);
-    if (at == std::string::npos || at == 0) return -1;
-    const auto start = line.find_last_not_of("0123456789", at - 1) + 1;
-    if (start >= at) return -1;
-    return std::stol(line.substr(start, at - start));
-}
-
 // What the transcripts have announced as stored so far: rows and steps only ever grow.
 struct Announced {
     long rows = 0;
     long steps = 0;
 
     void Read(const std::string& line) {
-        if (line.find("stored: leaderboard") != std::string::npos) rows = std::max(rows, NumberBefore(line, "row"));
+        if (line.find("stored: leaderboard") != std::string::npos) rows = std::max(rows, testsupport::number_before(line, "row"));
         if (line.find("stored: ") != std::string::npos && line.find(" steps and ") != std::string::npos)
-            steps = std::max(steps, NumberBefore(line, "steps"));
+            steps = std::max(steps, testsupport::number_before(line, "steps"));
     }
 };
 
@@ -98,14 +85,15 @@ TEST(CrashDrill, GamesKilledAroundTheResultsBoardKeepAWholeStoreAndEveryAnnounce
     testsupport::TempDir dir;
     const fs::path data = dir.path() / "data";
     const fs::path store = data / "settings.db";
-    const std::string script = Example("race_from_menu.script").string();
+    const std::string script = testsupport::example("race_from_menu.script").string();
     auto args = [&](int round) {
-        return std::vector<std::string>{"--input",        script, "--data-dir", data.string(), "--seconds", "60",
+        return std::vector<std::string>{"--input",        script, "--data-dir", data.string(), "--seconds", "70",
                                         "--random-start", std::to_string(round)};
     };
     Announced announced;
 
-    // A whole game first: how long it takes to reach its results board on this machine.
+    // A whole game first: how long it takes to reach its results board on this machine (each game
+    // killed after its board measures it again, as the machine's load changes).
     Clock::duration toBoard{};
     {
         const auto start = Clock::now();
@@ -145,6 +133,8 @@ TEST(CrashDrill, GamesKilledAroundTheResultsBoardKeepAWholeStoreAndEveryAnnounce
             if (afterBoard && !sawBoard && line->find("results board: ") != std::string::npos) {
                 sawBoard = true;
                 killAt = Clock::now() + delay;
+                // The machine's pace now, for the next game killed around the board.
+                toBoard = Clock::now() - start;
             }
         }
         game.signal(SIGKILL);
@@ -168,6 +158,9 @@ TEST(CrashDrill, GamesKilledAroundTheResultsBoardKeepAWholeStoreAndEveryAnnounce
         for (const auto& e : fs::directory_iterator(data))
             ASSERT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
     }
+    std::printf("crash drill: %d games killed before their results board, %d after it, no store damaged, nothing "
+                "announced lost\n",
+                killedBeforeBoard, killedAfterBoard);
     // The drill hit both sides of the board (each is half the rounds but for timing).
     if (Rounds() >= 10) {
         EXPECT_GT(killedBeforeBoard, 0);

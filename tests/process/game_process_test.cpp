@@ -20,23 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::ChildGame;
 
-fs::path Example(const std::string& name) {
-    const char* source = std::getenv("JOGTRAIL_SOURCE_DIR");
-    return fs::path(source ? source : ".") / "examples" / name;
-}
-
 // From the splash screen into free roam, then jogging in place for as long as the game runs.
 constexpr const char* kFreeRoam =
     "0.5 click \"Splash: Continue\"\n2.5 click \"MainPanel: Free roam\"\n4.0 click \"FreeRoamPanel: Play\"\n"
-    "5 motion jog:cadence=2.5,g=0.6\n";
-
-// A number in a transcript line, just before `word` ("2 rows", "85 steps").
-int NumberBefore(const std::string& line, const std::string& word) {
-    const auto at = line.rfind(" " + word);
-    if (at == std::string::npos) return -1;
-    const auto start = line.find_last_not_of("0123456789", at - 1) + 1;
-    return std::stoi(line.substr(start, at - start));
-}
+    "5 motion jog:cadence=2.5\n";
 
 // The world sets these on arrival, after the scene load's save: only an orderly end saves them.
 TEST(GameProcess, AStopSignalInFreeRoamSavesAndEndsWithCodeZero) {
@@ -71,13 +58,13 @@ TEST(GameProcess, AStopSignalInFreeRoamSavesAndEndsWithCodeZero) {
 TEST(GameProcess, ASecondGameOnAFolderInPlayIsRefusedAndTheFirstKeepsItsProgress) {
     testsupport::TempDir dir;
     const fs::path data = dir.path() / "data";
-    ChildGame first({"--seconds", "1000000", "--input", Example("race_from_menu.script").string(), "--data-dir",
+    ChildGame first({"--seconds", "1000000", "--input", testsupport::example("race_from_menu.script").string(), "--data-dir",
                      data.string(), "--random-start", "7"},
                     dir.path() / "err.txt");
     ASSERT_TRUE(first.wait_for("stored: leaderboard"));
-    const int rows = NumberBefore(first.lines().back(), "row");
+    const long rows = testsupport::number_before(first.lines().back(), "row");
     ASSERT_TRUE(first.wait_for("steps and"));
-    const int steps = NumberBefore(first.lines().back(), "steps");
+    const long steps = testsupport::number_before(first.lines().back(), "steps");
     ASSERT_GT(steps, 0);
 
     std::ofstream(dir.path() / "quit.script") << "0.5 quit\n";

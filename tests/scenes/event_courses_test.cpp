@@ -75,7 +75,7 @@ TEST(EventCourses, ThePyramidIsClimbedByJoggingAndItsSummitFinishesIt) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         g.StartFromIntro();
-        g.Motion("jog:cadence=2.5,g=0.6");
+        g.Motion("jog:cadence=2.5");
         ASSERT_TRUE(g.RunToTheBoard(40.0));
         EXPECT_EQ(g.Title(), ResultTexts::winTitle);
         EXPECT_TRUE(g.Board().RunFinished());

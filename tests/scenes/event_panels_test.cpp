@@ -104,7 +104,7 @@ TEST(EventPanels, EveryAdvertExpiryPausesAndThePausePanelLeavesTheEvent) {
         g.Run(2.0);
         ASSERT_TRUE(g.Click(N::dialogClose));
         const engine::Vec3 from = g.Runner().transform().position();
-        g.Motion("jog:cadence=2.5,g=0.6");
+        g.Motion("jog:cadence=2.5");
         g.Run(4.0);
         EXPECT_GT(glm::length(g.Runner().transform().position() - from), 3.0f);
         EXPECT_EQ(g.Problems(), 0u);

@@ -24,8 +24,8 @@ struct Game : testsupport::WorldPlay {
     }
     /// Jogs the event through to its results board.
     void JogToTheBoard() {
-        Motion("jog:cadence=2.5,g=0.6");
-        for (int i = 0; i < 600 && !Shown(N::resultBoard); ++i) Run(0.1);
+        Motion("jog:cadence=2.5");
+        for (int i = 0; i < 3000 && !Shown(N::resultBoard); ++i) Run(0.1);
         Motion("rest");
         Run(1.0);
     }

@@ -62,7 +62,7 @@ TEST(WorldGrounds, JoggingPlaysTheFootstepsOfTheSurfaceUnderfoot) {
     for (const auto& c : cases) {
         g.StopAt(c.at);
         g.Audio().clear();
-        g.Motion("jog:cadence=2.5,g=0.6");
+        g.Motion("jog:cadence=2.5");
         g.Run(2.5);
         std::size_t steps = 0;
         for (const engine::AudioPlay& p : g.Audio().plays()) {
@@ -92,14 +92,15 @@ TEST(WorldGrounds, TheBoardwalkShadesTheAvatarAndPutsOutTheSunRays) {
 TEST(WorldGrounds, TheAvatarGlidesOverTheIceAndGripsAgainBeyondIt) {
     Grounds g;
     g.StopAt(InArea(6, 0.0f, -80.0f));
-    g.Motion("jog:cadence=2.5,g=0.6");
+    g.Motion("jog:cadence=2.5");
     for (int i = 0; i < 300 && g.Probe().surfaceName != "Ice"; ++i) g.Run(1.0 / 60.0);
     ASSERT_EQ(g.Probe().surfaceName, "Ice");
     g.Run(2.0 / 60.0);  // the probe's zone check and the controller's next step
     EXPECT_TRUE(g.Body().forceDrive);
     EXPECT_FALSE(g.runner->get_component<engine::Animator>()->apply_root_motion());
 
-    // The player stops jogging on the ice: the avatar glides on at its pace.
+    // A little way onto the ice the player stops jogging: the avatar glides on at its pace.
+    g.Run(0.3);
     g.Motion("rest");
     const float z = g.runner->transform().position().z;
     g.Run(0.5);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -64,12 +65,14 @@ TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
     Game g;
     g.IntoEvent("EventsPanel", "Race");  // the area set-up, then 3 s to the intro
     ASSERT_TRUE(g.world.find(scenes::WorldNames::intro));
-    // The avatar on its start place, the four opponents beside it, facing north.
+    // The avatar on its start place, the four opponents in the lanes beside it and a little
+    // behind, facing north.
     const engine::Vec3 avatar = g.Find(SceneNames::runnerAvatarName).transform().position();
     for (int slot = 1; slot <= 4; ++slot) {
         const engine::Vec3 c = g.Find("Character " + std::to_string(slot)).transform().position();
         EXPECT_NEAR(c.z, avatar.z - 1.5f, 0.2f) << slot;
-        EXPECT_GT(c.x, avatar.x);
+        EXPECT_GT(std::fabs(c.x - avatar.x), 1.0f) << slot;
+        EXPECT_LT(std::fabs(c.x - avatar.x), 3.0f) << slot;
     }
     ASSERT_TRUE(g.Click(scenes::WorldNames::introStart));
     g.Run(6.0);
@@ -87,7 +90,7 @@ TEST(WorldScene, InFreeRoamJoggingMovesTheAvatar) {
     // The status display's bars: empty while the player stands still, filled while jogging.
     auto fill = [&](const char* bar) { return g.Find(bar).get_component<engine::Image>()->fill_amount(); };
     EXPECT_EQ(fill("Status speed bar"), 0.0f);
-    g.world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5,g=0.6").motion);
+    g.world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5").motion);
     g.Run(5.0);
     EXPECT_GT(runner.transform().position().z - start.z, 5.0f);
     EXPECT_GT(fill("Status speed bar"), 0.2f);

@@ -23,6 +23,19 @@ std::filesystem::path game_binary() {
 #endif
 }
 
+std::filesystem::path example(const std::string& name) {
+    const char* source = std::getenv("JOGTRAIL_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "examples" / name;
+}
+
+long number_before(const std::string& line, const std::string& word) {
+    const auto at = line.rfind(" " + word);
+    if (at == std::string::npos || at == 0) return -1;
+    const auto start = line.find_last_not_of("0123456789", at - 1) + 1;
+    if (start >= at) return -1;
+    return std::stol(line.substr(start, at - start));
+}
+
 ChildGame::ChildGame(const std::vector<std::string>& args, const std::filesystem::path& err_file)
     : err_file_(err_file) {
     const std::string binary = game_binary().string();

@@ -14,6 +14,11 @@ namespace testsupport {
 
 /// The jogtrail executable of this build.
 std::filesystem::path game_binary();
+/// An example script of the project (examples/NAME).
+std::filesystem::path example(const std::string& name);
+/// The whole number just before " `word`" in a transcript line ("2 rows", "85 steps"); -1 when
+/// there is none.
+long number_before(const std::string& line, const std::string& word);
 
 class ChildGame {
 public:

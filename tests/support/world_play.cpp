@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/gaze_command.h"
 #include "app/input_script.h"
 #include "app/motion_source.h"
 #include "engine/input/input.h"
@@ -30,6 +31,12 @@ void WorldPlay::Run(double seconds) {
 }
 
 bool WorldPlay::Click(const std::string& name) { return engine::click(world, name); }
+
+bool WorldPlay::Gaze(const std::string& name) {
+    const app::GazeAim aim = app::aim_at(world, name);
+    if (aim.head) world.input().device().set_head_orientation(*aim.head);
+    return aim.head.has_value();
+}
 
 void WorldPlay::Motion(std::string_view text) {
     const GeneratedMotionParse parsed = ParseGeneratedMotion(text);

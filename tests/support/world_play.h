@@ -28,7 +28,10 @@ public:
     void Run(double seconds);
     /// Clicks a control by its object's name; false when there is none to click.
     bool Click(const std::string& name);
-    /// The accelerometer plays a generated motion ("jog:cadence=2.5,g=0.6") from now on.
+    /// Turns the head so that the scene's pointer looks at the control of that name, as the
+    /// script's `gaze` does; false (and the head left as it is) when it cannot.
+    bool Gaze(const std::string& name);
+    /// The accelerometer plays a generated motion ("jog:cadence=2.5") from now on.
     void Motion(std::string_view text);
     /// The head turns to this orientation (degrees; a negative pitch looks up).
     void Head(float yaw, float pitch);

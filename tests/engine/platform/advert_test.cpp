@@ -139,6 +139,17 @@ TEST_F(LocalAdverts, DestroyedAndAbsentAdvertsAnswerNotLoadedAndIgnoreShow) {
     EXPECT_FALSE(keep.is_showing());
 }
 
+// The service goes away while its worker waits for a load still due: the wait ends cleanly
+// (under the sanitizers a wait on the cleared task's time is a use after free).
+TEST(LocalAdvertServiceShutDown, EndsWhileALoadIsStillDue) {
+    auto service = std::make_shared<LocalAdvertService>(LocalAdvertService::Settings{30.0, false, 30.0});
+    InterstitialAdvert advert = service->create_interstitial("local-test-unit");
+    advert.load();
+    std::this_thread::sleep_for(20ms);  // the worker is waiting now
+    service.reset();
+    EXPECT_FALSE(advert.is_loaded());
+}
+
 TEST(AdvertsService, StandsInLocallyUntilAnotherIsSet) {
     World world;
     auto& adverts = world.service<engine::Adverts>();

@@ -2,18 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/accel_trace.h"
 
 namespace {
 
 TEST(GeneratedMotion, MotionsFollowEachOtherAndTheLastOneEndsAtRest) {
     GeneratedMotion m;
-    m.Rest(2).Jog(4, 2.5, 0.6).Jump(2).Crouch();
+    m.Rest(2).Jog(4, 2.5, 1.0).Jump(2).Crouch();
     EXPECT_DOUBLE_EQ(m.Duration(), 2 + 4 + 2 * 1.5 + 2.5);
     EXPECT_DOUBLE_EQ(m.Magnitude(1.0), 1.0);
-    // A quarter stride into the jog the reading is at its top, three quarters in at its bottom.
-    EXPECT_NEAR(m.Magnitude(2.0 + 0.1), 1.65, 1e-9);
-    EXPECT_NEAR(m.Magnitude(2.0 + 0.3), 0.45, 1e-9);
+    // The first footfall lands as the jog starts: its impact peaks half-way through the foot's
+    // contact, the body is in the air a little after the middle of the step.
+    const double contact = GeneratedMotion::contactShare / 2.5;
+    EXPECT_NEAR(m.Magnitude(2.0 + contact / 2), GeneratedMotion::jogMean + 1.0, 0.08);
+    EXPECT_LT(m.Magnitude(2.0 + contact + (0.4 - contact) / 2), 0.3);
     // Each jump pushes, flies and lands, then rests until the next one.
     const double jumps = 6.0;
     EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.1), 2.5);
@@ -27,22 +31,70 @@ TEST(GeneratedMotion, MotionsFollowEachOtherAndTheLastOneEndsAtRest) {
     EXPECT_DOUBLE_EQ(m.Magnitude(crouch + 0.4), 1.6);
     EXPECT_DOUBLE_EQ(m.Magnitude(crouch + 1.5), 0.85);
     EXPECT_DOUBLE_EQ(m.Magnitude(100.0), 1.0);
-    EXPECT_EQ(m.sample(2.1), engine::Vec3(0.0f, -1.65f, 0.0f));
+    EXPECT_EQ(m.sample(1.0), engine::Vec3(0.0f, -1.0f, 0.0f));
+}
+
+TEST(GeneratedMotion, AJogLandsOncePerStepAndAveragesItsMean) {
+    // Over a minute: how many impacts rise through 1.5 g, the mean, the highest and lowest.
+    const struct {
+        double cadence;
+        GeneratedMotion::Effort effort;
+    } cases[] = {{1.5, GeneratedMotion::Effort::Light}, {2.5, GeneratedMotion::Effort::Steady},
+                 {3.5, GeneratedMotion::Effort::Hard}};
+    for (const auto& c : cases) {
+        GeneratedMotion m;
+        m.Jog(-1, c.cadence, c.effort);
+        int impacts = 0;
+        double sum = 0.0, lowest = 9.0, highest = 0.0, last = 1.0;
+        const int samples = 60000;
+        for (int i = 0; i < samples; ++i) {
+            const double reading = m.Magnitude(i * 0.001);
+            if (last < 1.5 && reading >= 1.5) ++impacts;
+            sum += reading;
+            lowest = std::min(lowest, reading);
+            highest = std::max(highest, reading);
+            last = reading;
+        }
+        SCOPED_TRACE(c.cadence);
+        EXPECT_NEAR(impacts, 60.0 * c.cadence, 1.0);
+        EXPECT_NEAR(sum / samples, GeneratedMotion::jogMean, 0.01);
+        const double impact = GeneratedMotion::Impact(c.effort, c.cadence);
+        EXPECT_NEAR(highest, GeneratedMotion::jogMean + impact, 0.1 * impact);
+        EXPECT_GE(lowest, 0.0);
+        EXPECT_LT(lowest, 0.5);
+    }
+}
+
+TEST(GeneratedMotion, AHarderEffortOrAQuickerCadenceLandsHarder) {
+    using E = GeneratedMotion::Effort;
+    for (double cadence : {1.5, 2.0, 2.5, 3.0, 3.5}) {
+        EXPECT_LT(GeneratedMotion::Impact(E::Light, cadence), GeneratedMotion::Impact(E::Steady, cadence));
+        EXPECT_LT(GeneratedMotion::Impact(E::Steady, cadence), GeneratedMotion::Impact(E::Hard, cadence));
+        for (E e : {E::Light, E::Steady, E::Hard})
+            EXPECT_LT(GeneratedMotion::Impact(e, cadence), GeneratedMotion::Impact(e, cadence + 0.5));
+    }
+    // A player's hardest landings stay under 2.5 g.
+    EXPECT_LT(GeneratedMotion::jogMean + GeneratedMotion::Impact(E::Hard, 3.5), 2.5);
 }
 
 TEST(GeneratedMotion, TextGivesTheSameMotionAsTheCalls) {
-    auto parsed = ParseGeneratedMotion("rest:for=2 + jog:cadence=2,g=0.3,mean=0.95,for=5 + jump:count=3,every=2 + crouch");
+    auto parsed = ParseGeneratedMotion(
+        "rest:for=2 + jog:cadence=2,g=0.3,mean=0.95,for=5 + jog:cadence=3,effort=hard,for=4 + jump:count=3,every=2 + "
+        "crouch");
     ASSERT_TRUE(parsed.motion) << parsed.error;
     GeneratedMotion expected;
-    expected.Rest(2).Jog(5, 2, 0.3, 0.95).Jump(3, 2).Crouch();
-    for (double t = 0; t < 20; t += 0.013)
+    expected.Rest(2).Jog(5, 2, 0.3, 0.95).Jog(4, 3, GeneratedMotion::Effort::Hard).Jump(3, 2).Crouch();
+    for (double t = 0; t < 25; t += 0.013)
         ASSERT_DOUBLE_EQ(parsed.motion->Magnitude(t), expected.Magnitude(t)) << t;
 
-    // Without 'for' the last jog goes on for ever, with the defaults for what is not said.
-    auto endless = ParseGeneratedMotion("jog:cadence=2.5,g=0.6");
+    // Without 'for' the last jog goes on for ever, with the defaults for what is not said: a
+    // steady effort at 2.5 steps a second.
+    auto endless = ParseGeneratedMotion("jog");
     ASSERT_TRUE(endless.motion) << endless.error;
     EXPECT_LT(endless.motion->Duration(), 0);
-    EXPECT_NEAR(endless.motion->Magnitude(1000.1), 1.05 + 0.6, 1e-6);
+    GeneratedMotion steady;
+    steady.Jog(-1, 2.5, GeneratedMotion::Effort::Steady);
+    for (double t = 0; t < 5; t += 0.017) ASSERT_DOUBLE_EQ(endless.motion->Magnitude(t), steady.Magnitude(t)) << t;
     EXPECT_TRUE(ParseGeneratedMotion(" jump ").motion);
 }
 
@@ -60,6 +112,7 @@ TEST(GeneratedMotion, TextThatIsNoMotionSaysWhy) {
         {"jog:cadence=2.5x", "is no number"},
         {"jog:cadence=0", "cadence of 'jog' must be above 0"},
         {"jog:g=-1", "the g of 'jog' must be from 0 to 1000"},
+        {"jog:effort=fast", "light, steady or hard, not 'fast'"},
         {"rest:for=-2", "the 'for' of 'rest' must be from 0 to 10000000"},
         // Beyond these the readings would stop being numbers (a float past its range, a sine of
         // infinity) or a motion would outlast any game.
@@ -84,7 +137,7 @@ TEST(GeneratedMotion, TextThatIsNoMotionSaysWhy) {
 
 TEST(GeneratedMotion, WrittenAsATraceItReadsBackTheSame) {
     GeneratedMotion m;
-    m.Rest(1).Jog(2, 2.5, 0.6).Jump();
+    m.Rest(1).Jog(2, 2.5, GeneratedMotion::Effort::Steady).Jump();
     auto trace = engine::AccelTrace::parse(m.ToCsv(4.0, 0.02), "generated");
     ASSERT_TRUE(trace.ok()) << trace.error().message();
     for (int i = 0; i <= 200; ++i) {

@@ -130,7 +130,7 @@ struct BirdFixture {
 TEST(BirdFlight, EachRiseOfTheBodySignalFlapsOnceInTheBirdModes) {
     for (int mode : {GameMode::RingFlight, GameMode::RingFlightB, GameMode::FreeFlight}) {
         BirdFixture f(mode);
-        f.motion->Rest(2).Jog(10, 2.5, 0.6).Rest(-1);
+        f.motion->Rest(2).Jog(10, 2.5, GeneratedMotion::Effort::Steady).Rest(-1);
         f.Run(2.0);
         f.body->ResetMoves();
         const int before = f.Flaps();

@@ -16,14 +16,17 @@ using N = AvatarAnimatorNames;
 // --- Jogging ---------------------------------------------------------------------------------
 
 // 25 strides at 2.5 a second, after a rest in free roam; the event modes start at 2 s.
+// `impact` is how hard each footfall lands (a steady jog's unless said).
 struct JogRun {
     int steps = 0;
     int cadenceCount = 0;
     float topSpeed = 0.0f;
 };
 
-JogRun Jog(int mode, double strength, BodyFixture& f) {
-    f.motion->Rest(3).Jog(10, 2.5, strength).Rest(-1);
+const double kSteady = GeneratedMotion::Impact(GeneratedMotion::Effort::Steady, 2.5);
+
+JogRun Jog(int mode, BodyFixture& f, double impact = kSteady) {
+    f.motion->Rest(3).Jog(10, 2.5, impact).Rest(-1);
     f.RunUntil(2.0);
     if (mode != GameMode::FreeRoam) f.StartEvent(mode);
     f.RunUntil(3.0);
@@ -54,7 +57,7 @@ TEST(BodyMotion, JoggingCountsTwoHalfStepsPerStrideInTheRunningModesAndOneInTheP
     };
     for (const auto& c : cases) {
         BodyFixture f;
-        const JogRun run = Jog(c.mode, 0.6, f);
+        const JogRun run = Jog(c.mode, f);
         EXPECT_EQ(run.steps, c.steps) << "mode " << c.mode;
         EXPECT_GT(run.topSpeed, 0.0f) << "mode " << c.mode;
         EXPECT_EQ(f.body->repCount, 0) << "mode " << c.mode;
@@ -64,7 +67,7 @@ TEST(BodyMotion, JoggingCountsTwoHalfStepsPerStrideInTheRunningModesAndOneInTheP
 TEST(BodyMotion, AWeakJogCountsNothing) {
     for (int mode : {GameMode::FreeRoam, GameMode::Race, GameMode::ObstacleRace, GameMode::PendulumChallenge}) {
         BodyFixture f;
-        const JogRun run = Jog(mode, 0.2, f);
+        const JogRun run = Jog(mode, f, 0.2);
         EXPECT_EQ(run.steps, 0) << "mode " << mode;
         EXPECT_EQ(run.topSpeed, 0.0f) << "mode " << mode;
     }
@@ -72,11 +75,19 @@ TEST(BodyMotion, AWeakJogCountsNothing) {
 
 TEST(BodyMotion, TheSpeedRisesWhileAHalfIsLatchedAndTheAnimatorGetsAHundredth) {
     BodyFixture f;
-    f.motion->Rest(3).Jog(10, 2.5, 0.6).Rest(-1);
-    f.RunUntil(8.0);
-    EXPECT_GT(f.body->speed, 0.8f * f.body->maxSpeed);
-    EXPECT_LE(f.body->speed, f.body->maxSpeed);
-    EXPECT_FLOAT_EQ(f.anim->get_float(N::speedParam), f.body->speed / 100.0f);
+    f.motion->Rest(3).Jog(10, 2.5, kSteady).Rest(-1);
+    f.RunUntil(7.0);
+    // Between the halves it sinks, with the next half it is back at the top: over a second a
+    // steady jog keeps it near the top.
+    float sum = 0.0f, top = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        f.Run(BodyFixture::frame);
+        sum += f.body->speed;
+        top = std::max(top, f.body->speed);
+        EXPECT_FLOAT_EQ(f.anim->get_float(N::speedParam), f.body->speed / 100.0f);
+    }
+    EXPECT_GT(sum / 50.0f, 0.8f * f.body->maxSpeed);
+    EXPECT_FLOAT_EQ(top, f.body->maxSpeed);
     // Without steps it falls at the deceleration rate.
     f.RunUntil(14.0);
     const float at14 = f.body->speed;
@@ -87,7 +98,7 @@ TEST(BodyMotion, TheSpeedRisesWhileAHalfIsLatchedAndTheAnimatorGetsAHundredth) {
 
 TEST(BodyMotion, ARecordedTraceOfAMotionCountsWhatTheMotionItselfCounts) {
     GeneratedMotion session;
-    session.Rest(2).Jog(6, 2.5, 0.6).Jump(2).Jog(4, 2.0, 0.5).Rest(2);
+    session.Rest(2).Jog(6, 2.5, kSteady).Jump(2).Jog(4, 2.0, GeneratedMotion::Effort::Light).Rest(2);
     auto trace = engine::AccelTrace::parse(session.ToCsv(18.0, 0.01), "session.csv");
     ASSERT_TRUE(trace.ok()) << trace.error().message();
 
@@ -148,7 +159,7 @@ TEST(BodyMotion, CalibrationFromTheMoveSensitivity) {
 
 TEST(BodyMotion, WithoutThresholdsFromTheSceneOrACalibrationNoStepIsSeen) {
     BodyFixture f(false);
-    const JogRun run = Jog(GameMode::FreeRoam, 0.6, f);
+    const JogRun run = Jog(GameMode::FreeRoam, f);
     EXPECT_EQ(run.steps, 0);
 }
 
@@ -156,7 +167,7 @@ TEST(BodyMotion, ANegativeSensitivityStillLetsTheBodyRun) {
     for (float sensitivity : {-10.0f, -20.0f}) {
         BodyFixture f(false);
         f.body->sensitivity = sensitivity;
-        const JogRun run = Jog(GameMode::FreeRoam, 0.6, f);
+        const JogRun run = Jog(GameMode::FreeRoam, f);
         // The narrower windows may miss a half now and then, but never switch running off.
         EXPECT_GE(run.steps, 45) << sensitivity;
     }
@@ -389,7 +400,10 @@ TEST(BodyMotion, TheSitupIdleObjectShowsWhileNoEventRuns) {
 
 TEST(BodyMotion, TheRunButtonRaisesTheSpeedWhileHeldAndItFallsAfterTheRelease) {
     BodyFixture f;
-    f.body->maxSpeed = 6.0f;  // the construction values: the rates are 2.4 and −1 per second
+    // The construction values: the rates are 2.4 and −1 per second.
+    f.body->maxSpeed = 6.0f;
+    f.body->accelerationTime = 2.5f;
+    f.body->decelerationTime = 6.0f;
     f.motion->Rest(-1);
     f.Run(4.0);
     ASSERT_FLOAT_EQ(f.body->speed, 0.0f);
@@ -495,9 +509,9 @@ TEST(BodyMotion, OnIceTheBodyIsPushedForwardWhileItIsSlowerThanTwelve) {
     f.rb->set_velocity(engine::Vec3(0.0f));
     f.Run(BodyFixture::frame);
     EXPECT_FALSE(f.anim->apply_root_motion());
-    // A force of speed × step time along the avatar's forward, for one step, on mass 1.
-    const float speed = f.body->speed;
-    EXPECT_NEAR(f.rb->velocity().z, speed * 0.02f * 0.02f, 1e-3);
+    // A force of the step's speed × step time along the avatar's forward, for one step, on
+    // mass 1; the speed model runs after it.
+    EXPECT_NEAR(f.rb->velocity().z, 100.0f * 0.02f * 0.02f, 1e-3);
     f.rb->set_velocity({0.0f, 0.0f, 12.0f});
     f.Run(BodyFixture::frame);
     EXPECT_NEAR(f.rb->velocity().z, 12.0f, 1e-4);
@@ -627,7 +641,7 @@ namespace {
 TEST(BodyMotion, TheAvatarsAnimatorKnowsEveryNameThatTheGameUsesInEveryMode) {
     for (int mode = GameMode::FreeRoam; mode < GameMode::count; ++mode) {
         BodyFixture f;
-        f.motion->Rest(2).Jog(3, 2.5, 0.6).Jump(2).Crouch(2).Rest(-1);
+        f.motion->Rest(2).Jog(3, 2.5, kSteady).Jump(2).Crouch(2).Rest(-1);
         f.RunUntil(1.5);
         f.StartEvent(mode);
         f.hud->transform().set_local_rotation(engine::euler(-80.0f, 0.0f, 0.0f));

@@ -8,18 +8,19 @@
 namespace coursetest {
 namespace {
 
-// Runners standing still whose progress is set by hand: the bonus decides, all else is equal.
+// Runners standing still whose gates passed are set by hand: the gates decide, all else is
+// equal.
 struct Standings : CourseScene {
     Object* manager = nullptr;
     std::vector<Object*> runners;  // entry 0 is the avatar
 
-    explicit Standings(const std::vector<float>& bonuses) : CourseScene(4) {
-        for (std::size_t i = 0; i < bonuses.size(); ++i) {
+    explicit Standings(const std::vector<int>& gates) : CourseScene(4) {
+        for (std::size_t i = 0; i < gates.size(); ++i) {
             Object& o = i == 0 ? *runner : Make("Opponent" + std::to_string(i));
             if (i > 0) o.set_tag(std::string(SceneNames::racerTag));
             o.add<RaceRunner>([&](RaceRunner& r) {
                 r.set_enabled(false);
-                r.bonusProgress = bonuses[i];
+                r.gatesPassed = gates[i];
             });
             runners.push_back(&o);
         }
@@ -34,7 +35,7 @@ struct Standings : CourseScene {
     }
     RaceRanking& race() { return *manager->get_component<RaceRanking>(); }
     DuelRanking& duel() { return *manager->get_component<DuelRanking>(); }
-    void SetBonus(std::size_t i, float bonus) { CourseScene::RunnerOf(*runners[i]).bonusProgress = bonus; }
+    void SetGates(std::size_t i, int gates) { CourseScene::RunnerOf(*runners[i]).gatesPassed = gates; }
 };
 
 TEST(RaceRanking, TheAvatarsPlaceIsOnePlusTheRunnersAheadOfIt) {
@@ -54,7 +55,7 @@ TEST(RaceRanking, RanksFirstAfterATenthOfASecondThenEveryFifth) {
     EXPECT_EQ(s.race().playerPlace, 4);
     s.Frames(1);  // 0.1 s
     EXPECT_EQ(s.race().playerPlace, 2);
-    s.SetBonus(0, 10);
+    s.SetGates(0, 10);
     s.Frames(9);  // 0.28 s
     EXPECT_EQ(s.race().playerPlace, 2);
     s.Frames(1);  // 0.3 s
@@ -68,7 +69,7 @@ TEST(RaceRanking, OneStopEndsEverySchedule) {
     s.Frames(10);
     EXPECT_EQ(s.race().playerPlace, 2);
     s.race().Stoprace();
-    s.SetBonus(0, 10);
+    s.SetGates(0, 10);
     s.Seconds(1.0);
     EXPECT_EQ(s.race().playerPlace, 2);
 }
@@ -78,9 +79,64 @@ TEST(DuelRanking, OnlyTheFirstTwoCanHoldTheAvatarsPlace) {
     s.duel().playerPlace = 1;
     s.duel().ManualUpdate();
     EXPECT_EQ(s.duel().playerPlace, 1);  // third: kept as it was
-    s.SetBonus(0, 6);
+    s.SetGates(0, 6);
     s.duel().ManualUpdate();
     EXPECT_EQ(s.duel().playerPlace, 2);
+}
+
+TEST(RaceRanking, RunnersRankByLapsThenGatesThenTheWaySinceTheirLastGate) {
+    // Gates 10 m apart along the x axis; the avatar is entry 0 of each row, the opponent entry 1.
+    CourseScene s(4);
+    s.Route("Line", {{0, 0, 0}, {30, 0, 0}});
+    s.Gates({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
+    struct Runner {
+        float laps;
+        int gates;
+        float x;
+    };
+    const struct {
+        Runner avatar, other;
+        int place;
+    } cases[] = {
+        {{1, 0, -5}, {0, 3, 25}, 1},   // a lap more outweighs any gates
+        {{0, 2, 10.5f}, {0, 1, 19}, 1},  // a gate more outweighs a long way since the last one
+        {{0, 1, 4}, {0, 1, 6}, 2},     // the same gates: the further past the last one leads
+        {{0, 0, -2}, {0, 0, -8}, 1},   // before the first gate: the nearer to it leads
+        {{2, 1, 13}, {2, 1, 13.5f}, 2},
+    };
+    RaceRunner& avatar = s.AvatarRunner();
+    for (const auto& c : cases) {
+        // Standing at its place, not running: its runner is on but its run animation is not.
+        Object& other = s.Racer("Opponent", Vec3(c.other.x, 0.0f, 0.0f));
+        CourseScene::RunnerOf(other).set_enabled(true);
+        s.runner->transform().set_position(Vec3(c.avatar.x, 0.0f, 0.0f));
+        const std::pair<RaceRunner*, const Runner*> runners[] = {{&avatar, &c.avatar},
+                                                                 {&CourseScene::RunnerOf(other), &c.other}};
+        for (auto [r, set] : runners) {
+            r->lapsDone = set->laps;
+            r->gatesPassed = r->nextGateIndex = set->gates;
+        }
+        RaceRanking& ranking = s.Make("Ranking").add<RaceRanking>(
+            [&](RaceRanking& r) { r.runnerObjects = {ObjectRef(&other), ObjectRef(s.runner)}; });
+        ranking.ManualUpdate();
+        EXPECT_EQ(ranking.playerPlace, c.place) << c.avatar.laps << " " << c.avatar.gates << " " << c.avatar.x;
+    }
+}
+
+TEST(RaceRanking, TheAvatarsPlaceStandsOnceItsEventHasEnded) {
+    Standings s({5, 3, 9});
+    EventController& events = *s.runner->get_component<EventController>();
+    events.eventRunning = true;
+    s.race().Startrace();
+    s.Frames(5);
+    EXPECT_EQ(s.race().playerPlace, 2);
+    events.eventRunning = false;  // the avatar's finish
+    s.SetGates(1, 12);
+    s.Frames(10);
+    EXPECT_EQ(s.race().playerPlace, 2);
+    events.eventRunning = true;  // the next lap of a checkpoint race runs
+    s.Frames(10);
+    EXPECT_EQ(s.race().playerPlace, 3);
 }
 
 TEST(RaceRanking, ARunnerWithoutItsRunnerEndsTheRankingWithTheListAsItWas) {

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "game/data/level_data_tables.h"
+#include "game/menus/advert_scheduler.h"
+#include "game/results/event_result_board.h"
+#include "game/results/result_rules.h"
+#include "game/results/result_texts.h"
+#include "game/state/event_controller.h"
+#include "game/state/game_mode.h"
+#include "game/state/game_state.h"
+#include "scenes/stages.h"
+#include "scenes/world/world_scene.h"
+#include "tests/support/world_play.h"
+
+// Every event the menu offers, in every area and stage at the first difficulty, played from the
+// menu with the motion that suits it: a good run reaches its results board in time and wins,
+// then wins again after "Again" and in the event "Next event" leads to; standing still loses.
+// Each case is a fresh game with a fresh store.
+
+namespace {
+
+using N = scenes::WorldNames;
+
+// --- The motions ------------------------------------------------------------------------------
+
+/// How a player does a mode: a generated motion (the head steering where the course leads), or
+/// sit-ups by the head's pitch.
+struct PlayerMotion {
+    const char* motion;  // nullptr: sit-ups by the head
+    bool steer = false;
+};
+
+constexpr PlayerMotion kJog{"jog:cadence=2.5", true};
+constexpr PlayerMotion kFlap{"jog:cadence=2.0", true};
+constexpr PlayerMotion kSitups{nullptr};
+
+/// The motion table: what a good run of each mode does. Retune here.
+PlayerMotion GoodMotion(int mode) {
+    switch (mode) {
+        case GameMode::JumpDuel:
+        case GameMode::JumpDuelB: return {"jump:count=80,every=1.1"};
+        case GameMode::CrouchDuel:
+        case GameMode::CrouchDuelB: return {"crouch:count=40,every=1.8"};
+        case GameMode::SitupDuel: return kSitups;
+        case GameMode::RingFlight: return kFlap;
+        default: return kJog;
+    }
+}
+
+/// Game seconds a run of `mode` in `area` may take from its start to its results board: the
+/// count-down runs their time limit with every bonus, the count-up runs a cap of their own.
+double TimeAllowed(int mode, int area) {
+    switch (mode) {
+        case GameMode::RingFlight: return 10 + 8 * 3 + 8;
+        case GameMode::PlatformStages:
+        case GameMode::PlatformChallenge: return 30 + 4 * 5 + 8;
+        case GameMode::PendulumChallenge: return 40 + 4 * 5 + 8;
+        case GameMode::PyramidCourse: return 60;
+        default: break;
+    }
+    if (mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel) return 10 + 5 * area + 8;
+    // The races: a good run is in by the last trophy's time; standing still in a checkpoint race,
+    // the rival's finish at its slowest pace comes well after that.
+    const double lastTrophy = LevelDataTables::SheetThreshold(0, 3, mode, area);
+    const bool checkpoint = mode == GameMode::CheckpointRace || mode == GameMode::CheckpointRaceReversed;
+    return checkpoint ? 2.2 * lastTrophy : lastTrophy + 10;
+}
+
+/// Runs whose clock counts up end only when they are finished: standing still, they never are.
+bool CountsUp(int mode) {
+    return mode == GameMode::ObstacleRace || mode == GameMode::Race || mode == GameMode::ObstacleRaceReversed ||
+           mode == GameMode::RaceReversed || mode == GameMode::PyramidCourse;
+}
+
+// --- The cases --------------------------------------------------------------------------------
+
+struct Case {
+    int mode, area, stage;
+    std::string panel, choice;
+    int steps;  // presses of the menu's Next before playing
+    bool hasNext;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.panel << " " << c.choice << ", area " << c.area << ", stage " << c.stage;
+}
+
+std::vector<Case> MenuEvents() {
+    std::vector<Case> cases;
+    const std::pair<int, const char*> events[] = {
+        {3, "Obstacle race"}, {4, "Race"},        {5, "Checkpoint race"}, {6, "Jump duel"},
+        {7, "Crouch duel"},   {8, "Crouch duel B"}, {9, "Jump duel B"},   {10, "Sit-up duel"},
+        {19, "Obstacle race reversed"}, {20, "Race reversed"}, {21, "Checkpoint race reversed"},
+    };
+    for (const auto& [mode, name] : events)
+        for (int area = 0; area < 10; ++area) cases.push_back({mode, area, 0, "EventsPanel", name, area, area < 9});
+    for (int area = 0; area < 10; ++area)
+        cases.push_back({GameMode::RingFlight, area, 0, "RingFlightPanel", "", area, area < 9});
+    for (int stage = 0; stage < scenes::kStageCounts[0]; ++stage)
+        cases.push_back({GameMode::PlatformStages, 1, stage, "ChallengesPanel", "Platform stages", stage,
+                         stage + 1 < scenes::kStageCounts[0]});
+    cases.push_back({GameMode::PlatformChallenge, 6, 0, "ChallengesPanel", "Platform challenge", 0, false});
+    cases.push_back({GameMode::PyramidCourse, 4, 0, "ChallengesPanel", "Pyramid course", 0, false});
+    cases.push_back({GameMode::PendulumChallenge, 2, 0, "ChallengesPanel", "Pendulum challenge", 0, false});
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    const Case& c = info.param;
+    return "mode" + std::to_string(c.mode) + "_area" + std::to_string(c.area) + "_stage" + std::to_string(c.stage);
+}
+
+// --- Playing ----------------------------------------------------------------------------------
+
+/// What the results board shows of a run, as a player reads it.
+struct Board {
+    std::string title;
+    std::string value;  // the board's second value: the race time, the rival's score, the time left
+};
+
+struct Game : testsupport::WorldPlay {
+    /// The board once it is up within `seconds`, else nothing.
+    std::optional<Board> PlayToTheBoard(const PlayerMotion& m, double seconds) {
+        Steer(m.steer);
+        StartFromIntro();
+        if (!Playing().eventRunning) return std::nullopt;
+        if (m.motion) Motion(m.motion);
+        bool down = false;
+        for (double t = 0; t < seconds && !Shown(N::resultBoard); t += 0.6) {
+            if (!m.motion) Head(0.0f, (down = !down) ? -80.0f : 0.0f);
+            // The break of a long run: the player takes it and goes on.
+            if (Shown(N::pausePanel)) Click(N::pauseResume);
+            Run(0.6);
+        }
+        Motion("rest");
+        Head(0.0f, 0.0f);
+        Steer(false);
+        if (!Shown(N::resultBoard)) return std::nullopt;
+        Run(1.0);  // the board judges 0.9 s after the end
+        return Board{Text(N::boardTitle), Text(N::boardSecondValue)};
+    }
+    std::string Text(const char* name) { return world.find(name)->get_component<engine::Text>()->text(); }
+
+    /// A good run's board: won; a race may also be lost on a time that earns a trophy tier, as
+    /// its opponents run about as fast as a good runner.
+    bool Good(const std::optional<Board>& b) {
+        if (!b) return false;
+        if (b->title == ResultTexts::winTitle) return true;
+        const int mode = State().gameMode;
+        if (ResultRules::GroupOf(mode) != ResultRules::Group::Race) return false;
+        const LevelDataTables& t = *world.find_object_of_type<LevelDataTables>();
+        const int area = State().area;
+        const ResultRules::TierTest test{t.Threshold(0, 1, mode, area), t.Threshold(0, 2, mode, area),
+                                         t.Threshold(0, 3, mode, area)};
+        return ResultRules::Tier(true, Seconds(b->value), test) > 0;
+    }
+    static float Seconds(const std::string& mmss) {
+        return static_cast<float>(std::stoi(mmss.substr(0, 2)) * 60) + std::stof(mmss.substr(3));
+    }
+    /// After "Again" or "Next event": the intro of the event laid out anew.
+    bool ToTheIntro() {
+        for (int i = 0; i < 100 && !Shown(N::intro); ++i) Run(0.1);
+        return Shown(N::intro);
+    }
+};
+
+class EventMatrix : public testing::TestWithParam<Case> {};
+
+TEST_P(EventMatrix, AGoodRunWinsAgainAndInTheNextEventAndStandingStillLoses) {
+    const Case& c = GetParam();
+    const PlayerMotion good = GoodMotion(c.mode);
+    const double allowed = TimeAllowed(c.mode, c.area);
+    {
+        Game g;
+        g.IntoEvent(c.panel, c.choice, c.steps);
+        ASSERT_EQ(g.State().gameMode, c.mode);
+        ASSERT_EQ(g.State().area, c.area);
+        ASSERT_EQ(g.State().stage, c.stage);
+        EXPECT_TRUE(g.Good(g.PlayToTheBoard(good, allowed)));
+
+        ASSERT_TRUE(g.Click(N::boardRestart));
+        ASSERT_TRUE(g.ToTheIntro());
+        EXPECT_TRUE(g.Good(g.PlayToTheBoard(good, allowed))) << "again";
+
+        ASSERT_EQ(g.Shown(N::boardNext), c.hasNext);
+        if (c.hasNext) {
+            ASSERT_TRUE(g.Click(N::boardNext));
+            ASSERT_TRUE(g.ToTheIntro());
+            EXPECT_EQ(g.State().gameMode, c.mode);
+            EXPECT_EQ(g.State().area + g.State().stage, c.area + c.stage + 1);
+            EXPECT_TRUE(g.Good(g.PlayToTheBoard(good, TimeAllowed(c.mode, g.State().area)))) << "next event";
+        }
+        EXPECT_EQ(g.Problems(), 0u);
+    }
+    {
+        Game g;
+        g.IntoEvent(c.panel, c.choice, c.steps);
+        const auto standingStill = g.PlayToTheBoard(PlayerMotion{"rest"}, allowed);
+        if (CountsUp(c.mode)) {
+            EXPECT_FALSE(standingStill) << "never finished";
+        } else {
+            ASSERT_TRUE(standingStill);
+            EXPECT_EQ(standingStill->title, ResultTexts::loseTitle);
+        }
+        EXPECT_EQ(g.Problems(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheMenu, EventMatrix, testing::ValuesIn(MenuEvents()), CaseName);
+
+// The two events the menu offers that have no end of their own today: the jump-and-duck course
+// ends when a turning bar meets the player, free flight when the player leaves it. Both run from
+// the menu, and the break's pause leaves them.
+TEST(EventMatrixWithoutAnEnd, TheJumpAndDuckCourseAndFreeFlightRunAndTheBreakLeavesThem) {
+    for (const bool flight : {false, true}) {
+        SCOPED_TRACE(flight ? "free flight" : "jump and duck");
+        Game g;
+        if (flight) {
+            g.ToMenu();
+            ASSERT_TRUE(g.Click("MainPanel: Free roam"));
+            g.Run(1.2);
+            ASSERT_TRUE(g.Click("FreeRoamPanel: Fly freely"));
+            g.Run(3.0);
+            ASSERT_EQ(g.State().gameMode, GameMode::FreeFlight);
+            g.Motion("jog:cadence=2.0");
+        } else {
+            g.IntoEvent("ChallengesPanel", "Jump and duck course");
+            ASSERT_EQ(g.State().gameMode, GameMode::JumpDuckCourse);
+            g.StartFromIntro();
+            ASSERT_TRUE(g.Playing().eventRunning);
+            g.Motion("jump:count=20,every=1.5");
+        }
+        g.Run(30.0);
+        EXPECT_FALSE(g.Shown(N::resultBoard));
+        EXPECT_GT(g.Playing().elapsedTime, 25.0f);
+        g.world.find("GameManager")->get_component<AdvertScheduler>()->advertTimer = 0.1f;
+        g.Run(0.5);
+        ASSERT_TRUE(g.Click(N::pauseExit));
+        g.Run(1.5);
+        EXPECT_EQ(g.State().gameMode, GameMode::FreeRoam);
+        EXPECT_EQ(g.Problems(), 0u);
+    }
+}
+
+}  // namespace

@@ -14,7 +14,6 @@
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
-#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -181,15 +180,10 @@ engine::MaterialRef Mat(WorldBuild& b, const std::string& name, std::string_view
     return engine::Material::make(shader.empty() ? nullptr : shaders.find(shader), name);
 }
 
-/// A world-space control a player presses by gaze: its caption, and a box on the interface layer
-/// that the gaze finds.
+/// A world-space control with its caption; the views make it one the gaze presses.
 engine::Button& WorldControl(WorldBuild& b, const std::string& name, engine::Object& parent, Vec3 at,
                              const std::string& caption) {
     engine::Object& o = Make(b.world, name, &parent, at);
-    o.set_layer(engine::Layers::kInterface);
-    auto& box = o.add<engine::BoxCollider>();
-    box.set_size({1.2f, 0.5f, 0.2f});
-    box.set_trigger(true);
     WorldLabel(b.world, name + " caption", o, caption);
     return o.add<engine::Button>();
 }

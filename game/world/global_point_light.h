@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/math/types.h"
-#include "game/world/global_light.h"
+#include "game/world/banded_light.h"
 #include "game/world/light_bands.h"
 
-class GlobalPointLight : public GlobalLight<GlobalPointLight> {
+class GlobalPointLight : public BandedLight<GlobalPointLight> {
 public:
     static constexpr std::string_view countName = "global_point_light_count";
     static constexpr std::string_view matricesName = "global_point_light_matrices";
@@ -19,12 +19,6 @@ public:
 
     /// Radius of the light in world units.
     float range = 1.0f;
-    /// Three distance bands as fractions of the radius (x, y, z; w 0).
-    engine::Vec4 lightingDistances{0.5f, 0.7f, 1.0f, 0.0f};
-    /// The intensity of each band (x, y, z; w 0).
-    engine::Vec4 colorIntensities{1.0f, 0.5f, 0.25f, 0.0f};
-    /// A switch handed to the shaders as 1 or 0.
-    bool shaderFlag = false;
 
     /// The kind's arrays, one entry per slot, made at the kind's first use in a world.
     struct Arrays : LightBandArrays {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "game/world/global_light.h"
+#include "game/world/banded_light.h"
 #include "game/world/light_bands.h"
 
-class GlobalSpotLight : public GlobalLight<GlobalSpotLight> {
+class GlobalSpotLight : public BandedLight<GlobalSpotLight> {
 public:
     static constexpr std::string_view countName = "global_spot_light_count";
     static constexpr std::string_view matricesName = "global_spot_light_matrices";
@@ -26,10 +26,6 @@ public:
     float size = 2.0f;
     /// Length of the lit volume along the forward axis.
     float length = 4.0f;
-    /// Three distance bands as fractions of `size` (x, y, z; w 0).
-    engine::Vec4 lightingDistances{0.5f, 0.7f, 1.0f, 0.0f};
-    engine::Vec4 colorIntensities{1.0f, 0.5f, 0.25f, 0.0f};
-    bool shaderFlag = false;
 
     /// The kind's arrays, one entry per slot, made at the kind's first use in a world.
     struct Arrays : LightBandArrays {

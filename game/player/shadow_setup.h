@@ -37,7 +37,7 @@ public:
 
     /// The nineteen layer names of the masks, L1 to L19.
     static constexpr std::array<std::string_view, 19> layerNames = {
-        "Interface", "Water",  "Avatar",   "Racer", "Character", "Pickup", "Foliage", "ShadowCaster", "Prop",   "Bird",
+        "Interface", "Water",  "Avatar",   "Racer", "Character", "Pickup", "Foliage", "Caster", "Prop",   "Bird",
         "Ground",    "Path",   "Building", "Rock",  "Tree",      "Fence",  "Bridge",  "Sign",         "Terrain"};
 
     /// The daylight set-up: a weather roll, the birds shown or hidden, the first angles.

@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view shadowTexturePrefix = "global_shadow_texture_";
     static constexpr std::string_view shadowPreviewObjectName = "Shadow map preview";
     static constexpr std::string_view shadowDepthShaderName = "Shadow/Depth";
-    static constexpr std::string_view shadowReplacementTag = "ShadowCaster";
+    static constexpr std::string_view shadowReplacementTag = "DepthCaster";
     static constexpr std::string_view shadowPreviewShaderName = "Shadow/Preview";
     static constexpr std::string_view depthShaderMissingMessage = "shadow camera: no depth shader named ";
     static constexpr std::string_view depthFormatUnsupportedMessage =

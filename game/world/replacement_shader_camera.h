@@ -12,8 +12,9 @@ class ReplacementShaderCamera : public engine::Component {
 public:
     engine::ShaderRef replacementShader;
 
-    /// The sub-shaders of the replacement shader that stand in for a material's.
-    static constexpr std::string_view replacementTag = "RenderType";
+    /// The tag that picks the sub-shaders of the replacement shader drawn in place of each
+    /// material's own.
+    static constexpr std::string_view replacementTag = "ShadedAs";
 
     void on_enable() override;
     void on_disable() override;

@@ -2,10 +2,13 @@
 
 #include "scenes/menu_views.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/math/functions.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -13,6 +16,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/vertical_layout.h"
 #include "game/input/depth_texture_enabler.h"
@@ -34,13 +38,10 @@ namespace scenes {
 
 namespace {
 
-/// The head stands here; the canvas 6 m ahead, a centimetre per canvas unit, so that a level
-/// gaze meets the panels' title row and no control is pressed before the player looks for it.
-constexpr engine::Vec3 kHead{0.0f, 1.6f, 0.0f};
-constexpr engine::Vec2 kCanvasSize{1280.0f, 720.0f};
-constexpr float kMetresPerUnit = 0.01f;
+/// A level gaze meets the panels' title row.
 constexpr float kTitleRow = 250.0f;
-constexpr float kCanvasAhead = 6.0f;
+/// The canvas's size in its own units, which each panel's plate covers.
+constexpr engine::Vec2 kCanvasSize{1280.0f, 720.0f};
 
 /// The controls column stands right of the options, rows this far apart.
 constexpr float kColumn = 450.0f;
@@ -56,12 +57,7 @@ InputManager& LookInputMap(engine::World& world, engine::Object& holder, engine:
                            const std::string& prefix, engine::Vec2 axisAt, engine::Vec2 sensitivityAt) {
     auto& axis = Label(world, prefix + "Look axis value", labels, "", axisAt, {120.0f, 20.0f});
     auto& sense = Label(world, prefix + "Look sensitivity value", labels, "", sensitivityAt, {120.0f, 20.0f});
-    return holder.add<InputManager>([&](InputManager& m) {
-        m.lookAxisNames = LookAxisNames();
-        m.axisLabel = axis;
-        m.sensitivityLabel = sense;
-        m.labelColor = {255, 255, 255, 255};
-    });
+    return AddInputMap(holder, axis, sense);
 }
 
 /// A row of a caption and two small buttons either side of a value.
@@ -107,6 +103,34 @@ engine::Object& KeyRows(engine::World& world, engine::Object& holderOfMenu, engi
         k.rowParent = rows;
     });
     return holder;
+}
+
+/// A few lines of help, one at a time, scrolled by looking at the arrows beside them: the gaze
+/// pointer moves the scroll bar on while the look rests on an arrow.
+void HelpLines(engine::World& world, engine::Object& panel, const std::string& prefix, float y, GazePointer& gaze) {
+    static const std::vector<std::string> lines = {
+        "Look at a control and hold your gaze on it to press it",
+        "Jog in place to run, jump to leap, crouch to duck",
+        "Turn your head to look around; the turn keys turn the view too",
+        "Recentre the view when straight ahead has drifted",
+        "To change a key, press its row's Change, then the new key",
+    };
+    Label(world, prefix + "Help", panel, "Help", {kColumn, y}, {200.0f, 20.0f});
+    engine::Text& line = Label(world, prefix + "Help line", panel, lines.front(), {kColumn, y - kStep}, {320.0f, 20.0f});
+    engine::Object& o = world.create(prefix + "Help scroll", &panel);
+    auto& rect = o.add<engine::RectTransform>();
+    rect.set_size_delta({120.0f, 12.0f});
+    rect.set_anchored_position({kColumn, y - 2.0f * kStep});
+    o.add<engine::Image>();
+    auto& bar = o.add<engine::Scrollbar>();
+    bar.set_number_of_steps(static_cast<int>(lines.size()));
+    engine::Ref<engine::Text> shown(&line);
+    bar.on_value_changed.add([shown](float v) {
+        const auto at = static_cast<std::size_t>(std::lround(engine::clamp01(v) * static_cast<float>(lines.size() - 1)));
+        if (shown) shown->set_text(lines[at]);
+    });
+    AddButton(world, prefix + "Help up", o, "^", {-80.0f, 0.0f}, kSmall).on_click.add(gaze, "ScrollUp", 0.0f);
+    AddButton(world, prefix + "Help down", o, "v", {80.0f, 0.0f}, kSmall).on_click.add(gaze, "ScrollDown", 0.0f);
 }
 
 void Cameras(engine::World& world, MenuViews& views) {
@@ -172,7 +196,7 @@ MenuViews BuildMenuViews(engine::World& world) {
     engine::Object& holder = world.create("InputMap");
     engine::Object& readouts = world.create("Input map read-outs");
     v.input = &LookInputMap(world, holder, readouts, "View ", {0.0f, 0.0f}, {0.0f, 0.0f});
-    v.head = MakeHeadRig(world, "MenuViewRig", kHead, *v.input);
+    v.head = MakeHeadRig(world, "MenuViewRig", kStandingHead, *v.input);
     v.gaze = &MakeGazePointer(world, *v.head.rig, *v.head.rig);
     Cameras(world, v);
     // Where the world buttons of the menu find their sounds.
@@ -220,12 +244,12 @@ void AddControlsColumn(engine::World& world, engine::Object& options, MenuViews&
         .on_click.add(turntable, "ToggleAutomaticRotation", 1);
     AddButton(world, prefix + "Showcase turning off", options, "Turning off", {kColumn + 80.0f, y}, {110.0f, 20.0f})
         .on_click.add(turntable, "ToggleAutomaticRotation", 0);
+    y -= kStep;
+    HelpLines(world, options, prefix, y, *views.gaze);
 }
 
 void StandMenuInWorld(engine::World& world, engine::Object& canvas, MenuViews& views) {
-    // A level gaze meets the title row.
-    const engine::Vec3 centre = kHead + engine::Vec3(0.0f, -kTitleRow * kMetresPerUnit, kCanvasAhead);
-    StandInWorld(canvas, kCanvasSize, kMetresPerUnit, centre, engine::identity_rotation(), *views.head.camera);
+    StandBeforeHead(canvas, views.head, kTitleRow);
     MakeWorldButtons(world, canvas, views.keyRowTemplates);
     if (views.keyRowTemplates) MakeWorldButtons(world, *views.keyRowTemplates, nullptr, false);
     for (engine::Object* panel : canvas.children())

@@ -26,6 +26,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/input/dwell_click_pointer.h"
 #include "game/input/gaze_pointer.h"
 #include "game/input/gyro_view_controller.h"
@@ -139,6 +140,15 @@ void DefineInputAxes(engine::World& world) {
     keys(names[5], KeyCode::W, KeyCode::S);
 }
 
+InputManager& AddInputMap(engine::Object& holder, engine::Text& axisLabel, engine::Text& sensitivityLabel) {
+    return holder.add<InputManager>([&](InputManager& m) {
+        m.lookAxisNames = LookAxisNames();
+        m.axisLabel = axisLabel;
+        m.sensitivityLabel = sensitivityLabel;
+        m.labelColor = {255, 255, 255, 255};
+    });
+}
+
 HeadRig ViewsOn(engine::Object& rig, engine::Camera& camera, InputManager& input) {
     engine::World& w = rig.world();
     HeadRig r;
@@ -179,6 +189,15 @@ void StandInWorld(engine::Object& canvas, engine::Vec2 size, float metres, engin
         if (!eye) return std::nullopt;
         return eye->screen_point_to_ray(screen);
     });
+}
+
+void StandBeforeHead(engine::Object& canvas, const HeadRig& head, float levelRow) {
+    constexpr engine::Vec2 kScreenUnits{1280.0f, 720.0f};
+    constexpr float kMetresPerUnit = 0.01f;
+    constexpr float kAhead = 6.0f;
+    const engine::Vec3 centre =
+        head.rig->transform().position() + engine::Vec3(0.0f, -levelRow * kMetresPerUnit, kAhead);
+    StandInWorld(canvas, kScreenUnits, kMetresPerUnit, centre, engine::identity_rotation(), *head.camera);
 }
 
 void MakeWorldButtons(engine::World& world, engine::Object& root, const engine::Object* skip, bool mouseEnter) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class Text;
 class World;
 }  // namespace engine
 class DwellClickPointer;
@@ -28,6 +29,10 @@ const std::vector<std::string>& LookAxisNames();
 /// Defines the named axes of the look axes, the mouse and the pads (once per world).
 void DefineInputAxes(engine::World& world);
 
+/// An input map on `holder` offering the look axes, showing its look axis and sensitivity on the
+/// two labels.
+InputManager& AddInputMap(engine::Object& holder, engine::Text& axisLabel, engine::Text& sensitivityLabel);
+
 /// Seconds a control must be looked at before it is pressed.
 inline constexpr float kDwellSeconds = 1.2f;
 
@@ -42,6 +47,13 @@ struct HeadRig {
 HeadRig MakeHeadRig(engine::World& world, const std::string& name, engine::Vec3 at, InputManager& input);
 /// Puts the two views on an existing rig (the world's status rig), the gyro view on.
 HeadRig ViewsOn(engine::Object& rig, engine::Camera& camera, InputManager& input);
+
+/// Where the head of the splash and the menu stands.
+inline constexpr engine::Vec3 kStandingHead{0.0f, 1.6f, 0.0f};
+/// Stands a screen's canvas (1280 by 720 units) 6 m in front of `head`, a centimetre per unit,
+/// so that a level gaze meets its row `levelRow` (units above its middle): a row with no
+/// control, so that nothing is pressed before the player looks for it.
+void StandBeforeHead(engine::Object& canvas, const HeadRig& head, float levelRow);
 
 /// Stands a canvas in the world: world mode, `size` canvas units, `metres` per unit, its centre
 /// at `at` facing along `facing` (the way the viewer looks); screen points become rays of

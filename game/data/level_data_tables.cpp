@@ -149,8 +149,7 @@ void LevelDataTables::Fill(std::optional<int> currentGameMode) {
 }
 
 void LevelDataTables::FillTimeLimits() {
-    const std::optional<int> fixed = FixedTimeLimit(gameMode);
-    for (int area = 0; area < areaCount; ++area) timeLimits[area] = fixed.value_or(10 + 5 * area);
+    for (int area = 0; area < areaCount; ++area) timeLimits[area] = SheetTimeLimit(gameMode, area);
 }
 
 void LevelDataTables::FillTexts() {
@@ -211,6 +210,8 @@ float LevelDataTables::SheetThreshold(int difficulty, int tier, int mode, int ar
             return engine::at(engine::at(line.areas, area), tier - 1);
     return 0.0f;
 }
+
+int LevelDataTables::SheetTimeLimit(int mode, int area) { return FixedTimeLimit(mode).value_or(10 + 5 * area); }
 
 std::optional<int> LevelDataTables::TargetDataRow(int mode) {
     const int row = engine::at(targetDataRow, mode);

@@ -92,6 +92,8 @@ public:
     /// The trophy threshold of tier 1..3 of `mode` in `area` as the sheet holds it, without a
     /// filled sheet (the world's courses are laid out by it); 0 for a mode without thresholds.
     static float SheetThreshold(int difficulty, int tier, int mode, int area);
+    /// The count-down seconds of `mode` in `area` as the sheet sets them.
+    static int SheetTimeLimit(int mode, int area);
     /// The data row that an event of `mode` takes its target from, or nothing for the modes
     /// without a target (0, 1, 11, 17, 18).
     static std::optional<int> TargetDataRow(int mode);

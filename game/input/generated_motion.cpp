@@ -22,7 +22,7 @@ constexpr Piece kCrouchShape[] = {{0.3, 0.3}, {0.2, 1.6}, {0.6, 1.0}, {0.3, 1.3}
 // A jog's impact peaks at a cadence of 2.5 steps a second, by effort; a quicker step lands
 // harder as the cadence to this power.
 constexpr double kReferenceCadence = 2.5;
-constexpr double kImpactGrowth = 0.55;
+constexpr double kImpactGrowth = 0.65;
 constexpr double kLightImpact = 0.8;
 constexpr double kSteadyImpact = 1.0;
 constexpr double kHardImpact = 1.08;

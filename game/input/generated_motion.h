@@ -46,7 +46,7 @@ public:
     static constexpr double crouchLength = 1.6;
     static constexpr double restingReading = 1.0;
     /// The share of each step that the foot is down.
-    static constexpr double contactShare = 0.45;
+    static constexpr double contactShare = 0.4;
     static constexpr double jogMean = 1.02;
 
     /// The impact peak of a jog of this effort and cadence, in g over the mean.

@@ -8,8 +8,6 @@
 #include "game/input/view_input.h"
 
 namespace {
-/// Rotations nearer than this (degrees) to the one the view wrote count as its own.
-constexpr float kOwnRotation = 0.01f;
 }  // namespace
 
 void GyroViewController::on_start() {
@@ -21,7 +19,7 @@ void GyroViewController::frame_step() {
     yaw = TurnedYaw(world(), *inputManager, yaw, turnDirection, world().time().delta_time);
     const engine::Quat q = HeadOrientationPlugin::GetOrientation(world());
 
-    if (wrote_ && engine::angle(transform().rotation(), written_) > kOwnRotation) {
+    if (wrote_ && TurnedFromOutside(transform().rotation(), written_)) {
         yaw = engine::to_euler(transform().rotation()).y;
         reference = q;
     }

@@ -15,8 +15,6 @@
 #include "game/state/store_keys.h"
 
 namespace {
-/// Rotations nearer than this (degrees) to the one the view wrote count as its own.
-constexpr float kOwnRotation = 0.01f;
 constexpr int kImageModeSize = 32;
 
 // The camera image as luminance 3 R + 6 G + B, row by row.
@@ -97,7 +95,7 @@ void SensorViewController::frame_step() {
     }
 
     // The game turned the rig since the last frame: keep that turn in the player's offset.
-    if (wrote_ && engine::angle(transform().rotation(), written_) > kOwnRotation)
+    if (wrote_ && TurnedFromOutside(transform().rotation(), written_))
         yaw += engine::delta_angle(engine::to_euler(written_).y, engine::to_euler(transform().rotation()).y);
 
     // The angle step runs twice each frame, as the view always has.

@@ -13,41 +13,31 @@ void Switch(engine::Object& rig, bool on) {
     rig.get_component<T>()->set_enabled(on);
 }
 
-bool TiltWanted(engine::World& w, bool forced) { return !w.device().gyroscope_present || forced; }
+/// Whether the tilt view leads (no gyroscope, or the scene forces it); tells which view leads,
+/// and switches the gyroscope on when it does. The tilt view goes on or off with the answer and
+/// the desk view goes off, whichever leads.
+bool ChooseTilt(engine::World& w, engine::Object& rig, bool forced) {
+    const bool tilt = !w.device().gyroscope_present || forced;
+    w.log().info(tilt ? ViewSelectionTexts::tiltChosen : ViewSelectionTexts::gyroscopeChosen);
+    if (!tilt) w.input().set_gyro_enabled(true);
+    Switch<TiltViewController>(rig, tilt);
+    Switch<KeyboardMouseViewController>(rig, false);
+    return tilt;
+}
 }  // namespace
 
 void ViewControllerSelector::on_start() {
     if (selectionOff) return;
-    engine::World& w = world();
     engine::Object& rig = *viewRig;
-    if (TiltWanted(w, forceTiltView)) {
-        w.log().info(ViewSelectionTexts::tiltChosen);
-        Switch<TiltViewController>(rig, true);
-        Switch<GyroscopeViewController>(rig, false);
-        Switch<KeyboardMouseViewController>(rig, false);
-        return;
+    const bool tilt = ChooseTilt(world(), rig, forceTiltView);
+    if (!tilt) {
+        gyroHiddenObject->set_active(false);
+        Switch<engine::Camera>(rig, true);
     }
-    w.log().info(ViewSelectionTexts::gyroscopeChosen);
-    gyroHiddenObject->set_active(false);
-    Switch<engine::Camera>(rig, true);
-    w.input().set_gyro_enabled(true);
-    Switch<TiltViewController>(rig, false);
-    Switch<GyroscopeViewController>(rig, true);
-    Switch<KeyboardMouseViewController>(rig, false);
+    Switch<GyroscopeViewController>(rig, !tilt);
 }
 
 void ViewControllerSelectorLite::on_start() {
     if (selectionOff) return;
-    engine::World& w = world();
-    engine::Object& rig = *viewRig;
-    if (TiltWanted(w, forceTiltView)) {
-        w.log().info(ViewSelectionTexts::tiltChosen);
-        Switch<TiltViewController>(rig, true);
-        Switch<KeyboardMouseViewController>(rig, false);
-        return;
-    }
-    w.log().info(ViewSelectionTexts::gyroscopeChosen);
-    w.input().set_gyro_enabled(true);
-    Switch<TiltViewController>(rig, false);
-    Switch<KeyboardMouseViewController>(rig, false);
+    ChooseTilt(world(), *viewRig, forceTiltView);
 }

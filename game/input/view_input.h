@@ -46,3 +46,13 @@ inline GravityAngles AnglesOf(const engine::Vec3& g) {
     return {std::atan2(g.z, g.y) * kDegrees + 180.0f,
             std::clamp(-std::atan2(g.x, std::sqrt(g.y * g.y + g.z * g.z)) * kDegrees, -90.0f, 90.0f)};
 }
+
+/// Whether the rotation found on a view's rig is another than the one the view gave it (other
+/// game code turned the rig since). The two are compared by their components: a rotation read
+/// back can differ from the one written in its last bits, which an angle between them would
+/// magnify.
+inline bool TurnedFromOutside(const engine::Quat& found, const engine::Quat& written) {
+    constexpr float kOwnRotation = 1e-3f;  // about a tenth of a degree
+    const float apart = std::min(glm::length(found - written), glm::length(found + written));
+    return apart > kOwnRotation;
+}

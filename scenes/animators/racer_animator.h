@@ -10,7 +10,7 @@
 namespace scenes {
 
 /// Metres a second of the run at a speed parameter of 1.
-inline constexpr float kRacerRunSpeed = 3.0f;
+inline constexpr float kRacerRunSpeed = 2.85f;
 
 /// The racers' controller, made once and shared by every racer's animator.
 std::shared_ptr<const engine::AnimatorController> RacerAnimator();

@@ -20,7 +20,7 @@ void TuneRunnerAvatar(BodyMotionController& body) {
     // a harder or a quicker one, keeps the speed nearer the top: the race follows the effort.
     body.maxSpeed = 265.0f;
     body.accelerationTime = 0.035f;
-    body.decelerationTime = 0.075f;
+    body.decelerationTime = 0.106f;
     body.jumpForceLimit = 400.0f;
     body.leapSpeed = 3.2f;
     body.courseJumpLift = 320.0f;

@@ -23,6 +23,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/data/level_data_tables.h"
 #include "game/results/mode_object_group.h"
 #include "game/results/sound_effects.h"
 #include "game/results/time_bonus_gate.h"
@@ -63,18 +64,21 @@ constexpr float kDuelRowZ = 70.0f;
 constexpr float kDuelSpacing = 8.0f;
 constexpr float kDuelGap = 4.0f;
 
-const Vec3 kFlightStart{-40.0f, 8.0f, 0.0f};
-constexpr int kRingCount = 8;
-constexpr float kRingSpacing = 15.0f;
+const Vec3 kFlightStart{-40.0f, 8.0f, -85.0f};
+constexpr int kRingCount = 3;
+constexpr float kRingSpacing = 27.0f;
 constexpr float kRingBonus = 3.0f;
 
-const Vec3 kChallengeStart{-60.0f, 0.0f, -20.0f};
-/// The challenges' path north from their start: four time gates this far apart, then the finish
-/// one step further. Among the pendulums the player walks at half pace: their steps are shorter.
+const Vec3 kChallengeStart{-60.0f, 0.0f, -85.0f};
+/// The challenges' path north from their start: four time gates evenly apart, then the finish
+/// one step further. The platform challenges judged by the time left are as long as leaves a
+/// steady jog a little more than the Gold time; among the pendulums the player walks at half
+/// pace: their steps are shorter.
 constexpr int kChallengeGates = 4;
 constexpr float kChallengeStep = 12.0f;
 constexpr float kPendulumStep = 6.0f;
 constexpr float kChallengeGateBonus = 5.0f;
+constexpr float kGoldTimeLeftMargin = 1.5f;
 
 /// The jump volumes of the obstacle races: this far ahead of each obstacle slot, across every
 /// lane.
@@ -350,6 +354,18 @@ private:
         course_->pointRings = rings;
     }
 
+    /// The way from one gate of a challenge to the next.
+    float ChallengeStep(int mode) const {
+        if (mode == GameMode::PendulumChallenge) return kPendulumStep;
+        if (mode != GameMode::PlatformStages && mode != GameMode::PlatformChallenge) return kChallengeStep;
+        // The stages all share one layout: the first stage's Gold time stands for them.
+        const int place = mode == GameMode::PlatformStages ? 0 : a_.index;
+        const float gold = LevelDataTables::SheetThreshold(0, 1, mode, place);
+        const float run = static_cast<float>(LevelDataTables::SheetTimeLimit(mode, a_.index)) +
+                          kChallengeGates * kChallengeGateBonus - gold - kGoldTimeLeftMargin;
+        return RaceTrack::steadyJogSpeed * run / static_cast<float>(kChallengeGates + 1);
+    }
+
     /// A challenge of the area's own mode: a path north from its start place with time gates
     /// that add seconds, the props of the mode beside it, and the finish gate that ends it.
     void ChallengeLayout(int mode) {
@@ -358,7 +374,7 @@ private:
         engine::Object& popup = Make(w_, Name("challenge bonus"), b_.canvas);
         WorldLabel(w_, Name("challenge bonus text"), popup);
         popup.set_active(false);
-        const float step = mode == GameMode::PendulumChallenge ? kPendulumStep : kChallengeStep;
+        const float step = ChallengeStep(mode);
         for (int k = 0; k < kChallengeGates; ++k) {
             const float z = step * static_cast<float>(k + 1);
             engine::Object& gate = TriggerBox(w_, Name("challenge gate " + std::to_string(k)), &course,

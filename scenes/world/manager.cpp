@@ -106,6 +106,9 @@ void Probe(WorldBuild& b, engine::Object& character, const Objects& weather, boo
     t.cameraObject = b.camera;
     t.weatherObjects = weather;
     t.probeLength = 3.0f;
+    // The probe starts at the knees, not the soles: a foot that sinks a little into a thin
+    // patch of ground (the ice, a deck) still finds the patch and not the ground beneath it.
+    t.probeOffset = -0.5f;
     t.fallClip = Clip("fall", 1.0f);
     if (!feet) return;
     // One clip per footstep surface, in the probe's order of footstep surfaces.

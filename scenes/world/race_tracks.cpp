@@ -78,20 +78,22 @@ int ForwardMode(int mode) {
 RaceTrack RaceTrack::Of(int mode, int area) {
     const float gold = LevelDataTables::SheetThreshold(0, 1, ForwardMode(mode), area);
     const float lap = steadyJogSpeed * steadyShareOfGold * std::max(gold, 1.0f);
+    // The way a round of `legs` legs asks for `run` metres of running: its corners cut some.
+    auto lineFor = [](int legs, float run) { return run + 2.0f * static_cast<float>(legs) * cornerCut; };
+    const float tallest = kNorthmost - kSouth;
     const int mostLegs = kLegChoices[std::size(kLegChoices) - 1];
-    const float longest = LineLength(mostLegs, kNorthmost - kSouth);
+    const float longestRun = LineLength(mostLegs, tallest) - lineFor(mostLegs, 0.0f);
 
     RaceTrack track;
-    track.circuits_ = std::max(1, static_cast<int>(std::ceil(lap / longest)));
+    track.circuits_ = std::max(1, static_cast<int>(std::ceil(lap / longestRun)));
     const float round = lap / static_cast<float>(track.circuits_);
     int legs = mostLegs;
     for (int choice : kLegChoices)
-        if (LineLength(choice, kNorthmost - kSouth) >= round) {
+        if (LineLength(choice, tallest) >= lineFor(choice, round)) {
             legs = choice;
             break;
         }
-    const float corners = 2.0f * static_cast<float>(legs);
-    const float height = std::clamp(HeightFor(legs, round + corners * cornerCut), kShortestLeg, kNorthmost - kSouth);
+    const float height = std::clamp(HeightFor(legs, lineFor(legs, round)), kShortestLeg, tallest);
     track.corners_ = Corners(legs, height);
     track.reversed_ = IsReversed(mode);
     return track;

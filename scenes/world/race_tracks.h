@@ -24,7 +24,7 @@ public:
     /// Metres a second that a steady jog (2.5 steps a second) makes; the tracks are laid out by
     /// it. At each corner the avatar turns for the next one a little early and at the last it
     /// is home a little before the line: each corner saves it about `cornerCut` metres.
-    static constexpr float steadyJogSpeed = 4.67f;
+    static constexpr float steadyJogSpeed = 4.74f;
     static constexpr float cornerCut = 2.9f;
     /// The share of the Gold time that a steady jog takes on its track.
     static constexpr float steadyShareOfGold = 0.96f;

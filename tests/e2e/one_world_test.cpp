@@ -26,14 +26,14 @@ TEST(OneWorld, AfterAChallengeTheAreasRingFlightIsStillWon) {
         "10.5 click \"Intro: Start\"\n"
         "10.5 steer on\n"
         "15.0 motion jog:cadence=2.5\n"
-        "30.0 motion rest\n"
-        "32.0 click \"Board: Free roam\"\n"
-        "40.0 click \"Dialog: Close\"\n"
-        "41.0 click \"Host 9: Talk\"\n"
-        "42.5 click \"Dialog: Start\"\n"
-        "48.5 click \"Intro: Start flight\"\n"
-        "50.0 motion jog:cadence=2.0\n"
-        "80.0 quit\n");
+        "46.0 motion rest\n"
+        "48.0 click \"Board: Free roam\"\n"
+        "56.0 click \"Dialog: Close\"\n"
+        "57.0 click \"Host 9: Talk\"\n"
+        "58.5 click \"Dialog: Start\"\n"
+        "64.5 click \"Intro: Start flight\"\n"
+        "66.0 motion jog:cadence=2.0\n"
+        "96.0 quit\n");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::size_t challenge = r.out.find("results board: You won!");

@@ -9,6 +9,7 @@
 #include "game/player/body_motion_controller.h"
 #include "game/state/event_controller.h"
 #include "game/state/game_mode.h"
+#include "scenes/world/world_scene.h"
 #include "tests/support/world_play.h"
 
 namespace {
@@ -64,6 +65,51 @@ TEST(BodyCounts, StandingStillCountsNothingInFreeRoamAndInEveryEvent) {
     const Counted c = Watch(g, 20.0);
     EXPECT_EQ(c.steps, 0);
     EXPECT_EQ(c.reps, 0);
+}
+
+TEST(BodyCounts, AJogOfNStridesCountsTwoNHalfStepsWhicheverWayTheRunBegan) {
+    // The player is jogging already when the event starts (or free roam goes on); the steps of
+    // the next 40 strides are counted.
+    const struct {
+        double cadence;
+        const char* effort;
+    } jogs[] = {{2.5, "steady"}, {1.5, "light"}, {3.5, "hard"}};
+    enum class Way { FreshRace, RestartedRace, FreeRoam };
+    const char* names[] = {"fresh race", "restarted race", "free roam"};
+    constexpr int strides = 40;
+    for (const Way way : {Way::FreshRace, Way::RestartedRace, Way::FreeRoam}) {
+        for (const auto& jog : jogs) {
+            SCOPED_TRACE(std::string(names[static_cast<int>(way)]) + ", " + jog.effort);
+            const std::string motion = "jog:cadence=" + std::to_string(jog.cadence) + ",effort=" + jog.effort;
+            WorldPlay g;
+            g.Motion("rest");
+            if (way == Way::FreeRoam) {
+                g.IntoFreeRoam();
+                g.Motion(motion);
+                g.Run(2.0);
+            } else {
+                g.IntoEvent("EventsPanel", "Race");
+                g.Steer(true);
+                if (way == Way::RestartedRace) {
+                    // A whole race first, then "Again" from its board.
+                    g.StartFromIntro();
+                    g.Motion("jog:cadence=2.5");
+                    for (int i = 0; i < 1000 && !g.Shown(scenes::WorldNames::resultBoard); ++i) g.Run(0.1);
+                    g.Motion("rest");
+                    g.Run(1.0);
+                    ASSERT_TRUE(g.Click(scenes::WorldNames::boardRestart));
+                    for (int i = 0; i < 100 && !g.Shown(scenes::WorldNames::intro); ++i) g.Run(0.1);
+                }
+                g.Motion(motion);
+                g.StartFromIntro();
+                ASSERT_TRUE(g.Events().eventRunning);
+            }
+            const int before = g.Body().stepCount;
+            g.Run(strides / jog.cadence);
+            EXPECT_NEAR(g.Body().stepCount - before, 2 * strides, 2);
+            EXPECT_EQ(g.Body().repCount, 0);
+        }
+    }
 }
 
 TEST(BodyCounts, EachDuelCountsEveryRepetitionOnceDownToTheQuickestAPlayerMakes) {

@@ -95,7 +95,9 @@ TEST(WorldGrounds, TheAvatarGlidesOverTheIceAndGripsAgainBeyondIt) {
     g.Motion("jog:cadence=2.5");
     for (int i = 0; i < 300 && g.Probe().surfaceName != "Ice"; ++i) g.Run(1.0 / 60.0);
     ASSERT_EQ(g.Probe().surfaceName, "Ice");
-    g.Run(2.0 / 60.0);  // the probe's zone check and the controller's next step
+    // The probe's zone check and the controller's next step, once the avatar is over the ice: at
+    // its edge the avatar bumps up onto it.
+    for (int i = 0; i < 30 && !g.Body().forceDrive; ++i) g.Run(1.0 / 60.0);
     EXPECT_TRUE(g.Body().forceDrive);
     EXPECT_FALSE(g.runner->get_component<engine::Animator>()->apply_root_motion());
 

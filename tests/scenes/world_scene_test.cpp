@@ -75,7 +75,7 @@ TEST(WorldScene, TheRaceCoursePlacesTheRunnersAndOpensTheIntro) {
         EXPECT_LT(std::fabs(c.x - avatar.x), 3.0f) << slot;
     }
     ASSERT_TRUE(g.Click(scenes::WorldNames::introStart));
-    g.Run(6.0);
+    g.Run(7.0);
     EXPECT_TRUE(g.Find(SceneNames::runnerAvatarName).get_component<EventController>()->eventRunning);
     // The opponents run off by root motion.
     EXPECT_GT(g.Find("Character 2").transform().position().z, avatar.z + 3.0f);

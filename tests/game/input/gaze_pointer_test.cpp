@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "game/input/pointer_hover_zone.h"
 #include "game/input/world_button.h"
@@ -29,6 +31,7 @@ struct GazeScene {
     engine::Object* panel = nullptr;
     engine::Button* left = nullptr;
     engine::Button* right = nullptr;
+    engine::Scrollbar* bar = nullptr;
     GazePointer* gaze = nullptr;
     int leftClicks = 0, rightClicks = 0;
 
@@ -44,13 +47,25 @@ struct GazeScene {
             right = &scenes::AddButton(world, "Right", *panel, "Right", {100.0f, 0.0f});
             left->on_click.add([this] { ++leftClicks; });
             right->on_click.add([this] { ++rightClicks; });
+            // A scroll bar below them with a button at each end that scrolls it.
+            engine::Object& scroll = world.create("Scroll", panel);
+            auto& rect = scroll.add<engine::RectTransform>();
+            rect.set_size_delta({100.0f, 10.0f});
+            rect.set_anchored_position({0.0f, -100.0f});
+            bar = &scroll.add<engine::Scrollbar>();
+            up = &scenes::AddButton(world, "Up", scroll, "^", {-100.0f, 0.0f}, {40.0f, 20.0f});
+            down = &scenes::AddButton(world, "Down", scroll, "v", {100.0f, 0.0f}, {40.0f, 20.0f});
             scenes::StandInWorld(canvas, {600.0f, 300.0f}, 0.01f, {0.0f, 0.0f, 5.0f}, engine::identity_rotation(),
                                  camera);
             scenes::MakeWorldButtons(world, canvas);
             scenes::PanelPlate(*panel, {600.0f, 300.0f});
             gaze = &scenes::MakeGazePointer(world, *head, *head);
+            up->on_click.add(*gaze, "ScrollUp", 0.0f);
+            down->on_click.add(*gaze, "ScrollDown", 0.0f);
         });
     }
+    engine::Button* up = nullptr;
+    engine::Button* down = nullptr;
 
     /// Turns the head to look at a point on the panel, in canvas units from its middle.
     void LookAt(float x, float y) {
@@ -126,12 +141,13 @@ TEST(PointerHoverZone, CountsTheButtonsInsideAndForgetsHiddenOnes) {
     GazeScene s;
     s.Run(0.1);
     PointerHoverZone& zone = *s.gaze->hoverZone;
-    ASSERT_EQ(zone.Inside(), 2u);
+    ASSERT_EQ(zone.Inside(), 4u);
     s.right->object().set_active(false);
     s.Run(0.1);
-    EXPECT_EQ(zone.Inside(), 1u);
+    EXPECT_EQ(zone.Inside(), 3u);
     EXPECT_TRUE(zone.buttonInside);
     s.left->object().set_active(false);
+    s.bar->object().set_active(false);
     s.Run(0.1);
     EXPECT_FALSE(zone.buttonInside);
     s.right->object().set_active(true);
@@ -150,6 +166,27 @@ TEST(GazePointer, WaitsWhileNoWorldButtonIsNear) {
     s.Run(scenes::kDwellSeconds * 2);
     EXPECT_FALSE(s.gaze->hoveredObject);
     EXPECT_EQ(s.leftClicks, 0);
+}
+
+// Pressed by looking, the scroll buttons move their bar on at a tenth a second while the look
+// stays; a bar at its top starts again from it.
+TEST(GazePointer, TheScrollButtonsMoveTheirBarWhileTheLookStays) {
+    GazeScene s;
+    s.LookAt(100.0f, -100.0f);
+    s.Run(scenes::kDwellSeconds + 0.05);
+    EXPECT_TRUE(s.gaze->scrollDownActive);
+    s.Run(2.0);
+    EXPECT_NEAR(s.bar->value(), 0.2f, 0.02f);
+
+    s.LookAt(0.0f, 100.0f);  // off the controls: the scrolling stops
+    s.Run(0.5);
+    EXPECT_FALSE(s.gaze->scrollDownActive);
+    s.bar->set_value(0.995f);
+    s.LookAt(-100.0f, -100.0f);
+    s.Run(scenes::kDwellSeconds + 0.05);
+    EXPECT_TRUE(s.gaze->scrollUpActive);
+    s.Run(1.0);
+    EXPECT_NEAR(s.bar->value(), 0.9f, 0.02f);
 }
 
 // The slider steps: past the top jumps to the top, then wraps to the bottom; down is clamped.

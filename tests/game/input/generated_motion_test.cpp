@@ -17,7 +17,8 @@ TEST(GeneratedMotion, MotionsFollowEachOtherAndTheLastOneEndsAtRest) {
     // contact, the body is in the air a little after the middle of the step.
     const double contact = GeneratedMotion::contactShare / 2.5;
     EXPECT_NEAR(m.Magnitude(2.0 + contact / 2), GeneratedMotion::jogMean + 1.0, 0.08);
-    EXPECT_LT(m.Magnitude(2.0 + contact + (0.4 - contact) / 2), 0.3);
+    const double dip = 1.0 * GeneratedMotion::contactShare / (1.0 - GeneratedMotion::contactShare);
+    EXPECT_NEAR(m.Magnitude(2.0 + contact + (0.4 - contact) / 2), GeneratedMotion::jogMean - dip, 0.08);
     // Each jump pushes, flies and lands, then rests until the next one.
     const double jumps = 6.0;
     EXPECT_DOUBLE_EQ(m.Magnitude(jumps + 0.1), 2.5);
@@ -60,8 +61,10 @@ TEST(GeneratedMotion, AJogLandsOncePerStepAndAveragesItsMean) {
         EXPECT_NEAR(sum / samples, GeneratedMotion::jogMean, 0.01);
         const double impact = GeneratedMotion::Impact(c.effort, c.cadence);
         EXPECT_NEAR(highest, GeneratedMotion::jogMean + impact, 0.1 * impact);
+        // In the air the reading sinks as far below the mean as the impact's area asks.
+        const double dip = impact * GeneratedMotion::contactShare / (1.0 - GeneratedMotion::contactShare);
         EXPECT_GE(lowest, 0.0);
-        EXPECT_LT(lowest, 0.5);
+        EXPECT_NEAR(lowest, GeneratedMotion::jogMean - dip, 0.1 * dip);
     }
 }
 

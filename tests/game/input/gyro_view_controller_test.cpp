@@ -10,6 +10,7 @@
 #include "engine/platform/head_orientation.h"
 #include "game/input/head_orientation_plugin.h"
 #include "game/input/input_manager.h"
+#include "tests/support/input_map.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ struct GyroScene {
     explicit GyroScene(bool recenterOnTouch = false) {
         HeadOrientationPlugin::Release();
         world.build([&] {
-            auto& input = world.create("InputMap").add<InputManager>([&](InputManager& m) {
-                m.axisLabel = world.create("Axis").add<engine::Text>();
-                m.sensitivityLabel = world.create("Sensitivity").add<engine::Text>();
-            });
+            auto& input = testsupport::AddInputMap(world);
             rig = &world.create("Rig");
             view = &rig->add<GyroViewController>([&](GyroViewController& g) {
                 g.inputManager = input;
@@ -50,11 +48,17 @@ void ExpectAngles(const engine::Vec3& got, const engine::Vec3& want) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(engine::delta_angle(got[i], want[i]), 0.0f, 0.05f) << "axis " << i;
 }
 
+// Held for a while, every head orientation stays the view's: the view never takes its own
+// rotation, read back, for a turn from outside.
 TEST(GyroViewController, TheViewFollowsTheHeadInTheHeadset) {
+    const engine::Vec2 heads[] = {{30.0f, -20.0f}, {41.5f, 28.0f}, {-120.0f, 10.0f}, {200.0f, -45.0f}};
     GyroScene s;
-    s.Head(30.0f, -20.0f);
-    s.Run(kFrame * 2);
-    ExpectAngles(s.Angles(), {-20.0f, 30.0f, 0.0f});
+    for (const engine::Vec2& h : heads) {
+        s.Head(h.x, h.y);
+        s.Run(1.0);
+        SCOPED_TRACE(testing::Message() << h.x << " " << h.y);
+        ExpectAngles(s.Angles(), {h.y, h.x, 0.0f});
+    }
 }
 
 TEST(GyroViewController, TheTurnButtonTurnsFiftyDegreesASecondAtSensitivityFifty) {

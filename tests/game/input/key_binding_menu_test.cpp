@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/input/input_manager.h"
 #include "scenes/ui_parts.h"
+#include "tests/support/input_map.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ struct Rows {
 
     Rows() {
         world.build([&] {
-            map = &world.create("InputMap").add<InputManager>([&](InputManager& m) {
-                m.axisLabel = world.create("Axis").add<engine::Text>();
-                m.sensitivityLabel = world.create("Sensitivity").add<engine::Text>();
-            });
+            map = &testsupport::AddInputMap(world);
             engine::Object& canvas = scenes::ScreenCanvas(world, "Canvas");
             engine::Object& holder = scenes::Panel(world, "Templates", canvas, false);
             engine::Object& row = world.create("Row", &holder);

@@ -19,6 +19,7 @@
 #include "game/input/mouse_look_view.h"
 #include "game/input/tilt_view_controller.h"
 #include "game/input/view_controller_selector.h"
+#include "tests/support/input_map.h"
 
 namespace {
 
@@ -163,10 +164,7 @@ TEST(CompassTiltViewController, TheYawFollowsTheCompass) {
     engine::World world;
     CompassTiltViewController* view = nullptr;
     world.build([&] {
-        auto& input = world.create("InputMap").add<InputManager>([&](InputManager& m) {
-            m.axisLabel = world.create("Axis").add<engine::Text>();
-            m.sensitivityLabel = world.create("Sensitivity").add<engine::Text>();
-        });
+        auto& input = testsupport::AddInputMap(world);
         view = &world.create("View").add<CompassTiltViewController>([&](CompassTiltViewController& c) {
             c.inputManager = input;
         });

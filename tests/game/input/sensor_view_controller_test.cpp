@@ -12,6 +12,7 @@
 #include "game/input/input_manager.h"
 #include "game/input/smoothing_filter.h"
 #include "game/state/store_keys.h"
+#include "tests/support/input_map.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ struct SensorScene {
     explicit SensorScene(int mode, float tiltThreshold = 0.3f) {
         world.store().set_int(StoreKeys::viewMode, mode);
         world.build([&] {
-            auto& input = world.create("InputMap").add<InputManager>([&](InputManager& m) {
-                m.axisLabel = world.create("Axis").add<engine::Text>();
-                m.sensitivityLabel = world.create("Sensitivity").add<engine::Text>();
-            });
+            auto& input = testsupport::AddInputMap(world);
             heading = &world.create("Heading");
             rig = &world.create("Rig");
             view = &rig->add<SensorViewController>([&](SensorViewController& s) {

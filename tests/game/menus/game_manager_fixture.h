@@ -33,6 +33,7 @@
 #include "engine/ui/text.h"
 #include "game/input/gyro_view_controller.h"
 #include "game/input/input_manager.h"
+#include "tests/support/input_map.h"
 #include "game/input/sensor_view_controller.h"
 #include "game/menus/game_manager.h"
 #include "game/player/bird_flight.h"
@@ -212,10 +213,7 @@ private:
         manager = &Make("GameManager");
         manager->set_tag(std::string(SceneNames::gameManagerTag));
         // The views turn with the turn buttons of an input map of their own.
-        auto& input = Make("InputMap").add<InputManager>([&](InputManager& m) {
-            m.axisLabel = Make("Look axis").add<engine::Text>();
-            m.sensitivityLabel = Make("Look sensitivity").add<engine::Text>();
-        });
+        auto& input = testsupport::AddInputMap(world);
         gyro = &Make("GyroView");
         gyro->add<GyroViewController>([&](GyroViewController& g) {
             g.inputManager = input;

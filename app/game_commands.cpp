@@ -62,6 +62,15 @@ void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string 
         if (!engine::click(world, a.text(0)))
             throw std::runtime_error("nothing to click named " + engine::quote_input(a.text(0)));
     });
+    // A control that only some players are offered (the lift's ride needs every series won).
+    set.add(cmd::kClickIfShown, {{ArgKind::Text, "OBJECTNAME"}}, [&world](const ScriptArgs& a) {
+        if (!world.find(a.text(0))) {
+            world.log().info("not clicked: " + engine::quote_input(a.text(0)) + " is not shown");
+            return;
+        }
+        if (!engine::click(world, a.text(0)))
+            throw std::runtime_error("nothing to click named " + engine::quote_input(a.text(0)));
+    });
     set.add(ScriptCommand{
         std::string(cmd::kMotion),
         {{ArgKind::Text, "MOTION"}, {ArgKind::Text, "FILE", true}},

@@ -18,13 +18,15 @@ class Steering;
 namespace script_command {
 inline constexpr std::string_view kButton = "button";
 inline constexpr std::string_view kClick = "click";
+inline constexpr std::string_view kClickIfShown = "click-if-shown";
 inline constexpr std::string_view kMotion = "motion";
 /// `motion trace FILE` plays a recorded trace; any other word starts a generated motion.
 inline constexpr std::string_view kTraceWord = "trace";
 }  // namespace script_command
 
 /// Adds: button NAME (a tap of the key the input map binds to the logical button NAME),
-/// click OBJECTNAME (through the event system), gaze NAME (the head turns so that the pointer
+/// click OBJECTNAME (through the event system), click-if-shown OBJECTNAME (the same, and nothing
+/// when no such control is shown), gaze NAME (the head turns so that the pointer
 /// looks at the control), motion MOTION (a generated motion from now on) and motion trace FILE
 /// (a recorded trace from now on). Motions and traces are read when the
 /// script is read, so a bad one stops the game before it starts; `accel_units` is --accel-units.

@@ -52,7 +52,7 @@ Exit codes:
   2  bad options or input files (file:line: reason), an empty or too large script or trace,
      or no memory left
   3  a step of the script failed (its line is told); the game played on
-  4  the last save failed: progress since the last good save is not on disk
+  4  progress is not on disk: the last save failed, or the store could only be kept in memory
   5  another game is playing on the same data folder; this one did not start
 )";
 }

@@ -76,6 +76,10 @@ int EndCode(const engine::Store& store, const ScriptPlayer& player, std::ostream
         err << "jogtrail: the last save failed: progress since the last good save is not on disk\n";
         return exit_code::kSaveFailed;
     }
+    if (store.dirty()) {
+        err << "jogtrail: the settings were kept in memory only: this game's progress is not on disk\n";
+        return exit_code::kSaveFailed;
+    }
     if (const std::size_t failed = player.steps_failed(); failed > 0) {
         err << "jogtrail: " << failed << (failed == 1 ? " step" : " steps") << " of the script failed (see above)\n";
         return exit_code::kStepFailed;
@@ -125,13 +129,14 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     world.service<engine::Adverts>().set_service(
         std::make_shared<engine::LocalAdvertService>(engine::LocalAdvertService::Settings{0.0, false, 0.0}));
     if (options.advert_unit) world.service<engine::Adverts>().set_unit_override(*options.advert_unit);
+    // From here on a stop signal ends the game orderly.
+    StopSignals signals;
     const std::filesystem::path store_file = engine::Store::default_file(options.data_dir);
     engine::FolderLock lock;
     if (auto refused = HoldDataFolder(lock, store_file, world.log(), err)) return *refused;
     world.store().open(store_file);
     if (motion) world.input().device().set_accel_source(motion);
 
-    StopSignals signals;
     scenes::register_all(world);
     try {
         world.scenes().load(0);

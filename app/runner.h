@@ -18,7 +18,7 @@ inline constexpr int kInternalError = 1;
 inline constexpr int kBadInput = 2;
 /// A step of the script failed (the transcript names its line); the game played on.
 inline constexpr int kStepFailed = 3;
-/// The last save failed: progress since the last good save is not on disk.
+/// Progress is not on disk: the last save failed, or the store could only be kept in memory.
 inline constexpr int kSaveFailed = 4;
 /// Another game is playing on the same data folder; this one did not start.
 inline constexpr int kFolderInUse = 5;

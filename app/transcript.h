@@ -2,8 +2,8 @@
 // What a player would see and hear, one line each with the game time: scene loads, the event
 // intro, the countdown digits, banners and encouragement, the timer once a second with the place
 // or the scores, the hosts' dialog titles and lines, pause and adverts, the results board's
-// title, values, trophy and notices, sounds by their role, the world's lights and colour grading,
-// and what the results board stored.
+// title, values, trophy and notices, free roam's pick-ups, catches and lift, sounds by their
+// role, the world's lights and colour grading, and what the results board stored.
 //
 // Every line is said once, with its kind and fields (app/transcript_line.h), and printed as text
 // or as JSON Lines. Quiet keeps the results board, what was stored and the end of the run;
@@ -19,6 +19,7 @@
 #include "app/pointer_watch.h"
 #include "app/transcript_lighting.h"
 #include "app/transcript_line.h"
+#include "app/transcript_free_roam.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
 #include "engine/core/object.h"
@@ -105,6 +106,7 @@ private:
     SoundWatch sounds_;
     LightingWatch lighting_;
     MenuWatch menus_;
+    FreeRoamWatch freeRoam_;
     PointerWatch& pointers_;
 };
 

@@ -47,13 +47,13 @@ std::vector<Ref<T>> live(std::vector<Ref<T>>& list) {
 
 }  // namespace
 
-void RenderSystem::track(Renderer& r) { renderers_.emplace_back(&r); }
+void RenderSystem::seen_may_change(Renderer& r) { seen_changes_.emplace_back(&r); }
 void RenderSystem::track(Camera& c) { cameras_.emplace_back(&c); }
 void RenderSystem::track(ParticleSystem& p) { particles_.emplace_back(&p); }
 
 void RenderSystem::component_destroyed(Component& c) {
     const unsigned kinds = c.engine_kinds();
-    if (kinds & detail::RendererKind) drop(renderers_, &c, walking_);
+    if (kinds & detail::RendererKind) drop(seen_changes_, &c, walking_);
     else if (kinds & detail::CameraKind) drop(cameras_, &c, walking_);
     else if (kinds & detail::ParticleKind) drop(particles_, &c, walking_);
 }
@@ -65,7 +65,10 @@ void RenderSystem::animate(float dt) {
 }
 
 void RenderSystem::update_visibility() {
-    each_live(renderers_, walking_, [this](Renderer& r) {
+    // Changes made by the notices wait for the next render.
+    std::vector<Ref<Renderer>> changed;
+    changed.swap(seen_changes_);
+    each_live(changed, walking_, [this](Renderer& r) {
         const bool seen = r.is_active_and_enabled();
         if (seen == r.visible_) return;
         r.visible_ = seen;

@@ -1,7 +1,9 @@
 #pragma once
 // The render turn of the frame, headless: it advances the particle systems, tells renderers'
 // objects when they start or stop being seen, and lets every enabled camera on an active object
-// render once, in order of depth (equal depths in creation order).
+// render once, in order of depth (equal depths in creation order). A renderer can only start or
+// stop being seen when it is enabled or disabled (its object shown or hidden included), so only
+// the renderers that were are looked at.
 
 #include <vector>
 
@@ -18,7 +20,8 @@ class RenderSystem : public System {
 public:
     explicit RenderSystem(World& world) : world_(world) {}
 
-    void track(Renderer& r);
+    /// `r` was enabled or disabled since the last render.
+    void seen_may_change(Renderer& r);
     void track(Camera& c);
     void track(ParticleSystem& p);
 
@@ -36,7 +39,7 @@ public:
 private:
     void update_visibility();
     World& world_;
-    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Renderer>> seen_changes_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<ParticleSystem>> particles_;
     std::uint64_t frames_ = 0;

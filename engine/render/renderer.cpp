@@ -14,7 +14,8 @@ Renderer::Renderer(const Renderer& o)
       own_(o.materials_.size(), false),
       block_(o.block_) {}
 
-void Renderer::on_create() { world().service<RenderSystem>().track(*this); }
+void Renderer::on_enable() { world().service<RenderSystem>().seen_may_change(*this); }
+void Renderer::on_disable() { world().service<RenderSystem>().seen_may_change(*this); }
 
 MaterialRef Renderer::shared_material() const { return materials_.empty() ? nullptr : materials_.front(); }
 

@@ -19,8 +19,10 @@ public:
     Renderer() { mark_engine_kind(detail::RendererKind); }
     Renderer(const Renderer& o);
 
-    /// Tracked by the render system from here; an override must call this one.
-    void on_create() override;
+    /// The render system looks again at whether it is seen after each of these; an override must
+    /// call this one.
+    void on_enable() override;
+    void on_disable() override;
 
     /// The first slot's material (nullptr when there is none).
     MaterialRef shared_material() const;

@@ -26,6 +26,7 @@
 #include "engine/render/texture.h"
 #include "engine/time/routine.h"
 #include "game/menus/option_defaults.h"
+#include "game/state/scene_names.h"
 
 class GyroViewController;
 class SensorViewController;
@@ -174,7 +175,7 @@ public:
     /// The two layers the projected shadow ignores under the bird, and the seven under the runner.
     static constexpr std::array<std::string_view, 2> birdShadowIgnoredLayers = {"Interface", "Water"};
     static constexpr std::array<std::string_view, 7> runnerShadowIgnoredLayers = {
-        "Interface", "Water", "Avatar", "Racer", "Character", "Pickup", "Foliage"};
+        "Interface", "Water", "Avatar", "Racer", "Character", SceneNames::pickupLayer, "Foliage"};
     /// Carried by the in-level panel that Panelhide hides.
     static constexpr std::string_view levelPanelTag = "LevelPanel";
     static constexpr std::string_view slideTrigger = "Slide";

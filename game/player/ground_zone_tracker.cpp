@@ -91,6 +91,7 @@ void GroundZoneTracker::ProbeAvatar() {
     if (surfaceName.empty() && !firstHitDone) {
         firstHitDone = true;
         zoneCheckCollider = groundCollider;
+        zoneCheckTag = ground.tag();
         Checkzones();
     } else if (auto surface = ground.get_component<GroundSurface>()) {
         if (surface->GetTerrainType() != surfaceName) {
@@ -100,7 +101,7 @@ void GroundZoneTracker::ProbeAvatar() {
         }
     }
 
-    if (zoneCheckCollider && groundCollider->object().tag() != zoneCheckCollider->object().tag()) Checkzones();
+    if (zoneCheckCollider && ground.tag() != zoneCheckTag) Checkzones();
 }
 
 void GroundZoneTracker::ProbeCharacter() {
@@ -156,6 +157,7 @@ void GroundZoneTracker::Checkzones() {
     }
 
     zoneCheckCollider = groundCollider;
+    zoneCheckTag = ground.tag();
     if (surface) {
         surfaceName = std::string(surface->GetTerrainType());
         CheckShadow();

@@ -92,8 +92,10 @@ public:
     float probeLength = 2.0f;
     /// What the avatar's last probe hit.
     engine::Ref<engine::Collider> groundCollider;
-    /// `groundCollider` as it was at the last zone check.
+    /// `groundCollider` as it was at the last zone check, and its tag then: ground can change
+    /// its tag under the avatar (the lift takes the summit's tag on its way up).
     engine::Ref<engine::Collider> zoneCheckCollider;
+    std::string zoneCheckTag;
     /// A character (not the avatar) probes again in its next physics step and re-tints.
     bool retintPending = false;
 

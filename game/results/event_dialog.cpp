@@ -151,7 +151,9 @@ void EventDialog::Rgame() {
 
 void EventDialog::Loadevents() {
     preEventObject->set_active(false);
-    gameManagerObject->get_component<CoinField>()->Hidecoins();
+    // A ride keeps the player in free roam, among the pickups; an event hides them.
+    const bool ride = eventIndex == rideUpId || eventIndex == rideDownId;
+    if (!ride) gameManagerObject->get_component<CoinField>()->Hidecoins();
 
     BodyMotionController& body = *player->get_component<BodyMotionController>();
     body.motionStyle = 1;
@@ -162,7 +164,7 @@ void EventDialog::Loadevents() {
     for (engine::Object* help : world().find_all_with_tag(helpPointTag))
         help->get_component<HelpPoint>()->CLhelp();
 
-    if (eventIndex == rideUpId || eventIndex == rideDownId) {
+    if (ride) {
         StartRide();
         return;
     }

@@ -30,4 +30,14 @@ struct AnimNames {
     static constexpr std::string_view avatarFlagB = AvatarAnimatorNames::crouchParam;
     static constexpr std::string_view avatarFlagC = AvatarAnimatorNames::leapParam;
     static constexpr std::string_view avatarFlagD = AvatarAnimatorNames::jumpDoneParam;
+
+    // The chasing characters: a pose only ever cleared, running, standing and the catch.
+    static constexpr std::string_view chaserPose = "Sniff";
+    static constexpr std::string_view chaserRun = "Run";
+    static constexpr std::string_view chaserIdle = "Idle";
+    static constexpr std::string_view chaserCatch = "Catch";
+
+    // The wandering animals.
+    static constexpr std::string_view animalWalk = "Walk";
+    static constexpr std::string_view animalIdleAction = "Graze";
 };

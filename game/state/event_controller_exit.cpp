@@ -230,9 +230,9 @@ engine::Routine EventController::Exitevlv() {
 
     CoinField& coins = *gameManagerObject->get_component<CoinField>();
     coins.Setupcoins();
-    for (engine::Object* holder : coins.coinGroup->children())
+    for (const ObjectRef& holder : coins.collectibleObjects)
         holder->child(1).get_component<ProximityActivator>()->Btoff();
-    for (engine::Object* holder : coins.butterflyGroup->children())
+    for (const ObjectRef& holder : coins.butterflyObjects)
         holder->child(3).get_component<ProximityActivator>()->Btoff();
 
     freeRoamObject->set_active(true);

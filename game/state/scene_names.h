@@ -53,4 +53,18 @@ struct SceneNames {
     static constexpr std::array<std::string_view, 10> zoneTags = {
         "AreaGround0", "AreaGround1", "AreaGround2", "AreaGround3", "AreaGround4",
         "AreaGround5", "AreaGround6", "AreaGround7", "AreaGround8", "AreaGround9"};
+
+    // --- Free roam -----------------------------------------------------------------------------
+    /// The avatar's collider, by its object's name, picks up items and frightens animals.
+    static constexpr std::string_view collectorName = runnerAvatarName;
+    static constexpr std::string_view scareObjectName = runnerAvatarName;
+    /// Carried by a butterfly's sensor and by the proximity activator that shows the butterfly.
+    static constexpr std::string_view butterflySensorTag = "ButterflySensor";
+    static constexpr std::string_view animalSensorTag = "AnimalSensor";
+    /// The layer of the pickups' and the creatures' volumes.
+    static constexpr std::string_view pickupLayer = "Pickup";
+    /// The lift takes the summit's area tag once it rises past the middle of its shaft and the
+    /// bottom's once it is down again.
+    static constexpr std::string_view liftUpperTag = zoneTags[9];
+    static constexpr std::string_view liftLowerTag = zoneTags[2];
 };

@@ -36,8 +36,8 @@ std::string StoreKeys::EventKey(int gameMode, int areaOrStage, int difficulty,
                eventKeyAreaSeparator, difficulty, suffix);
 }
 
-std::string StoreKeys::ItemKey(std::string_view text, int item) {
-    return Key(text, item, itemKeyTail);
+std::string StoreKeys::ItemKey(std::string_view text, int item, std::string_view tail) {
+    return Key(text, item, tail);
 }
 
 std::string StoreKeys::ModeCounterKey(ModeTexts modeTexts, int gameMode, int difficulty) {

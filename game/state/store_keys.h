@@ -156,8 +156,8 @@ struct StoreKeys {
     /// where the family stores mode 12 by stage.
     static std::string EventKey(int gameMode, int areaOrStage, int difficulty,
                                 std::string_view suffix);
-    /// Per-item flag: `text`, the item number, `itemKeyTail`.
-    static std::string ItemKey(std::string_view text, int item);
+    /// Per-item flag: `text`, the item number, `tail`.
+    static std::string ItemKey(std::string_view text, int item, std::string_view tail = itemKeyTail);
     /// Per-mode counter: the mode's entry of `modeTexts` followed by the difficulty; a mode
     /// outside the table throws engine::Missing.
     static std::string ModeCounterKey(ModeTexts modeTexts, int gameMode, int difficulty);

@@ -1,6 +1,7 @@
 // The player's two avatars with their rigs, the status display that the head turns, and each
 // area's nine event characters: hosts in free roam, opponents and rivals in events.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -27,6 +28,7 @@
 #include "game/state/anim_names.h"
 #include "game/state/duel_ranking.h"
 #include "game/state/event_controller.h"
+#include "game/state/game_state.h"
 #include "game/state/race_ranking.h"
 #include "game/state/race_runner.h"
 #include "game/state/scene_names.h"
@@ -100,11 +102,20 @@ void AvatarChildren(engine::World& world, engine::Object& avatar, const std::str
     engine::Object& player = Make(world, prefix + " player collider", &avatar, {0.0f, 1.0f, 0.0f});
     player.set_tag(std::string(SceneNames::playerTag));
     player.add<engine::SphereCollider>().set_radius(0.5f);
+    // Help signs find the player by this tag and open the dialog at its child 1, where the hosts
+    // open it at the avatar's own.
+    const engine::Vec3 collider = player.transform().local_position();
+    Make(world, prefix + " player head", &player, kHeadAnchor - collider);
+    Make(world, prefix + " player dialog anchor", &player, kBoardAnchor - collider);
 }
 
 void BuildRunner(WorldBuild& b) {
     engine::World& w = b.world;
-    engine::Object& runner = Make(w, std::string(SceneNames::runnerAvatarName));
+    // It waits in the area the game starts in until the area's set-up places it: the ground
+    // probe's first look must not find another area's ground and move the game there.
+    const int area = std::clamp(CurrentGameState(w).area, 0, kAreaCount - 1);
+    engine::Object& runner = Make(w, std::string(SceneNames::runnerAvatarName), nullptr,
+                                  b.areas[static_cast<std::size_t>(area)].origin);
     runner.set_tag(std::string(SceneNames::avatarTag));
     b.runner = &runner;
     AvatarChildren(w, runner, "Runner");

@@ -68,29 +68,32 @@ void StartZones(WorldBuild& b) {
     b.dialogPanel->get_component<EventDialog>()->startZones = zones;
 }
 
-/// Signs along the first area's path, each with a help text; its talk control opens it.
+/// Signs along the first area's path, each with a help text.
 void HelpPoints(WorldBuild& b) {
-    engine::World& w = b.world;
-    for (int i = 0; i < kHelpPoints; ++i) {
-        const std::string name = "Help " + std::to_string(i);
-        engine::Object& sign = Make(w, name, b.areas[0].scenery, {-50.0f + 12.0f * static_cast<float>(i), 0.0f, -55.0f});
-        sign.set_tag(std::string(SceneNames::helpPointTag));
-        engine::Object& holder = Make(w, name + " sign", &sign);
-        Make(w, name + " model", &holder).add<engine::MeshRenderer>();
-        engine::Object& near = TriggerBox(w, name + " near", &holder, {0.0f, 1.0f, 0.0f}, {6.0f, 3.0f, 6.0f});
-        engine::Object& read = Make(w, name + ": Read", &near, {0.0f, 2.0f, 0.0f});
-        near.add<ProximityGroup>().groupObjects = {engine::Ref<engine::Object>(&read)};
-        auto& help = sign.add<HelpPoint>();
-        help.helpId = kFirstHelpId + i;
-        help.dialogPanel = b.dialogPanel;
-        help.soundEffects = engine::Ref<SoundEffects>(b.sounds);
-        auto& button = read.add<engine::Button>();
-        button.on_click.add(help, "OPhelp");
-        button.on_click.add(*b.dialogPanel->get_component<EventDialog>(), "Checkhelp");
-    }
+    for (int i = 0; i < kHelpPoints; ++i)
+        HelpSign(b, "Help " + std::to_string(i), *b.areas[0].scenery,
+                 {-50.0f + 12.0f * static_cast<float>(i), 0.0f, -55.0f}, kFirstHelpId + i);
 }
 
 }  // namespace
+
+engine::Object& HelpSign(WorldBuild& b, const std::string& name, engine::Object& parent, engine::Vec3 at, int helpId) {
+    engine::World& w = b.world;
+    engine::Object& sign = Make(w, name, &parent, at);
+    sign.set_tag(std::string(SceneNames::helpPointTag));
+    engine::Object& holder = Make(w, name + " sign", &sign);
+    Make(w, name + " model", &holder).add<engine::MeshRenderer>();
+    engine::Object& near = TriggerBox(w, name + " near", &holder, {0.0f, 1.0f, 0.0f}, {6.0f, 3.0f, 6.0f});
+    engine::Object& read = Make(w, name + ": Read", &near, {0.0f, 2.0f, 0.0f});
+    near.add<ProximityGroup>().groupObjects = {engine::Ref<engine::Object>(&read)};
+    auto& help = sign.add<HelpPoint>();
+    help.helpId = helpId;
+    help.dialogPanel = b.dialogPanel;
+    help.soundEffects = engine::Ref<SoundEffects>(b.sounds);
+    // Opening fills the dialog: a second fill would find the lift's ride already offered.
+    read.add<engine::Button>().on_click.add(help, "OPhelp");
+    return sign;
+}
 
 void BuildHosts(WorldBuild& b) {
     for (int slot = 1; slot <= kCharacterSlots; ++slot) Host(b, slot);

@@ -30,8 +30,6 @@
 #include "game/player/shader_position_feeder.h"
 #include "game/player/shadow_setup.h"
 #include "game/player/zone_color_grading.h"
-#include "game/state/chaser_npc.h"
-#include "game/state/lifter.h"
 #include "game/state/scene_names.h"
 #include "game/state/zone_ambience.h"
 #include "scenes/stages.h"
@@ -131,8 +129,6 @@ void Ambience(WorldBuild& b) {
         a.areaMusic.push_back(Clip("music of " + a.areaNames[static_cast<std::size_t>(k)], 120.0f));
         a.eventMusic.push_back(Clip("event music of " + a.areaNames[static_cast<std::size_t>(k)], 120.0f));
     }
-    a.areaOneChaser = Make(w, "Chasing dog", b.areas[1].scenery).add<ChaserNpc>();
-    a.areaEightChaser = Make(w, "Chasing goat", b.areas[8].scenery).add<ChaserNpc>();
     a.probeHolder = b.runner;
 }
 
@@ -208,7 +204,6 @@ void BuildGameManager(WorldBuild& b) {
     // Area switching and level locks.
     for (int i = 0; i < 8; ++i)
         m.seriesTrophies.emplace_back(&Make(w, "Series trophy " + std::to_string(i), b.areas[2].scenery));
-    m.lifter = Make(w, "Lift car", b.areas[2].scenery).add<Lifter>();
     for (int i = 0; i < 3; ++i) {
         engine::Object& panel = Make(w, "Level panel " + std::to_string(i), b.canvas);
         panel.set_tag(std::string(GameManager::levelPanelTag));

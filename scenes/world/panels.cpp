@@ -253,8 +253,8 @@ void BuildDialog(WorldBuild& b) {
     // Child 0 holds the controls: 0 start, 1 the lift's ride, 2 close, 3 the race direction.
     engine::Object& controls = Make(w, "Dialog controls", &panel);
     engine::Object& startSlot = Make(w, "Dialog start slot", &controls);
-    engine::Object& ride = Make(w, "Dialog ride", &controls);
-    WorldLabel(w, "Dialog ride caption", ride);
+    auto& ride = Control(b, N::dialogRide, controls, "");
+    ride.object().set_active(false);
     engine::Object& closeSlot = Make(w, "Dialog close slot", &controls);
     engine::Object& direction = Make(w, "Dialog direction", &controls);
     direction.set_active(false);
@@ -277,11 +277,13 @@ void BuildDialog(WorldBuild& b) {
     dialog.secondsText = b.runnerDisplay.seconds;
     dialog.hundredthsText = b.runnerDisplay.hundredths;
     dialog.gameManagerObject = b.gameManager;
-    dialog.liftObject = Make(w, "Lift");
     dialog.preEventObject = Make(w, "Before the event", b.canvas);
 
     auto& start = Control(b, N::dialogStart, startSlot, "Start");
     start.on_click.add(dialog, "Loadevents");
+    // Shown by a host's offer of an open event; a help sign offers none.
+    start.object().set_active(false);
+    ride.on_click.add(dialog, "Loadevents");
     dialog.startButton = start;
     Control(b, N::dialogClose, closeSlot, "Close").on_click.add(dialog, "CloseTalk");
     Control(b, N::dialogForward, direction, "Forward").on_click.add(dialog, "Ngame");

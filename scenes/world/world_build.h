@@ -128,6 +128,12 @@ void BuildGrounds(WorldBuild& b);
 void BuildLighting(WorldBuild& b);
 /// The avatars' event controllers, once the panels and courses exist (characters.cpp).
 void WireEventControllers(WorldBuild& b);
+/// Free roam's life: the pickups with their pop-up, butterflies, animals, the chasers and the
+/// lift (free_roam.cpp).
+void BuildFreeRoam(WorldBuild& b);
+/// A help sign with help id `helpId`; its read control "<name>: Read" shows while the player is
+/// near (hosts.cpp).
+engine::Object& HelpSign(WorldBuild& b, const std::string& name, engine::Object& parent, engine::Vec3 at, int helpId);
 /// The head-tracking views, the gaze pointer, world buttons and the other cameras (views.cpp).
 void BuildViews(WorldBuild& b);
 

@@ -77,9 +77,7 @@ void GameManagerObject(world::WorldBuild& b) {
     m.add<LeaderBoard>();
     m.add<RaceRanking>();
     m.add<DuelRanking>();
-    auto& coins = m.add<CoinField>();
-    coins.coinGroup = Make(w, "Coins");
-    coins.butterflyGroup = Make(w, "Butterflies");
+    m.add<CoinField>();
     auto& adverts = m.add<AdvertScheduler>();
     adverts.advertTimer = kAdvertDelay;
     adverts.advertInterval = kAdvertDelay;
@@ -120,6 +118,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildGameManager(b);
     world::BuildGrounds(b);
     world::BuildLighting(b);
+    world::BuildFreeRoam(b);
     LinkAdverts(b);
     world::BuildViews(b);
 }

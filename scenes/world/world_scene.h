@@ -28,6 +28,9 @@ struct WorldNames {
     static constexpr const char* dialogClose = "Dialog: Close";
     static constexpr const char* dialogForward = "Dialog: Forward";
     static constexpr const char* dialogReverse = "Dialog: Reverse";
+    /// The lift's ride, offered by the lift's help sign.
+    static constexpr const char* dialogRide = "Dialog: Ride";
+    static constexpr const char* liftHelpRead = "Lift help: Read";
     /// Followed by the character slot: "Host 2: Talk".
     static constexpr const char* hostTalkPrefix = "Host ";
     static constexpr const char* hostTalkSuffix = ": Talk";
@@ -68,6 +71,10 @@ struct WorldNames {
     static constexpr const char* birdPrefix = "Bird ";
     /// The area's name, shown on arrival.
     static constexpr const char* areaBanner = "Area banner";
+    /// Free roam: the pop-up of a pick-up with its count, and the chasers' message.
+    static constexpr const char* collectionPopup = "CollectionPopup";
+    static constexpr const char* collectionCount = "Collection count";
+    static constexpr const char* caughtMessage = "Caught message";
 
     // --- What the player hears -----------------------------------------------------------------
     /// The footstep clips are named by this followed by the surface ("footstep Wood").

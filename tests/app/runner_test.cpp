@@ -281,6 +281,19 @@ TEST(Runner, AFailedSaveIsToldAndEndsWithItsOwnCode) {
     EXPECT_NE(err.find("jogtrail: the last save failed"), std::string::npos) << err;
 }
 
+// A store that can only be kept in memory (its folder cannot be made) plays on, and the end
+// tells that this game's progress is not on disk.
+TEST(Runner, ProgressKeptOnlyInMemoryEndsWithTheSaveCode) {
+    testsupport::TempDir dir;
+    write(dir.path() / "plain", "a file where the data folder should be");
+    write(dir.path() / "menu.script", "0.5 click \"Splash: Continue\"\n3 quit\n");
+    auto r = run({"--input", (dir.path() / "menu.script").string(), "--data-dir", (dir.path() / "plain" / "data").string()});
+    EXPECT_EQ(r.code, app::exit_code::kSaveFailed);
+    EXPECT_NE(r.err.find("keeping settings in memory only"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("jogtrail: the settings were kept in memory only"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("played 3.0 s"), std::string::npos) << r.out;
+}
+
 // A script step that fails is told with its line; the game plays on and ends with its own code.
 TEST(Runner, AFailedScriptStepEndsWithItsOwnCode) {
     testsupport::TempDir dir;

@@ -48,6 +48,13 @@ TEST(Effort, ASteadyJogWinsTheFirstRaceInAGoldTimeALightOneFinishesLaterAndRestN
 
     EXPECT_TRUE(steady.Says("results board: You won!")) << steady.out;
     EXPECT_EQ(steady.Line("  trophy: "), "  trophy: Gold trophy");
+    for (const e2e::Run* r : {&steady, &light}) {
+        // The place shown last while running is the place the board tells.
+        const std::size_t board = r->out.find("results board:");
+        const std::size_t shown = r->out.rfind(", place ", board);
+        ASSERT_NE(shown, std::string::npos) << r->out;
+        EXPECT_EQ(r->out.substr(shown + 8, 1), r->Line("  Place: ").substr(9, 1)) << r->out;
+    }
     EXPECT_GT(BoardSeconds(steady), 0.0);
     EXPECT_LE(BoardSeconds(steady), gold);
 

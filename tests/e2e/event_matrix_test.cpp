@@ -88,6 +88,18 @@ struct Case {
     bool hasNext;
 };
 
+// Under the sanitizers a game runs many times slower: there the matrix plays the first two areas
+// of each event (the second as the first one's next event too) and the first and last stage,
+// which the normal build plays every one of. The later areas' longer courses add no code.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kEveryArea = false;
+#else
+constexpr bool kEveryArea = true;
+#endif
+
+bool PlayedArea(int area) { return kEveryArea || area <= 1; }
+bool PlayedStage(int stage, int last) { return kEveryArea || stage == 0 || stage == last; }
+
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.panel << " " << c.choice << ", area " << c.area << ", stage " << c.stage;
 }
@@ -100,12 +112,15 @@ std::vector<Case> MenuEvents() {
         {19, "Obstacle race reversed"}, {20, "Race reversed"}, {21, "Checkpoint race reversed"},
     };
     for (const auto& [mode, name] : events)
-        for (int area = 0; area < 10; ++area) cases.push_back({mode, area, 0, "EventsPanel", name, area, area < 9});
+        for (int area = 0; area < 10; ++area)
+            if (PlayedArea(area)) cases.push_back({mode, area, 0, "EventsPanel", name, area, area < 9});
     for (int area = 0; area < 10; ++area)
-        cases.push_back({GameMode::RingFlight, area, 0, "RingFlightPanel", "", area, area < 9});
-    for (int stage = 0; stage < scenes::kStageCounts[0]; ++stage)
-        cases.push_back({GameMode::PlatformStages, 1, stage, "ChallengesPanel", "Platform stages", stage,
-                         stage + 1 < scenes::kStageCounts[0]});
+        if (PlayedArea(area)) cases.push_back({GameMode::RingFlight, area, 0, "RingFlightPanel", "", area, area < 9});
+    const int stages = scenes::kStageCounts[0];
+    for (int stage = 0; stage < stages; ++stage)
+        if (PlayedStage(stage, stages - 1))
+            cases.push_back({GameMode::PlatformStages, 1, stage, "ChallengesPanel", "Platform stages", stage,
+                             stage + 1 < stages});
     cases.push_back({GameMode::PlatformChallenge, 6, 0, "ChallengesPanel", "Platform challenge", 0, false});
     cases.push_back({GameMode::PyramidCourse, 4, 0, "ChallengesPanel", "Pyramid course", 0, false});
     cases.push_back({GameMode::PendulumChallenge, 2, 0, "ChallengesPanel", "Pendulum challenge", 0, false});

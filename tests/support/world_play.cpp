@@ -55,10 +55,14 @@ void WorldPlay::ToMenu() {
     Run(1.5);
 }
 
-void WorldPlay::IntoFreeRoam() {
+void WorldPlay::IntoFreeRoam(int area) {
     ToMenu();
     Click("MainPanel: Free roam");
     Run(1.2);
+    for (int i = 0; i < area; ++i) {
+        Click("FreeRoamPanel: Next");
+        Run(0.1);
+    }
     Click("FreeRoamPanel: Play");
     Run(3.0);
 }

@@ -40,8 +40,9 @@ public:
 
     /// From the splash screen into the menu.
     void ToMenu();
-    /// From the menu into the world in free roam, once the area is set up.
-    void IntoFreeRoam();
+    /// From the menu into the world in free roam of `area` (its place on the free-roam panel),
+    /// once the area is set up.
+    void IntoFreeRoam(int area = 0);
     /// From the menu into the world with the event that `panel`'s control `event` chooses
     /// ("EventsPanel", "Race"; "ChallengesPanel", "Pyramid course"; "RingFlightPanel" plays its
     /// flight with no choice, ""), in `area` (its place on the event panel), until its intro is

@@ -53,6 +53,7 @@
 #include "game/state/store_keys.h"
 #include "game/state/zone_ambience.h"
 #include "tests/game/state/game_state_scene.h"
+#include "tests/support/quiet_controller.h"
 
 namespace gmtest {
 
@@ -73,15 +74,14 @@ struct QuietFlight : BirdFlight {
     void on_start() override {}
     void physics_step() override {}
 };
-struct QuietController : EventController {
-    void on_create() override {}
-    void frame_step() override {}
-};
+using testsupport::QuietController;
 struct QuietGroup : ModeObjectGroup {
     void Setupens() override {}
 };
+/// Counts the manager's resets of the lift; the lift's own reset at creation is not one.
 struct LiftCounter : Lifter {
     int resets = 0;
+    void on_create() override {}
     void ResetLifter() override { ++resets; }
 };
 
@@ -372,7 +372,7 @@ private:
             m.birdWeatherEffectObjects = List("BirdWeather", 2);
 
             m.seriesTrophies = List("Trophy", 8);
-            m.lifter = engine::Ref<Lifter>(&Make("Lift").add<LiftCounter>());
+            m.lifter = engine::Ref<Lifter>(&Make("Lift").add<LiftCounter>([](LiftCounter& l) { l.set_enabled(false); }));
             m.levelPanels = List("Panel", 3);
             m.slideAnimatorObject = ObjectRef(&slide);
             m.loadingAnimationObject = ObjectRef(&loading);
@@ -392,8 +392,9 @@ private:
             a.musicSource = music->get_component<engine::AudioSource>();
             a.arrivalEffect = engine::Ref<engine::ParticleSystem>(
                 &Make("Arrival").add<engine::ParticleSystem>([](engine::ParticleSystem& p) { p.play_on_awake = false; }));
-            a.areaOneChaser = engine::Ref<ChaserNpc>(&Make("ChaserA").add<ChaserNpc>());
-            a.areaEightChaser = engine::Ref<ChaserNpc>(&Make("ChaserB").add<ChaserNpc>());
+            // The chasers are only the switches the arrival sets here.
+            for (auto [chaser, name] : {std::pair{&a.areaOneChaser, "ChaserA"}, std::pair{&a.areaEightChaser, "ChaserB"}})
+                *chaser = engine::Ref<ChaserNpc>(&Make(name).add<ChaserNpc>([](ChaserNpc& c) { c.set_enabled(false); }));
             a.areaMusic = roam;
             a.eventMusic = event;
             a.probeHolder = ObjectRef(runner);

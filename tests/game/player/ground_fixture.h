@@ -202,7 +202,7 @@ private:
             m.fogDome = engine::Ref<Object>(&fogDome);
             m.lensOverlayA1 = engine::Ref<Object>(&lensA1);
             m.lensOverlayA2 = engine::Ref<Object>(&lensA2);
-            m.lifter = engine::Ref<Lifter>(&world.create("Lift").add<Lifter>());
+            m.lifter = engine::Ref<Lifter>(&world.create("Lift").add<Lifter>([](Lifter& l) { l.set_enabled(false); }));
         });
         manager->add<CharacterCustomizer>([&](CharacterCustomizer& c) { c.hairModels0 = {engine::Ref<Object>(&hair)}; });
         manager->add<ShadowCounter>();
@@ -253,8 +253,8 @@ private:
             a.musicSource = engine::Ref<engine::AudioSource>(&musicBox.add<engine::AudioSource>());
             a.areaMusic = music;
             a.eventMusic = music;
-            a.areaOneChaser = engine::Ref<ChaserNpc>(&chaserA.add<ChaserNpc>());
-            a.areaEightChaser = engine::Ref<ChaserNpc>(&chaserB.add<ChaserNpc>());
+            a.areaOneChaser = engine::Ref<ChaserNpc>(&chaserA.add<ChaserNpc>([](ChaserNpc& c) { c.set_enabled(false); }));
+            a.areaEightChaser = engine::Ref<ChaserNpc>(&chaserB.add<ChaserNpc>([](ChaserNpc& c) { c.set_enabled(false); }));
             a.probeHolder = engine::Ref<Object>(avatar);
             a.introWait = 1000.0;  // the world-start greeting is not part of these scenes
         });

@@ -353,6 +353,8 @@ TEST(EventDialog, TheRideControlStartsTheLiftAndClosesThePanel) {
     EXPECT_TRUE(s.body().enabled());
     EXPECT_EQ(s.state->gameMode, 1);
     EXPECT_EQ(s.gameManager().setUps, 0);
+    // The ride stays in free roam: the pickups stay shown.
+    EXPECT_EQ(s.manager->get_component<CoinsDouble>()->hidden, 0);
 }
 
 TEST(EventDialog, DelayedStepsPlaceTheIntroPanelAndHideTheTransition) {

@@ -67,6 +67,7 @@ struct ManagerDouble : GameManager {
 struct CoinsDouble : CoinField {
     int hidden = 0;
     void Hidecoins() override { ++hidden; }
+    void Setupcoins() override {}
 };
 /// The player's body stands still: the tests set its counters.
 struct QuietBody : BodyMotionController {

@@ -46,6 +46,7 @@
 #include "game/state/waypoint_path.h"
 #include "game/state/zone_ambience.h"
 #include "scenes/animators/racer_animator.h"
+#include "tests/support/quiet_controller.h"
 
 namespace coursetest {
 
@@ -66,11 +67,7 @@ struct GroupDouble : ModeObjectGroup {
 struct QuietAmbience : ZoneAmbience {
     void on_start() override {}
 };
-/// An event controller whose own steps do not run: the course tests set its flags.
-struct QuietController : EventController {
-    void on_create() override {}
-    void frame_step() override {}
-};
+using testsupport::QuietController;
 
 constexpr double kFrame = 0.02;
 constexpr int kLayouts = 21;

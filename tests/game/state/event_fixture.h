@@ -115,8 +115,10 @@ struct LeaderBoardDouble : LeaderBoard {
     void LoadLeaderBoardbb() override { ++loads; }
     void Endhighscore() override { ++clears; }
 };
+/// Counts the event run's set-ups of the pickups (not the field's own at the world start).
 struct CoinFieldDouble : CoinField {
     int setups = 0;
+    void on_start() override {}
     void Setupcoins() override { ++setups; }
 };
 struct ActivatorDouble : ProximityActivator {
@@ -323,8 +325,8 @@ private:
             WithChildren("ButterflyHolder", 4, &flutter).child(3).add<ActivatorDouble>();
         }
         manager->add<CoinFieldDouble>([&](CoinFieldDouble& c) {
-            c.coinGroup = ObjectRef(&coins);
-            c.butterflyGroup = ObjectRef(&flutter);
+            for (Object* holder : coins.children()) c.collectibleObjects.emplace_back(holder);
+            for (Object* holder : flutter.children()) c.butterflyObjects.emplace_back(holder);
         });
 
         ambience = &Make("Ambience");

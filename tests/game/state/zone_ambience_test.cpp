@@ -62,8 +62,12 @@ struct AmbienceScene {
                 a.musicSource = engine::Ref<engine::AudioSource>(&world.create("Music").add<engine::AudioSource>());
                 a.arrivalEffect = engine::Ref<engine::ParticleSystem>(&world.create("Arrival").add<engine::ParticleSystem>(
                     [](engine::ParticleSystem& p) { p.play_on_awake = false; }));
-                a.areaOneChaser = engine::Ref<ChaserNpc>(&world.create("ChaserA").add<ChaserNpc>());
-                a.areaEightChaser = engine::Ref<ChaserNpc>(&world.create("ChaserB").add<ChaserNpc>());
+                auto chaser = [&](const char* name) {
+                    return engine::Ref<ChaserNpc>(
+                        &world.create(name).add<ChaserNpc>([](ChaserNpc& c) { c.set_enabled(false); }));
+                };
+                a.areaOneChaser = chaser("ChaserA");
+                a.areaEightChaser = chaser("ChaserB");
                 a.areaMusic = music;
                 a.eventMusic = events;
                 a.probeHolder = engine::Ref<Object>(holder);

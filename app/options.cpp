@@ -36,6 +36,10 @@ Options:
   --advert-unit UNIT   the advert unit the full-screen adverts are asked for in this run, in
                        place of the stored one (the setting advertUnit; while none is stored,
                        the local advert service's test unit); none for no adverts
+  --diagnostics D      on or off: the world's diagnostic read-outs (the frame rate, the
+                       collider sign, the debug marker) shown or hidden in this run, in place
+                       of the stored option (the setting optionDiagnostics; off while none is
+                       stored)
   --quiet              print only the results
   --verbose            print every engine log line as well (the engine's warnings and errors
                        always go to standard error)
@@ -75,6 +79,13 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--diagnostics") {
+            if (!value(v)) return r;
+            if (v == "on" || v == "off") o.diagnostics = v == "on";
+            else {
+                r.error = "--diagnostics wants on or off, not " + engine::quote_input(v);
+                return r;
+            }
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--format") {

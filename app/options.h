@@ -17,6 +17,8 @@ struct Options {
     std::string data_dir;
     /// The advert unit for this run, in place of the stored one ("" for no adverts).
     std::optional<std::string> advert_unit;
+    /// The diagnostic read-outs shown or hidden in this run, in place of the stored option.
+    std::optional<bool> diagnostics;
     bool quiet = false;
     bool verbose = false;
     /// The transcript as text, or as JSON Lines ("jsonl").

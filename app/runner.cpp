@@ -22,6 +22,7 @@
 #include "engine/platform/local_advert_service.h"
 #include "engine/store/folder_lock.h"
 #include "engine/store/store.h"
+#include "game/world/diagnostics_switch.h"
 #include "scenes/registry.h"
 
 namespace app {
@@ -129,6 +130,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     world.service<engine::Adverts>().set_service(
         std::make_shared<engine::LocalAdvertService>(engine::LocalAdvertService::Settings{0.0, false, 0.0}));
     if (options.advert_unit) world.service<engine::Adverts>().set_unit_override(*options.advert_unit);
+    if (options.diagnostics) world.service<DiagnosticsRun>().shown = *options.diagnostics;
     // From here on a stop signal ends the game orderly.
     StopSignals signals;
     const std::filesystem::path store_file = engine::Store::default_file(options.data_dir);

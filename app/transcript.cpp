@@ -143,6 +143,7 @@ void Transcript::find_scene_objects() {
     menus_.reset(world_);
     freeRoam_.reset(world_);
     lighting_.reset();
+    diagnostics_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -165,6 +166,7 @@ void Transcript::after_frame() {
     freeRoam_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
     lighting_.after_frame(world_, told);
+    diagnostics_.after_frame(world_, told);
 }
 
 std::string Transcript::event_place() const {

@@ -106,6 +106,11 @@ bool approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1.1920929e-7f * 8.0f);
 }
 
+bool approximately(const Vec3& a, const Vec3& b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+}
+
 Vec3 normalized(const Vec3& v) {
     float len = glm::length(v);
     if (!(len > 1e-5f)) return Vec3(0.0f);
@@ -136,6 +141,24 @@ Vec3 slerp(const Vec3& a, const Vec3& b, float t) {
     if (la < 1e-9f || lb < 1e-9f) return lerp(a, b, t);
     Quat r = slerp(identity_rotation(), from_to_rotation(a, b), t);
     return r * (a / la) * lerp_unclamped(la, lb, t);
+}
+
+Vec3 rotate_towards(const Vec3& current, const Vec3& target, float max_radians, float max_length_delta) {
+    const float lc = glm::length(current), lt = glm::length(target);
+    if (lc < 1e-9f || lt < 1e-9f) return move_towards(current, target, max_length_delta);
+    const Vec3 from = current / lc, to = target / lt;
+    const float length = move_towards(lc, lt, max_length_delta);
+    const float cosine = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
+    const float between = std::acos(cosine);
+    if (!(max_radians > 0.0f)) return from * length;
+    if (between <= max_radians) return to * length;
+    Vec3 axis = glm::cross(from, to);
+    if (glm::length(axis) < 1e-6f) {
+        // Opposite directions: any axis square to the current one turns it.
+        axis = glm::cross(from, std::fabs(from.y) < 0.99f ? kUp : kRight);
+    }
+    const Quat turn = glm::angleAxis(max_radians, glm::normalize(axis));
+    return glm::normalize(turn * from) * length;
 }
 
 Vec3 project_on_plane(const Vec3& v, const Vec3& normal) {

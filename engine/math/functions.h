@@ -32,6 +32,8 @@ float repeat(float t, float length);
 /// Goes from 0 up to length and back down as t grows.
 float ping_pong(float t, float length);
 bool approximately(float a, float b);
+/// The two points lie within 1e-5 of each other.
+bool approximately(const Vec3& a, const Vec3& b);
 /// Unsigned angle in degrees between two directions (0 when either is zero).
 float angle_between(const Vec3& a, const Vec3& b);
 float signed_angle(const Vec3& from, const Vec3& to, const Vec3& axis);
@@ -39,6 +41,10 @@ Vec3 clamp_magnitude(const Vec3& v, float max_length);
 /// Unit vector, or zero for a (near) zero vector.
 Vec3 normalized(const Vec3& v);
 Vec3 slerp(const Vec3& a, const Vec3& b, float t);
+/// Turns `current` towards the direction of `target` by at most `max_radians`, and changes its
+/// length towards target's by at most `max_length_delta` (0 keeps it). A zero vector on either
+/// side moves straight towards the target instead.
+Vec3 rotate_towards(const Vec3& current, const Vec3& target, float max_radians, float max_length_delta);
 Vec3 project_on_plane(const Vec3& v, const Vec3& normal);
 
 /// A vector as text, one decimal per component: "(0.0, -1.0, 0.0)".

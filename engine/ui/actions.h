@@ -1,11 +1,14 @@
 #pragma once
 // A list of calls bound to a control in a scene: each entry calls a named handler on a target
 // component (with no argument, a constant argument, or the value given at invocation) or runs a
-// function. Entries run in order; a missing target or handler ends only that entry.
+// function. Entries run in order; a missing target or handler ends only that entry. A value that
+// no handler can take (a collider, a collision) reaches functions only; named handlers get no
+// argument, or their constant.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -80,8 +83,12 @@ public:
 private:
     static HandlerArg argument(const Entry& e, Args... args) {
         if (e.constant) return *e.constant;
-        if constexpr (sizeof...(Args) == 1) return HandlerArg(args...);
-        else return HandlerArg();
+        if constexpr (sizeof...(Args) == 1 && std::is_constructible_v<HandlerArg, Args...>) {
+            return HandlerArg(args...);
+        } else {
+            ((void)args, ...);
+            return HandlerArg();
+        }
     }
     int push(Entry e) {
         const int id = e.id = ++last_id_;

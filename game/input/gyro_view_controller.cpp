@@ -7,9 +7,6 @@
 #include "game/input/input_manager.h"
 #include "game/input/view_input.h"
 
-namespace {
-}  // namespace
-
 void GyroViewController::on_start() {
     reference = engine::euler(-90.0f, 0.0f, 0.0f);
     HeadOrientationPlugin::InitProvider(world());

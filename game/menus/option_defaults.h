@@ -93,6 +93,9 @@ struct OptionDefaults {
     // --- Stored by the reset only; shown elsewhere or not at all ------------------------------
     static constexpr IntOption playedFlag{StoreKeys::playedFlag, "", 0, 1, false, 0, 1, {}};
     static constexpr IntOption lookAxis{StoreKeys::lookAxis, "", 0, 0, false, 0, 12, {}};
+    /// The diagnostic read-outs: off until a player switches them on.
+    static constexpr IntOption diagnostics{StoreKeys::diagnosticsSetting, "Diagnostics", 1, 1, false, 0, 1,
+                                           onOffLabels};
     static constexpr FloatOption lookSensitivity{StoreKeys::lookSensitivity, "", 50.0f, 50.0f, 0.0f, 150.0f};
     /// The input map's four logical buttons in their order, each with its key's name.
     static constexpr std::array<TextOption, 4> keyBindings = {{

@@ -42,6 +42,9 @@ struct StoreKeys {
     static constexpr std::string_view blSetting = "optionBl";
     static constexpr std::string_view daytimeSetting = "optionDaytime";
     static constexpr std::string_view weatherPreset = "optionWeatherPreset";
+    /// Whether the world shows its diagnostic read-outs (the frame rate, the collider sign): an
+    /// on/off option, 0 on.
+    static constexpr std::string_view diagnosticsSetting = "optionDiagnostics";
     /// The advert unit the interstitials are made for (text); while none is stored the advert
     /// service's test unit serves, and an empty text means no adverts.
     static constexpr std::string_view advertUnit = "advertUnit";

@@ -70,6 +70,7 @@ engine::Object& WithChildren(engine::World& w, const std::string& name, int n, e
 
 void ViewCamera(WorldBuild& b) {
     engine::Object& camera = *b.camera;
+    camera.set_tag(std::string(engine::Camera::kMainCameraTag));
     camera.add<engine::Camera>().far_clip = kFarClip;
     camera.add<engine::SunShafts>();
     camera.add<engine::ColorGrading>();

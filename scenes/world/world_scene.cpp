@@ -23,6 +23,7 @@
 #include "game/state/zone_ambience.h"
 #include "scenes/scene_parts.h"
 #include "scenes/ui_parts.h"
+#include "scenes/world/ambient_life.h"
 #include "scenes/world/world_build.h"
 
 namespace scenes {
@@ -119,6 +120,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildGrounds(b);
     world::BuildLighting(b);
     world::BuildFreeRoam(b);
+    world::BuildAmbientLife(b);
     LinkAdverts(b);
     world::BuildViews(b);
 }

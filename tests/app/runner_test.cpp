@@ -56,6 +56,10 @@ TEST(Options, TableOfCommandLines) {
         {{"--advert-unit", ""}, "--advert-unit wants none or a unit id"},
         {{"--advert-unit", std::string(101, 'u')}, "--advert-unit wants none or a unit id"},
         {{"--advert-unit"}, "needs a value"},
+        {{"--diagnostics", "on"}, ""},
+        {{"--diagnostics", "off"}, ""},
+        {{"--diagnostics", "yes"}, "--diagnostics wants on or off"},
+        {{"--diagnostics"}, "needs a value"},
     };
     for (const auto& c : cases) {
         auto r = app::parse_options(c.args);
@@ -68,13 +72,15 @@ TEST(Options, TableOfCommandLines) {
     EXPECT_FALSE(ok.options.advert_unit);
     EXPECT_EQ(app::parse_options({"--advert-unit", "none"}).options.advert_unit, std::string());
     EXPECT_EQ(app::parse_options({"--advert-unit", "my-unit"}).options.advert_unit, std::string("my-unit"));
+    EXPECT_FALSE(ok.options.diagnostics);
+    EXPECT_EQ(app::parse_options({"--diagnostics", "off"}).options.diagnostics, false);
 }
 
 TEST(Runner, HelpDescribesEveryOption) {
     auto r = run({"--help"});
     EXPECT_EQ(r.code, 0);
     for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir",
-                            "--advert-unit", "--quiet", "--verbose", "--format", "--help"})
+                            "--advert-unit", "--diagnostics", "--quiet", "--verbose", "--format", "--help"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
     for (int code : {app::exit_code::kPlayed, app::exit_code::kInternalError, app::exit_code::kBadInput,
                      app::exit_code::kStepFailed, app::exit_code::kSaveFailed, app::exit_code::kFolderInUse})
@@ -188,6 +194,27 @@ TEST(Runner, VerboseAddsTheEngineLogAndTheFreeRoamStopwatch) {
     EXPECT_EQ(normal.out.find("stopwatch "), std::string::npos);
     EXPECT_NE(verbose.out.find("stopwatch 00:0"), std::string::npos) << verbose.out;
     EXPECT_NE(verbose.out.find("log: settings store"), std::string::npos) << verbose.out;
+}
+
+// The diagnostics asked for on the command line show in the world: the frame rate on the screen,
+// and the collider sign naming the avatar that walks through it (and itself when clicked).
+TEST(Runner, DiagnosticsOnTheCommandLineShowTheFrameRateAndTheColliderSign) {
+    testsupport::TempDir dir;
+    write(dir.path() / "roam.script",
+          "0.5 click \"Splash: Continue\"\n2.5 click \"MainPanel: Free roam\"\n4.0 click \"FreeRoamPanel: Play\"\n"
+          "7.0 motion jog:cadence=2.5\n12.0 motion rest\n13.0 click \"Collider sign\"\n14.0 quit\n");
+    const std::string script = (dir.path() / "roam.script").string(), data = dir.path().string();
+    auto shown = run({"--diagnostics", "on", "--input", script, "--data-dir", data});
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_NE(shown.out.find("] screen: FPS 60\n"), std::string::npos) << shown.out;
+    const auto avatar = shown.out.find("] collider sign: RunnerAvatar\n");
+    EXPECT_NE(avatar, std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("] collider sign: Collider sign\n", avatar), std::string::npos) << shown.out;
+
+    auto hidden = run({"--diagnostics", "off", "--input", script, "--data-dir", data});
+    EXPECT_EQ(hidden.code, app::exit_code::kStepFailed);  // no sign to click
+    EXPECT_EQ(hidden.out.find("screen: "), std::string::npos);
+    EXPECT_EQ(hidden.out.find("collider sign"), std::string::npos);
 }
 
 // The engine's warnings are for whoever runs the game, not lines of play: they go to standard

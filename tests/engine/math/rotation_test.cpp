@@ -74,6 +74,23 @@ TEST(Rotation, SlerpClampsAndRotateTowardsStopsAtTarget) {
     EXPECT_NEAR(engine::angle(engine::rotate_towards(a, b, 300), b), 0.0f, 1e-2f);
 }
 
+// A direction turns by at most the angle asked for, keeps its length unless told to change it,
+// lands on the target's direction when that is near enough, and turns even from the opposite
+// direction; a zero vector on either side moves straight.
+TEST(Rotation, VectorRotateTowardsTurnsByAtMostTheAngle) {
+    const float quarter = 1.5707964f;
+    expect_vec(engine::rotate_towards({0, 0, 2}, {5, 0, 0}, quarter / 2, 0.0f), {1.4142135f, 0, 1.4142135f});
+    expect_vec(engine::rotate_towards({0, 0, 2}, {5, 0, 0}, 3.0f, 0.0f), {2, 0, 0});
+    expect_vec(engine::rotate_towards({0, 0, 2}, {5, 0, 0}, 3.0f, 1.0f), {3, 0, 0});
+    expect_vec(engine::rotate_towards({0, 0, 2}, {0, 0, 5}, 0.0f, 0.0f), {0, 0, 2});
+    const Vec3 back = engine::rotate_towards({0, 0, 1}, {0, 0, -1}, quarter, 0.0f);
+    EXPECT_NEAR(glm::length(back), 1.0f, 1e-5f);
+    EXPECT_NEAR(back.z, 0.0f, 1e-5f);
+    expect_vec(engine::rotate_towards({0, 0, 0}, {0, 0, 5}, 1.0f, 2.0f), {0, 0, 2});
+    EXPECT_TRUE(engine::approximately(Vec3(1, 2, 3), Vec3(1, 2, 3.000001f)));
+    EXPECT_FALSE(engine::approximately(Vec3(1, 2, 3), Vec3(1, 2, 3.0001f)));
+}
+
 TEST(Scalars, InterpolationHelpers) {
     EXPECT_FLOAT_EQ(engine::lerp(0, 10, 1.5f), 10);  // clamped
     EXPECT_FLOAT_EQ(engine::lerp_angle(350, 10, 0.5f), 360);  // shorter arc, not wrapped

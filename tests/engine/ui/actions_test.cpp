@@ -89,6 +89,21 @@ TEST(Actions, AFloatListPassesTheValueUnlessTheSceneFixedOne) {
     EXPECT_EQ(calls, (Calls{"Step 0.250000", "Pick 7", "seen 0.250000"}));
 }
 
+// A value no handler can take (here an object) reaches the functions; named handlers get their
+// constant, or no argument.
+TEST(Actions, AValueNoHandlerTakesReachesOnlyTheFunctions) {
+    World w;
+    Calls calls;
+    auto& menu = w.create("menu").add<Menu>([&](Menu& m) { m.calls = &calls; });
+    engine::Object& thing = w.create("thing");
+    BasicActions<engine::Object&> entered;
+    entered.add([&](engine::Object& o) { calls.push_back("saw " + o.name()); });
+    entered.add(menu, "Open");
+    entered.add(menu, "Pick", 4);
+    entered.invoke(w, thing);
+    EXPECT_EQ(calls, (Calls{"saw thing", "Open", "Pick 4"}));
+}
+
 TEST(Actions, EntriesAddedDuringARunWaitForTheNext) {
     World w;
     Actions list;

@@ -1,5 +1,5 @@
 // The world's grounds and lights played from the menu as a player would, read from the
-// transcript: the harbour's boardwalk and water, and the Night Bazaar's lighting at night.
+// transcript: the lake's jetty and shallows, and the Night Bazaar's lighting at night.
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 namespace {
 
-TEST(WorldLight, TheHarbourWalkChangesTheFootstepsAndTheWaterTheView) {
+TEST(WorldLight, TheLakesideWalkChangesTheFootstepsAndTheWaterTheView) {
     e2e::Game g;
-    const e2e::Run r = g.Play("harbour_walk.script");
+    const e2e::Run r = g.Play("lakeside_walk.script");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_TRUE(r.Says("colour grading: area 2")) << r.out;
+    EXPECT_TRUE(r.Says("colour grading: area 6")) << r.out;
     EXPECT_TRUE(r.Says("sound: footstep Wood")) << r.out;
     EXPECT_TRUE(r.Says("colour grading: under water")) << r.out;
     EXPECT_EQ(r.err, "");

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_file.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -48,7 +49,7 @@ GazeAim aim_at(engine::World& world, const std::string& name) {
     const std::size_t slash = name.find('/');
     engine::Ref<engine::Object> target = world.find(name.substr(0, slash));
     if (target && slash != std::string::npos) target = engine::Ref<engine::Object>(target->find_child(name.substr(slash + 1)));
-    if (!target) return {std::nullopt, "nothing to look at named '" + name + "'"};
+    if (!target) return {std::nullopt, "nothing to look at named " + engine::quote_input(name)};
     engine::Object* head = PointerHead(world);
     if (!head) return {std::nullopt, "this scene has no pointer to look with"};
     engine::Object* view = Turning<GyroViewController>(*head);

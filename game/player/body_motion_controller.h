@@ -157,7 +157,8 @@ public:
     void on_start() override;
     void physics_step() override;
 
-    /// Forgets the motion under way: the latches, and the baseline falls back to its floor.
+    /// Forgets the motion under way: the latches, and the baseline falls back to its floor; the
+    /// next sit-up waits for the head to lie back.
     virtual void ResetMoves();
     void ForwardJump();
     void VerticalJump();

@@ -8,6 +8,7 @@
 #include "game/player/bird_flight.h"
 #include "game/player/body_motion_controller.h"
 #include "game/player/exercise_rep_counter.h"
+#include "game/results/result_rules.h"
 #include "game/state/anim_names.h"
 #include "game/state/duel_ranking.h"
 #include "game/state/event_controller.h"
@@ -51,6 +52,12 @@ void EventController::Opentimer() {
             for (LabelRef* label : {&playerScoreText, &otherScoreText, &extraHudText,
                                     &playerScoreCaption, &otherScoreCaption})
                 (*label)->set_text(emptyText);
+            // Lasting the course's time is its finish; a bar that met the player first has
+            // already asked for an unfinished end.
+            if (m == 13 && elapsedTime > ResultRules::jumpDuckWinSeconds && !endRequested) {
+                endRequested = true;
+                endRequestFinished = true;
+            }
         }
     }
     if (eventRunning || bodyMotion->gameMode == 1) ShowTime(elapsedTime);

@@ -7,6 +7,7 @@
 
 #include "engine/core/missing.h"
 #include "engine/core/world.h"
+#include "engine/math/functions.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
@@ -46,19 +47,36 @@ Vec3 StartPlace(Area& a, int mode) {
 
 // --- The jump-and-duck course -------------------------------------------------------------------
 
-/// The avatar stays on its place; two bars on pivots beside it sweep across the place once their
-/// rotators turn: a low one to jump, a high one to duck under. At rest they point away north.
+/// The avatar stays on its place; two bars on pivots either side of it sweep level circles that
+/// cross the place: a low one to jump over, a high one to duck under. They turn a quarter circle
+/// a second, the low bar crossing the place first, the high bar half a turn later, so a player
+/// has two seconds between a jump and a duck. A pivot's own z axis points up, so its rotator's z
+/// spin turns the bar by time whatever the frame rate.
 constexpr float kBarReach = 6.0f;
 constexpr float kPivotSide = 3.0f;
-constexpr float kLowBar = 0.3f;
+constexpr float kLowBar = 0.15f;
 constexpr float kHighBar = 1.8f;
+constexpr float kBarThickness = 0.2f;
+/// The rotator's z spin: twice this in degrees per second.
+constexpr float kBarSpin = 45.0f;
+constexpr float kBarDegreesPerSecond = 2.0f * kBarSpin;
+constexpr float kLowBarFirstCrossing = 2.0f;
+constexpr float kHighBarFirstCrossing = 4.0f;
 
-engine::Object& Bar(WorldBuild& b, engine::Object& parent, const std::string& name, Vec3 pivot, float restYaw) {
+/// A bar whose arm reaches from `pivot` across `place`, which it first crosses `crossing`
+/// seconds after it starts turning.
+engine::Object& Bar(WorldBuild& b, engine::Object& parent, const std::string& name, Vec3 pivot, Vec3 place,
+                    float crossing) {
     engine::Object& p = Make(b.world, name, &parent, pivot);
-    p.transform().set_local_rotation(engine::angle_axis(restYaw, engine::kUp));
-    p.add<AxisRotator>().set_enabled(false);
+    // The arm lies along the pivot's −x: point it at the place, then wind it back by the sweep
+    // it makes before it gets there.
+    const Vec3 toPlace = engine::normalized(Vec3(place.x - pivot.x, 0.0f, place.z - pivot.z));
+    p.transform().set_rotation(engine::look_rotation(engine::kUp, Vec3(-toPlace.z, 0.0f, toPlace.x)));
+    p.transform().rotate(Vec3(0.0f, 0.0f, -kBarDegreesPerSecond * crossing));
+    p.add<AxisRotator>().spinZ = kBarSpin;
+    p.get_component<AxisRotator>()->set_enabled(false);
     engine::Object& arm = StaticBox(b.world, name + " arm", &p, Vec3(-kBarReach / 2, 0.0f, 0.0f),
-                                    Vec3(kBarReach, 0.2f, 0.2f));
+                                    Vec3(kBarReach, kBarThickness, kBarThickness));
     arm.add<engine::MeshRenderer>();
     arm.add<HazardCollider>();
     return p;
@@ -67,8 +85,10 @@ engine::Object& Bar(WorldBuild& b, engine::Object& parent, const std::string& na
 void JumpDuckCourse(WorldBuild& b, Area& a) {
     engine::Object& course = LayoutObjects(a, GameMode::JumpDuckCourse);
     const Vec3 place = StartPlace(a, GameMode::JumpDuckCourse);
-    engine::Object& low = Bar(b, course, "Jump bar", place + Vec3(kPivotSide, kLowBar, 0.0f), 90.0f);
-    engine::Object& high = Bar(b, course, "Duck bar", place + Vec3(-kPivotSide, kHighBar, 0.0f), -90.0f);
+    engine::Object& low = Bar(b, course, "Jump bar", place + Vec3(kPivotSide, kLowBar, 0.0f), place,
+                              kLowBarFirstCrossing);
+    engine::Object& high = Bar(b, course, "Duck bar", place + Vec3(-kPivotSide, kHighBar, 0.0f), place,
+                               kHighBarFirstCrossing);
     auto& runner = *b.runner->get_component<EventController>();
     runner.rotatingPropA = low;
     runner.rotatingPropB = high;

@@ -22,6 +22,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "game/menus/game_manager.h"
+#include "game/menus/ui_fader.h"
 #include "game/player/body_motion_controller.h"
 #include "game/results/event_dialog.h"
 #include "game/results/sound_effects.h"
@@ -279,7 +280,10 @@ void Animals(FreeRoam& f) {
 engine::Object& CaughtMessage(WorldBuild& b) {
     engine::Object& message = Make(b.world, N::caughtMessage, b.canvas);
     message.add<engine::Text>().set_raycast_target(false);
-    message.add<ShowFor>().seconds = 4.0f;
+    message.add<UiFader>([](UiFader& f) {
+        f.hideOnly = true;
+        f.fadeTime = 4.0f;
+    });
     message.set_active(false);
     return message;
 }

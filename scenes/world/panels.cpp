@@ -16,6 +16,7 @@
 #include "game/results/event_dialog.h"
 #include "game/results/event_result_board.h"
 #include "game/menus/next_event_control.h"
+#include "game/menus/ui_fader.h"
 #include "game/player/body_motion_controller.h"
 #include "game/results/result_texts.h"
 #include "game/results/sound_effects.h"
@@ -35,8 +36,6 @@ using N = WorldNames;
 
 constexpr int kBoardChildren = 13;
 constexpr int kPauseEntries = 18;
-/// Seconds a countdown digit stays up.
-constexpr float kDigitShown = 0.9f;
 /// Seconds a lap, round or finish banner and a word of encouragement stay up.
 constexpr float kBannerShown = 3.0f;
 
@@ -74,7 +73,11 @@ EventDisplay Display(WorldBuild& b, engine::Object& parent, const std::string& p
     d.encouragement = label(N::encouragement);
     d.encouragement->object().set_active(false);
     // A banner or a word of encouragement is read and goes, so that the next one shows anew.
-    for (const auto& shown : {d.banner, d.encouragement}) shown->object().add<ShowFor>().seconds = kBannerShown;
+    for (const auto& shown : {d.banner, d.encouragement})
+        shown->object().add<UiFader>([](UiFader& f) {
+            f.hideOnly = true;
+            f.fadeTime = kBannerShown;
+        });
     d.bestCaption = label("Best caption");
     d.best = label("Best record");
     for (int i = 1; i <= 3; ++i) d.lapLines.emplace_back(label(("Lap " + std::to_string(i)).c_str()));
@@ -232,6 +235,8 @@ void BuildFader(WorldBuild& b) {
     engine::Object& veil = Make(w, "Fader veil", &fader);
     veil.add<engine::Image>().set_raycast_target(false);
     veil.add<engine::Animator>().set_controller(FaderController());
+    // Each time the fader is shown again the veil clears over a second.
+    veil.add<UiFader>([](UiFader& f) { f.fadeMode = 2; });
 }
 
 void BuildCountdown(WorldBuild& b) {
@@ -240,7 +245,11 @@ void BuildCountdown(WorldBuild& b) {
     for (int i = 0; i <= 3; ++i) {
         engine::Object& digit = Make(w, N::countdownDigit + std::to_string(i), b.countdownRoot);
         WorldLabel(w, N::countdownDigit + std::to_string(i) + " text", digit, i == 0 ? "GO!" : std::to_string(i));
-        digit.add<ShowFor>().seconds = kDigitShown;
+        // A digit is up for the fader's short wait (0.9 s).
+        digit.add<UiFader>([](UiFader& f) {
+            f.hideOnly = true;
+            f.fadeMode = 1;
+        });
         digit.set_active(false);
         b.countdownDigits.push_back(&digit);
     }

@@ -7,13 +7,6 @@
 
 namespace scenes::world {
 
-void ShowFor::on_enable() { start_routine(HideLater()); }
-
-engine::Routine ShowFor::HideLater() {
-    co_await engine::wait(seconds);
-    object().set_active(false);
-}
-
 void AvatarParts::Show() {
     auto state = world().find_with_tag(SceneNames::gameStateTag);
     const bool bird = state && GameMode::IsBirdMode(state->get_component<GameState>()->gameMode);

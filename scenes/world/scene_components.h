@@ -1,25 +1,14 @@
 #pragma once
-// Small components that only the world scene's build needs: the countdown's pop-ups, and the
-// panels' parts that belong to one of the two avatars.
+// Small components that only the world scene's build needs: the panels' parts that belong to one
+// of the two avatars.
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/time/routine.h"
 
 #include <vector>
 
 namespace scenes::world {
-
-/// A pop-up that hides its object again a moment after it is shown (the countdown digits).
-class ShowFor : public engine::Component {
-public:
-    float seconds = 1.0f;
-    void on_enable() override;
-
-private:
-    engine::Routine HideLater();
-};
 
 /// Shows, of a panel's parts, only those of the avatar that plays the current game mode: the bird
 /// in the flights, the runner in every other mode. A panel that both avatars use (the event

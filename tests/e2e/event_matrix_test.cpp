@@ -40,9 +40,21 @@ constexpr PlayerMotion kJog{"jog:cadence=2.5", true};
 constexpr PlayerMotion kFlap{"jog:cadence=2.0", true};
 constexpr PlayerMotion kSitups{nullptr};
 
+/// The jump-and-duck course: a jump as the low bar comes round, two seconds later a duck as the
+/// high bar comes, and so on in turn until the course's time is lasted.
+const char* JumpAndDuck() {
+    static const std::string motion = [] {
+        std::string m = "rest:for=1.55";
+        for (int i = 0; i < 25; ++i) m += " + jump:count=1,every=2 + crouch:count=1,every=2";
+        return m + " + rest";
+    }();
+    return motion.c_str();
+}
+
 /// The motion table: what a good run of each mode does. Retune here.
 PlayerMotion GoodMotion(int mode) {
     switch (mode) {
+        case GameMode::JumpDuckCourse: return {JumpAndDuck()};
         case GameMode::JumpDuel:
         case GameMode::JumpDuelB: return {"jump:count=80,every=1.1"};
         case GameMode::CrouchDuel:
@@ -62,6 +74,7 @@ double TimeAllowed(int mode, int area) {
         case GameMode::PlatformChallenge: return 30 + 4 * 5 + 8;
         case GameMode::PendulumChallenge: return 40 + 4 * 5 + 8;
         case GameMode::PyramidCourse: return 60;
+        case GameMode::JumpDuckCourse: return 90 + 8;
         default: break;
     }
     if (mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel) return 10 + 5 * area + 8;
@@ -122,6 +135,7 @@ std::vector<Case> MenuEvents() {
             cases.push_back({GameMode::PlatformStages, 1, stage, "ChallengesPanel", "Platform stages", stage,
                              stage + 1 < stages});
     cases.push_back({GameMode::PlatformChallenge, 6, 0, "ChallengesPanel", "Platform challenge", 0, false});
+    cases.push_back({GameMode::JumpDuckCourse, 3, 0, "ChallengesPanel", "Jump and duck course", 0, false});
     cases.push_back({GameMode::PyramidCourse, 4, 0, "ChallengesPanel", "Pyramid course", 0, false});
     cases.push_back({GameMode::PendulumChallenge, 2, 0, "ChallengesPanel", "Pendulum challenge", 0, false});
     return cases;
@@ -230,9 +244,9 @@ TEST_P(EventMatrix, AGoodRunWinsAgainAndInTheNextEventAndStandingStillLoses) {
 
 INSTANTIATE_TEST_SUITE_P(FromTheMenu, EventMatrix, testing::ValuesIn(MenuEvents()), CaseName);
 
-// The two events the menu offers that have no end of their own today: the jump-and-duck course
-// ends when a turning bar meets the player, free flight when the player leaves it. Both run from
-// the menu, and the break's pause leaves them.
+// Two events that run on until a player's timing fails or the player leaves: the jump-and-duck
+// course, whose bars a good player clears for its whole time, and free flight. Both run from the
+// menu, and the break's pause leaves them.
 TEST(EventMatrixWithoutAnEnd, TheJumpAndDuckCourseAndFreeFlightRunAndTheBreakLeavesThem) {
     for (const bool flight : {false, true}) {
         SCOPED_TRACE(flight ? "free flight" : "jump and duck");
@@ -250,7 +264,7 @@ TEST(EventMatrixWithoutAnEnd, TheJumpAndDuckCourseAndFreeFlightRunAndTheBreakLea
             ASSERT_EQ(g.State().gameMode, GameMode::JumpDuckCourse);
             g.StartFromIntro();
             ASSERT_TRUE(g.Playing().eventRunning);
-            g.Motion("jump:count=20,every=1.5");
+            g.Motion(JumpAndDuck());
         }
         g.Run(30.0);
         EXPECT_FALSE(g.Shown(N::resultBoard));

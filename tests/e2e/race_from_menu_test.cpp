@@ -43,6 +43,18 @@ TEST(RaceFromTheMenu, ASecondRunAddsARowAndTheStoreOutlivesTheProcess) {
     EXPECT_EQ(g.BoardRows(GameMode::Race, 0), 3u);
     EXPECT_TRUE(second.Says("stored: leaderboard of Race - Area 1 (Easy): 3 rows")) << second.out;
     EXPECT_GT(g.Steps(), steps);  // the second run's steps add to the first's
+
+    // Back in the menu, the event's leaderboard shows both runs at the time the board showed,
+    // and the trophy row the first run won.
+    const std::string time = second.Line("  Time: ").substr(std::string("  Time: ").size());
+    ASSERT_FALSE(time.empty()) << second.out;
+    const std::size_t board = second.out.find("results board:");
+    const std::size_t menuBoard = second.out.rfind("leaderboard: Race - Area 1 (Easy)");
+    ASSERT_NE(menuBoard, std::string::npos) << second.out;
+    EXPECT_GT(menuBoard, board) << second.out;
+    const std::string shown = second.out.substr(menuBoard);
+    for (const std::string& row : {"]   1. " + time, "]   2. " + time}) EXPECT_NE(shown.find(row), std::string::npos) << row << "\n" << shown;
+    EXPECT_NE(shown.find("trophy row: Gold trophy won"), std::string::npos) << shown;
 }
 
 TEST(RaceFromTheMenu, QuietTellsOnlyTheResults) {

@@ -42,27 +42,35 @@ struct Game : testsupport::WorldPlay {
     }
 };
 
-// The jump-and-duck course starts: its two bars are in the world and turn while it runs. A bar
-// that meets the player ends the run, lost.
-TEST(EventCourses, TheJumpAndDuckCourseRunsWithItsBarsAndABarThatHitsEndsIt) {
+// The jump-and-duck course starts: its two bars turn while it runs, the low one sweeping across
+// the player's place two seconds in. A player who stands still is met by it and loses; the end
+// stops the bars, and "Again" starts them from where they stood at the first start.
+TEST(EventCourses, TheJumpAndDuckCoursesTurningBarMeetsAPlayerWhoStandsStill) {
     Game g;
     g.IntoEvent("ChallengesPanel", "Jump and duck course");
+    engine::Object& low = *g.Events().rotatingPropA;
+    engine::Object& high = *g.Events().rotatingPropB;
+    const Vec3 lowRest = low.transform().right(), highRest = high.transform().right();
     g.StartFromIntro();
     ASSERT_TRUE(g.Events().eventRunning);
-    g.Run(3.0);
-    EXPECT_GT(g.Events().elapsedTime, 2.5f);
-    for (const auto& bar : {g.Events().rotatingPropA, g.Events().rotatingPropB}) {
-        ASSERT_TRUE(bar);
+    for (engine::Object* bar : {&low, &high}) {
         EXPECT_TRUE(bar->get_component<AxisRotator>()->enabled()) << bar->name();
         EXPECT_TRUE(bar->child(0).get_component<HazardCollider>());
     }
-    // The low bar swung round across the player's place.
-    engine::Object& low = *g.Events().rotatingPropA;
-    low.transform().set_local_rotation(engine::identity_rotation());
-    ASSERT_TRUE(g.RunToTheBoard(3.0));
+    g.Run(1.5);
+    EXPECT_TRUE(g.Events().eventRunning);
+    EXPECT_LT(glm::dot(low.transform().right(), lowRest), 0.0f);  // more than a quarter turn
+    ASSERT_TRUE(g.RunToTheBoard(1.0));
+    EXPECT_NEAR(g.Events().elapsedTime, 2.0f, 0.2f);
     EXPECT_EQ(g.Title(), ResultTexts::loseTitle);
     EXPECT_FALSE(g.Board().RunFinished());
-    EXPECT_FALSE(low.get_component<AxisRotator>()->enabled());  // the end stops the bars
+    EXPECT_FALSE(low.get_component<AxisRotator>()->enabled());
+    EXPECT_FALSE(high.get_component<AxisRotator>()->enabled());
+
+    ASSERT_TRUE(g.Click(N::boardRestart));
+    for (int i = 0; i < 100 && !g.Shown(N::intro); ++i) g.Run(0.1);
+    EXPECT_GT(glm::dot(low.transform().right(), lowRest), 0.999f);
+    EXPECT_GT(glm::dot(high.transform().right(), highRest), 0.999f);
     EXPECT_EQ(g.Problems(), 0u);
 }
 

@@ -1,7 +1,9 @@
 // Free roam in the world scene as the executable builds it: the gems, butterflies and animals
-// every area holds, a gem taken on the way north, the dog of area 1 catching a player who
-// stands still (or following one who has opened every event), and the lift of area 2 carrying
-// its rider up to the summit's area and down again.
+// every area holds, what was found before staying gone, an event hiding them all and the way
+// back showing them again, a gem taken on the way north, an animal running from the player,
+// the dog of area 1 catching a player who stands still (or following one who has opened every
+// event), the goat of area 8, and the lift of area 2 carrying its rider up to the summit's area
+// and down again.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,8 @@
 #include "game/state/coin_field.h"
 #include "game/state/collectible.h"
 #include "game/state/collection_popup.h"
+#include "game/state/event_controller.h"
+#include "game/state/game_mode.h"
 #include "game/state/game_state.h"
 #include "game/state/lifter.h"
 #include "game/state/proximity_activator.h"
@@ -44,6 +48,11 @@ constexpr int kSummitArea = Lifter::summitArea;
 struct FreeRoam : testsupport::WorldPlay {
     CoinField& Field() { return *world.find("GameManager")->get_component<CoinField>(); }
     ChaserNpc& Dog() { return *world.find("Chasing dog")->get_component<ChaserNpc>(); }
+    ChaserNpc& Goat() { return *world.find("Chasing goat")->get_component<ChaserNpc>(); }
+    /// The first animal of the free-roam objects of `area`.
+    WanderingAnimal& Animal(int area) {
+        return *Field().freeRoamObjects[static_cast<std::size_t>(area)]->get_components_in_children<WanderingAnimal>(true).at(0);
+    }
     Object& Lift() { return *world.find("Lift"); }
     GroundZoneTracker& Probe() { return *Runner().get_component<GroundZoneTracker>(); }
     /// The area a place of the ground belongs to.
@@ -80,7 +89,9 @@ TEST(FreeRoamWorld, EveryAreaHoldsItsGemsButterfliesAndAnimalsAlongItsPaths) {
         const int area = g.AreaAt(p);
         ASSERT_EQ(gem.parent()->name(), "Area " + std::to_string(p.y > 100.0f ? kSummitArea : area) + " scenery");
         const float x = p.x - kAreaSpacing * static_cast<float>(area);
-        if (p.y < 100.0f) EXPECT_TRUE(std::abs(p.z + 45.0f) < 0.01f || std::abs(x) < 0.01f);
+        if (p.y < 100.0f) {
+            EXPECT_TRUE(std::abs(p.z + 45.0f) < 0.01f || std::abs(x) < 0.01f);
+        }
         ++gemsByArea[area];
     }
     for (int area = 0; area < 10; ++area) EXPECT_GE(gemsByArea[area], 30) << "area " << area;
@@ -104,6 +115,99 @@ TEST(FreeRoamWorld, EveryAreaHoldsItsGemsButterfliesAndAnimalsAlongItsPaths) {
         EXPECT_EQ(gem->child(0).get_component<engine::Renderer>()->enabled(), d < 8.5f) << gem->name();
     }
     EXPECT_TRUE(field.freeRoamObjects[0]->active_in_hierarchy());
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+TEST(FreeRoamWorld, WhatWasFoundBeforeStaysGoneAndTheCountGoesOnFromIt) {
+    FreeRoam g;
+    engine::Store& store = g.world.store();
+    for (int n : {0, 5, 40}) store.set_int(StoreKeys::ItemKey(StoreKeys::collectibleFound, n), 1);
+    store.set_int(StoreKeys::ItemKey(StoreKeys::collectibleFound, 100000), 1);  // no such gem: never counted
+    store.set_int(StoreKeys::ItemKey(StoreKeys::butterflyCaught, 1), 1);
+    g.IntoFreeRoam();
+    const CoinField& field = g.Field();
+    for (int n : {0, 5, 40}) EXPECT_FALSE(field.collectibleObjects[static_cast<std::size_t>(n)]->active_self()) << n;
+    for (int n : {1, 4, 41}) EXPECT_TRUE(field.collectibleObjects[static_cast<std::size_t>(n)]->active_self()) << n;
+    EXPECT_FALSE(field.butterflyObjects[1]->active_self());
+    EXPECT_TRUE(field.butterflyObjects[0]->active_self());
+    const CollectionPopup& popup = *field.popup;
+    EXPECT_EQ(popup.collectibleCount, 3);
+    EXPECT_EQ(popup.butterflyCount, 1);
+
+    // The next gem taken counts all four.
+    g.Motion("jog");
+    ASSERT_TRUE(g.RunUntil(15.0, [&] { return g.Shown(N::collectionPopup); }));
+    EXPECT_EQ(store.get_int(StoreKeys::collectiblesFoundCount, 0), 4);
+    EXPECT_EQ(g.world.find(N::collectionCount)->get_component<engine::Text>()->text(), "4 gems found");
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+TEST(FreeRoamWorld, AnEventHidesThePickupsAndTheWayBackToFreeRoamShowsThemAgain) {
+    FreeRoam g;
+    g.world.store().set_int(StoreKeys::ItemKey(StoreKeys::collectibleFound, 3), 1);
+    g.IntoFreeRoam();
+    const CoinField& field = g.Field();
+    auto shownGems = [&] {
+        int n = 0;
+        for (const auto& gem : field.collectibleObjects) n += gem->active_self() ? 1 : 0;
+        return n;
+    };
+    const int all = static_cast<int>(field.collectibleObjects.size());
+    ASSERT_EQ(shownGems(), all - 1);
+
+    // The race host's start: gems, butterflies and animals go while the event runs.
+    const Object& host = *g.world.find("Host 2: Talk")->parent();
+    g.StandAt(host.transform().position() * Vec3(1, 0, 1) + Vec3(0.0f, 0.0f, -2.0f));
+    ASSERT_TRUE(g.Click("Host 2: Talk"));
+    g.Run(1.5);
+    ASSERT_TRUE(g.Click(N::dialogStart));
+    g.Run(1.0);
+    ASSERT_EQ(g.State().gameMode, GameMode::Race);
+    EXPECT_EQ(shownGems(), 0);
+    for (const auto& b : field.butterflyObjects) EXPECT_FALSE(b->active_self());
+    for (const auto& herd : field.freeRoamObjects) EXPECT_FALSE(herd->active_self());
+
+    ASSERT_TRUE(g.RunUntil(8.0, [&] { return g.Shown(N::intro); }));
+    g.StartFromIntro();
+    g.Playing().Eventended();
+    g.Run(1.0);
+    ASSERT_TRUE(g.Click(N::menuPanelExit));
+    g.Run(2.5);
+    ASSERT_EQ(g.State().gameMode, GameMode::FreeRoam);
+    // Back in free roam: all but the gem found before, each still only where the player is near.
+    EXPECT_EQ(shownGems(), all - 1);
+    EXPECT_FALSE(field.collectibleObjects[3]->active_self());
+    for (const auto& gem : field.collectibleObjects) {
+        if (!gem->active_self()) continue;
+        const float d = glm::distance(gem->transform().position(), g.Runner().transform().position());
+        if (d > 9.5f || d < 7.0f) {
+            EXPECT_EQ(gem->child(0).get_component<engine::Renderer>()->enabled(), d < 7.0f) << gem->name();
+        }
+    }
+    EXPECT_TRUE(field.freeRoamObjects[0]->active_self());
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+TEST(FreeRoamWorld, AnAnimalRunsStraightFromThePlayerUntilItIsOutOfReach) {
+    FreeRoam g;
+    g.IntoFreeRoam();
+    WanderingAnimal& sheep = g.Animal(0);
+    const Vec3 flat(1, 0, 1);
+    auto apart = [&] {
+        return glm::distance(sheep.object().transform().position() * flat, g.Runner().transform().position() * flat);
+    };
+    g.Runner().transform().set_position(sheep.object().transform().position() * flat + Vec3(-2.0f, 0.1f, 0.0f));
+    g.Run(0.1);
+    ASSERT_TRUE(sheep.fleeing);
+    const float before = apart();
+    g.Run(0.3);
+    // Five times its walking pace, facing straight away from the player.
+    EXPECT_NEAR(apart() - before, 0.3f * 5.0f * sheep.walkSpeed, 0.3f);
+    const Vec3 away = glm::normalize((sheep.object().transform().position() - g.Runner().transform().position()) * flat);
+    EXPECT_GT(glm::dot(sheep.object().transform().forward() * flat, away), 0.95f);
+    // Out of its sensor's reach it calms down and wanders again.
+    ASSERT_TRUE(g.RunUntil(3.0, [&] { return !sheep.fleeing; }));
+    EXPECT_GT(apart(), 5.0f);
     EXPECT_EQ(g.Problems(), 0u);
 }
 
@@ -180,6 +284,16 @@ TEST(FreeRoamWorld, TheDogFollowsInsteadOfChasingByTheModeAndThePlayersProgress)
         else testsupport::expect_near(dog.object().transform().position(), home);
         // A follower stands beside the player and greets it.
         EXPECT_EQ(dog.greeted, c.comes && !c.catches);
+    }
+}
+
+TEST(FreeRoamWorld, TheDogChasesInAreaOneAndTheGoatInAreaEightOnly) {
+    for (int area : {0, 1, 8}) {
+        SCOPED_TRACE("area " + std::to_string(area));
+        FreeRoam g;
+        g.IntoFreeRoam(area);
+        EXPECT_EQ(g.Dog().chaseEnabled, area == 1);
+        EXPECT_EQ(g.Goat().chaseEnabled, area == 8);
     }
 }
 

@@ -139,6 +139,8 @@ TEST(ViewsInTheGame, GazeTellsWhyItCannotLook) {
     WorldPlay p;
     p.ToMenu();
     EXPECT_EQ(app::aim_at(p.world, "No such control").error, "nothing to look at named 'No such control'");
+    // A name from the script is shown escaped: a terminal escape in it never reaches the screen.
+    EXPECT_EQ(app::aim_at(p.world, "\x1b[2J").error, "nothing to look at named '\\x1B[2J'");
     p.world.store().set_int(StoreKeys::viewMode, 3);
     p.world.scenes().load(SceneNames::menuBuildIndex);
     p.Run(0.2);

@@ -141,6 +141,7 @@ void Transcript::find_scene_objects() {
     adverts_ = world_.find_object_of_type<AdvertScheduler>();
     advertsTold_ = adverts_ ? adverts_->advertsShown : 0;
     menus_.reset(world_);
+    looks_.reset();
     freeRoam_.reset(world_);
     lighting_.reset();
     diagnostics_.reset(world_);
@@ -163,6 +164,7 @@ void Transcript::after_frame() {
     watch_board();
     const Say told = [this](const Line& line, Detail least) { say(line, least); };
     menus_.after_frame(world_, told);
+    looks_.after_frame(world_, told);
     freeRoam_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
     lighting_.after_frame(world_, told);

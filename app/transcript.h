@@ -21,6 +21,7 @@
 #include "app/transcript_diagnostics.h"
 #include "app/transcript_lighting.h"
 #include "app/transcript_line.h"
+#include "app/transcript_looks.h"
 #include "app/transcript_free_roam.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
@@ -108,6 +109,7 @@ private:
     SoundWatch sounds_;
     LightingWatch lighting_;
     MenuWatch menus_;
+    LookWatch looks_;
     FreeRoamWatch freeRoam_;
     DiagnosticsWatch diagnostics_;
     PointerWatch& pointers_;

@@ -17,6 +17,7 @@
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
+#include "scenes/menu_looks.h"
 #include "scenes/menu_leaderboard.h"
 #include "scenes/menu_views.h"
 #include "scenes/scene_parts.h"
@@ -71,7 +72,7 @@ public:
         std::vector<engine::Ref<engine::Object>> panels;
         for (const char* name : {"MainPanel", "EventsPanel", "FreeRoamPanel", "OptionsPanel", "DifficultyPanel",
                                  "RingFlightPanel", "ChallengesPanel", "StatisticsPanel", "TrophiesPanel",
-                                 "DeletePanel", "EventPanel"}) {
+                                 "DeletePanel", "EventPanel", MenuLookNames::avatarPanel.data()}) {
             engine::Object& p = Panel(world_, name, *canvas_, panels.empty());
             p.set_tag(std::string(SceneNames::panelTag));
             panels.emplace_back(p);
@@ -101,6 +102,7 @@ public:
         TitledPanel(P::trophies, "Trophies");
         DeletePanel();
         PlayPanel(P::event, "Event", false);
+        BuildMenuLooks(world_, PanelAt(P::avatar), *avatar_, *menu_);
         BuildLeaderBoardDisplay(world_, controller, PanelAt(P::event),
                                 {&PanelAt(P::events), &PanelAt(P::challenges), &PanelAt(P::event), &PanelAt(P::difficulty)});
         StandMenuInWorld(world_, *canvas_, views_);
@@ -140,15 +142,16 @@ private:
         Opens(P::main, "Options", Row(6), P::options);
         Opens(P::main, "Statistics", Row(7), P::statistics);
         Opens(P::main, "Trophies", Row(8), P::trophies);
-        Control(P::main, "Reload", Row(9)).on_click.add(*menu_, "Reload");
-        Control(P::main, "Quit", Row(10)).on_click.add(*menu_, "QuitApp");
+        avatar_ = &Opens(P::main, "Avatar", Row(9), P::avatar);
+        Control(P::main, "Reload", Row(10)).on_click.add(*menu_, "Reload");
+        Control(P::main, "Quit", Row(11)).on_click.add(*menu_, "QuitApp");
         // Back to the title screen through the loading screen.
         auto& loader = PanelAt(P::main).add<SceneLoader>();
         engine::Object& loading = world_.create("MainPanel: Loading", &PanelAt(P::main));
-        loader.loadingText = Label(world_, "MainPanel: Loading text", loading, "", Row(12));
+        loader.loadingText = Label(world_, "MainPanel: Loading text", loading, "", Row(13));
         loader.loadingT = loading;
         loading.set_active(false);
-        Control(P::main, "Title screen", Row(11)).on_click.add(loader, "LoadingScene", SceneNames::splashBuildIndex);
+        Control(P::main, "Title screen", Row(12)).on_click.add(loader, "LoadingScene", SceneNames::splashBuildIndex);
     }
 
     void EventsPanel() {
@@ -272,6 +275,7 @@ private:
     engine::Object* canvas_ = nullptr;
     std::vector<engine::Ref<engine::Object>> panels_;
     MainMenu* menu_ = nullptr;
+    engine::Button* avatar_ = nullptr;
     SettingsMenu* options_ = nullptr;
 };
 

@@ -22,7 +22,8 @@ struct MenuPanels {
     static constexpr int trophies = 8;
     static constexpr int deleteConfirm = 9;
     static constexpr int event = 10;
-    static constexpr int count = 11;
+    static constexpr int avatar = 11;
+    static constexpr int count = 12;
 };
 
 void BuildMenuScene(engine::World& world);

@@ -75,6 +75,11 @@ public:
         return put(std::move(name),
                    [m](Component& c, const HandlerArg& a) { return (static_cast<T&>(c).*m)(as_int(a)); });
     }
+    template <class T>
+    HandlerTable& add(std::string name, Routine (T::*m)(float)) {
+        return put(std::move(name),
+                   [m](Component& c, const HandlerArg& a) { return (static_cast<T&>(c).*m)(as_float(a)); });
+    }
     /// Adds every entry of another table (a base class's handlers).
     HandlerTable& include(const HandlerTable* other);
 

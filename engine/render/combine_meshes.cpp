@@ -25,9 +25,11 @@ void append(std::vector<T>& out, const std::vector<T>& in, std::size_t count, co
 
 Mesh combine_meshes(const std::vector<CombinePiece>& pieces, bool merge_sub_meshes) {
     bool any_normals = false, any_uvs = false, any_colors = false, any_weights = false;
+    std::size_t vertices = 0, indices = 0;
     for (const CombinePiece& p : pieces) {
         const Mesh& m = need(p.mesh.get(), "mesh of a combined piece");
-        (void)m.triangles(p.sub_mesh);
+        indices += m.triangles(p.sub_mesh).size();
+        vertices += m.positions().size();
         any_normals = any_normals || !m.normals().empty();
         any_uvs = any_uvs || !m.uvs().empty();
         any_colors = any_colors || !m.colors().empty();
@@ -39,6 +41,12 @@ Mesh combine_meshes(const std::vector<CombinePiece>& pieces, bool merge_sub_mesh
     std::vector<Color> colors;
     std::vector<BoneWeight> weights;
     std::vector<std::vector<int>> subs;
+    positions.reserve(vertices);
+    if (any_normals) normals.reserve(vertices);
+    if (any_uvs) uvs.reserve(vertices);
+    if (any_colors) colors.reserve(vertices);
+    if (any_weights) weights.reserve(vertices);
+    if (merge_sub_meshes) subs.emplace_back().reserve(indices);
     for (const CombinePiece& p : pieces) {
         const Mesh& m = *p.mesh;
         const int base = static_cast<int>(positions.size());
@@ -59,7 +67,7 @@ Mesh combine_meshes(const std::vector<CombinePiece>& pieces, bool merge_sub_mesh
         if (any_uvs) append(uvs, m.uvs(), n, Vec2(0.0f));
         if (any_colors) append(colors, m.colors(), n, Color{});
         if (any_weights) append(weights, m.bone_weights(), n, BoneWeight{});
-        if (!merge_sub_meshes || subs.empty()) subs.emplace_back();
+        if (!merge_sub_meshes) subs.emplace_back();
         for (int i : m.triangles(p.sub_mesh)) subs.back().push_back(base + i);
     }
 
@@ -69,6 +77,7 @@ Mesh combine_meshes(const std::vector<CombinePiece>& pieces, bool merge_sub_mesh
     out.set_uvs(std::move(uvs));
     out.set_colors(std::move(colors));
     out.set_bone_weights(std::move(weights));
+    if (merge_sub_meshes && subs.front().empty()) subs.clear();
     for (std::size_t s = 0; s < subs.size(); ++s) out.set_triangles(std::move(subs[s]), static_cast<int>(s));
     if (subs.empty()) out.set_sub_mesh_count(1);
     out.recalculate_bounds();

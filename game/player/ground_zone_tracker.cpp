@@ -192,15 +192,15 @@ void GroundZoneTracker::TintWith(int n, bool hair) {
     get_component<engine::SkinnedMeshRenderer>()->material()->set_color(tintProperty, tint);
     if (!hair) return;
     const CharacterCustomizer& look = *managerObject->get_component<CharacterCustomizer>();
-    const auto& hairModels = look.currentBodyType != 0 ? look.hairModels1 : look.hairModels0;
-    engine::at(hairModels, look.currentHairType)->child(0).get_component<engine::Renderer>()->material()->set_color(
+    const auto& hairModels = look.bodyType != 0 ? look.hairsBody1 : look.hairsBody0;
+    engine::at(hairModels, look.hairType)->child(0).get_component<engine::Renderer>()->material()->set_color(
         tintProperty, tint);
 }
 
 void GroundZoneTracker::CheckShadow() {
     if (!get_component<engine::SkinnedMeshRenderer>()) return;
     // The customiser is read before anything is decided: without it nothing is tinted.
-    (void)managerObject->get_component<CharacterCustomizer>()->currentHairType;
+    (void)managerObject->get_component<CharacterCustomizer>()->hairType;
     const GameManager& manager = *managerObject->get_component<GameManager>();
     auto shadow = [&]() -> ShadowSetup& { return *managerObject->get_component<ShadowSetup>(); };
 

@@ -24,8 +24,8 @@ void ShaderPositionFeeder::on_enable() {
 
 void ShaderPositionFeeder::frame_step() {
     if (feedTarget != 0) {
-        // The combiner gives its block to its merged character itself.
-        combiner->combinedPropertyBlock.set_vector_array(positionsProperty, markerPositions);
+        // The combiner gives its face block to its merged character itself, with every blink.
+        combiner->facePropertyBlock.set_vector_array(positionsProperty, markerPositions);
         return;
     }
     markerBlock.set_vector_array(positionsProperty, markerPositions);

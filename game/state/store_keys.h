@@ -56,6 +56,22 @@ struct StoreKeys {
     static constexpr std::string_view hairType = "lookHairType";
     static constexpr std::string_view eyeShape = "lookEyeShape";
     static constexpr std::string_view skinColorIndex = "lookSkinColor";
+    static constexpr std::string_view hairColorIndex = "lookHairColor";
+    static constexpr std::string_view topColorIndex = "lookTopColor";
+    static constexpr std::string_view bottomColorIndex = "lookBottomColor";
+    static constexpr std::string_view shoeColorIndex = "lookShoeColor";
+    static constexpr std::string_view extraColorIndex = "lookExtraColor";
+    /// Look values kept for the customiser's further choices; stored and loaded only.
+    static constexpr std::array<std::string_view, 11> characterExtras = {
+        "lookExtraA", "lookExtraB", "lookExtraC", "lookExtraD", "lookExtraE", "lookExtraF",
+        "lookExtraG", "lookExtraH", "lookExtraI", "lookExtraJ", "lookExtraK"};
+    /// The avatar's stored look in the customiser's order: body type, eye shape, extra 1, hair
+    /// type, extras 2 to 6, the six colour indices, extras 7 to 11.
+    static constexpr std::array<std::string_view, 20> lookKeys = {
+        bodyType,          eyeShape,          characterExtras[0], hairType,         characterExtras[1],
+        characterExtras[2], characterExtras[3], characterExtras[4], characterExtras[5], skinColorIndex,
+        hairColorIndex,    topColorIndex,     bottomColorIndex,   shoeColorIndex,   extraColorIndex,
+        characterExtras[6], characterExtras[7], characterExtras[8], characterExtras[9], characterExtras[10]};
     /// The logical buttons' bindings: each key is the button's own name, which the input map
     /// also answers to, and holds the stored name of the bound key.
     static constexpr std::string_view runButton = "Run";

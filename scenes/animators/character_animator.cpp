@@ -7,6 +7,7 @@
 #include "game/state/anim_names.h"
 #include "game/state/game_mode.h"
 #include "game/state/racer_anim_names.h"
+#include "scenes/animators/look_states.h"
 #include "scenes/animators/racer_animator.h"
 
 namespace scenes {
@@ -89,6 +90,8 @@ std::shared_ptr<const engine::AnimatorController> Build() {
         c->add_transition(S(e.state), idle).when_not_equals(S(A::runnerIntA), e.mode - 2);
     }
     c->set_entry(idle);
+    AddLookStates(*c);
+    AddGreetings(*c);
     return c;
 }
 

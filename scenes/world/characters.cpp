@@ -34,6 +34,7 @@
 #include "game/state/scene_names.h"
 #include "scenes/animators/player_animators.h"
 #include "scenes/animators/character_animator.h"
+#include "scenes/animators/look_states.h"
 #include "scenes/avatars/avatar_tuning.h"
 #include "scenes/world/scene_components.h"
 #include "scenes/world/world_build.h"
@@ -57,6 +58,7 @@ std::shared_ptr<engine::AnimatorController> RunnerController() {
         if (missing(ResultTexts::avatarFloatParam)) c->add_float(std::string(ResultTexts::avatarFloatParam));
         for (std::string_view name : {ResultTexts::avatarBoolA, ResultTexts::avatarBoolB})
             if (missing(name)) c->add_bool(std::string(name));
+        AddLookStates(*c);
         return c;
     }();
     return controller;
@@ -127,7 +129,9 @@ void BuildRunner(WorldBuild& b) {
     StandingCapsule(runner);
     runner.add<engine::AudioSource>();
     runner.add<ExerciseRepCounter>();
-    runner.add<CharacterCombiner>().set_enabled(false);
+    // The look builder runs from the start: the event run's enabling 1.5 s on never comes when
+    // the world starts with the bird, whose runner waits hidden.
+    runner.add<CharacterCombiner>();
     runner.add<GroundZoneTracker>();
     // The avatar's own runner only follows its way along the course; the event start enables it.
     runner.add<RaceRunner>().set_enabled(false);
@@ -138,6 +142,7 @@ void BuildRunner(WorldBuild& b) {
     body.inputMap = b.inputMap->get_component<InputManager>();
     body.hudRig = b.statusRig;
     body.situpIdleObject = situpIdle;
+    DressRunner(b);
 }
 
 void BuildBird(WorldBuild& b) {
@@ -263,6 +268,7 @@ engine::Object& Character(WorldBuild& b, engine::Object& group, int slot) {
     if (racer) c.add<RaceRunner>().set_enabled(false);
     // Every character counts repetitions: the duel's host is the rival, the others stand by.
     c.add<ExerciseRepCounter>();
+    DressCharacter(b, c);
     return c;
 }
 

@@ -288,7 +288,15 @@ engine::Object& CaughtMessage(WorldBuild& b) {
     return message;
 }
 
-ChaserNpc& Chaser(WorldBuild& b, const std::string& name, const Area& a, engine::Object& message) {
+/// A chaser and the two calls it makes: setting off after the player, and coming along beside them.
+struct ChaserKind {
+    const char* name;
+    const char* chaseCall;
+    const char* followCall;
+};
+
+ChaserNpc& Chaser(WorldBuild& b, const ChaserKind& kind, const Area& a, engine::Object& message) {
+    const std::string name = kind.name;
     engine::World& w = b.world;
     // The chaser measures the catch from the top of its own hierarchy: it stands on its own.
     engine::Object& o = Make(w, name, nullptr, a.origin + kChaserHome);
@@ -302,16 +310,16 @@ ChaserNpc& Chaser(WorldBuild& b, const std::string& name, const Area& a, engine:
     c.caughtMessage = message;
     c.runSpeed = kChaserSpeed;
     c.turnRate = kChaserTurn;
-    c.chaseStartSound = Clip(name + " barks", 0.4f);
-    c.followSound = Clip(name + " yaps", 0.3f);
+    c.chaseStartSound = Clip(name + " " + kind.chaseCall, 0.4f);
+    c.followSound = Clip(name + " " + kind.followCall, 0.3f);
     return c;
 }
 
 void Chasers(WorldBuild& b) {
     auto& ambience = *b.ambienceObject->get_component<ZoneAmbience>();
     engine::Object& message = CaughtMessage(b);
-    ambience.areaOneChaser = Chaser(b, "Chasing dog", b.areas[1], message);
-    ambience.areaEightChaser = Chaser(b, "Chasing goat", b.areas[8], message);
+    ambience.areaOneChaser = Chaser(b, {"Chasing dog", "barks", "yaps"}, b.areas[1], message);
+    ambience.areaEightChaser = Chaser(b, {"Chasing goat", "bleats", "bleats softly"}, b.areas[8], message);
 }
 
 // --- The lift --------------------------------------------------------------------------------

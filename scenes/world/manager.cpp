@@ -23,8 +23,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "game/menus/game_manager.h"
-#include "game/player/character_customizer.h"
-#include "game/player/character_lineup.h"
+#include "game/player/ground_surface.h"
 #include "game/player/ground_zone_tracker.h"
 #include "game/player/projector_shadow.h"
 #include "game/player/shader_position_feeder.h"
@@ -219,20 +218,9 @@ void BuildGameManager(WorldBuild& b) {
     m.loadingAnimationObject = Make(w, "Level loading", b.canvas);
     m.loadingAnimationObject->add<engine::Animator>().set_enabled(false);
 
-    // The avatar's look (its hair takes the tint too) and the projected shadow's set-ups.
-    auto& look = b.gameManager->add<CharacterCustomizer>();
-    for (auto* models : {&look.hairModels0, &look.hairModels1})
-        for (int i = 0; i < 3; ++i) {
-            engine::Object& hair = Make(w, "Hair " + std::to_string(models == &look.hairModels0 ? 0 : 1) + "." +
-                                               std::to_string(i), &b.runner->child(2));
-            Make(w, hair.name() + " model", &hair).add<engine::MeshRenderer>().set_shared_material(
-                engine::Material::make(nullptr, hair.name()));
-            models->emplace_back(&hair);
-        }
+    // The projected shadow's set-ups and the line-up of the characters.
     b.gameManager->add<ShadowSetup>();
-
-    auto& lineup = b.gameManager->add<CharacterLineup>();
-    for (engine::Object* c : b.characters) lineup.characters.emplace_back(c);
+    BuildLineup(b);
 
     // The probes of every walking character.
     Objects weather;

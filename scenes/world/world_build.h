@@ -5,6 +5,7 @@
 // the fields set after a component is added are in place before its creation step runs.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ class World;
 class EventController;
 class EventCourse;
 class SoundEffects;
+
+namespace scenes {
+struct LookKit;
+}
 
 namespace scenes::world {
 
@@ -84,6 +89,8 @@ struct WorldBuild {
 
     /// The event characters; slot k is characters[k - 1].
     std::array<engine::Object*, kCharacterSlots> characters{};
+    /// The part meshes and materials of the characters' looks (character_looks.cpp).
+    std::shared_ptr<LookKit> looks;
 
     // --- Panels (panels.cpp) -------------------------------------------------------------------
     engine::Object* resultBoard = nullptr;
@@ -136,6 +143,12 @@ void BuildFreeRoam(WorldBuild& b);
 engine::Object& HelpSign(WorldBuild& b, const std::string& name, engine::Object& parent, engine::Vec3 at, int helpId);
 /// The head-tracking views, the gaze pointer, world buttons and the other cameras (views.cpp).
 void BuildViews(WorldBuild& b);
+/// The runner's parts and the customiser that dresses it, on the game manager (character_looks.cpp).
+void DressRunner(WorldBuild& b);
+/// An event character's library of parts, drawn anew at every build (character_looks.cpp).
+void DressCharacter(WorldBuild& b, engine::Object& character);
+/// The line-up of the event characters on the game manager (character_looks.cpp).
+void BuildLineup(WorldBuild& b);
 
 // --- Small building blocks (world_parts.cpp) --------------------------------------------------
 

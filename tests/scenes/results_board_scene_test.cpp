@@ -35,6 +35,9 @@ struct Game : testsupport::WorldPlay {
 // hid them; a trophy owned already is not shown again as if it were won.
 TEST(ResultsBoardScene, EachRunShowsTheNoticesItEarnsAndNoneOfAnEarlierRun) {
     Game g;
+    // The opponents' paces and routes are drawn: a start value under which the steady jog wins
+    // all three races and the second run's time differs from the first's.
+    g.world.random().reset(2);
     g.IntoEvent("EventsPanel", "Race");
     g.Steer(true);
     g.StartFromIntro();

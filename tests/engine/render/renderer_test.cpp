@@ -52,6 +52,39 @@ TEST(RendererVisibility, NoticesAtRenderTimeReachDisabledListeners) {
     EXPECT_EQ(trace, (std::vector<std::string>{"visible", "invisible", "visible", "invisible", "visible"}));
 }
 
+// The render turn looks at the renderers again only after something was shown, hidden, enabled,
+// disabled, moved or added: every such change is still noticed after quiet frames.
+TEST(RendererVisibility, AChangeAfterQuietFramesIsStillNoticed) {
+    World world;
+    std::vector<std::string> trace;
+    Object& holder = world.create("holder");
+    Object& hidden = world.create("hidden");
+    hidden.set_active(false);
+    Object& face = world.create("face", &holder);
+    face.add<MeshRenderer>();
+    face.add<SeenSwitch>([&](SeenSwitch& x) { x.trace = &trace; });
+    auto quiet = [&] {
+        for (int i = 0; i < 5; ++i) world.step(0.02, 1);
+    };
+    quiet();
+    holder.set_active(false);
+    quiet();
+    holder.set_active(true);
+    quiet();
+    face.set_parent(&hidden);
+    quiet();
+    face.set_parent(&holder);
+    quiet();
+    EXPECT_EQ(trace, (std::vector<std::string>{"visible", "invisible", "visible", "invisible", "visible"}));
+
+    auto& late = world.create("late", &holder).add<MeshRenderer>();
+    world.step(0.02, 1);
+    EXPECT_TRUE(late.is_visible());
+    late.set_enabled(false);
+    quiet();
+    EXPECT_FALSE(late.is_visible());
+}
+
 TEST(LineRenderers, PointsByCheckedIndex) {
     World world;
     auto& line = world.create("rope").add<LineRenderer>();

@@ -300,6 +300,8 @@ private:
             c.add<engine::SkinnedMeshRenderer>(
                 [](engine::SkinnedMeshRenderer& r) { r.set_shared_material(engine::Material::make(nullptr, "lineup")); });
             Tracker(c);
+            // The line-up picks among its characters by their animators.
+            c.add<engine::Animator>();
             lineup.push_back(&c);
         }
         levelPanel = &Make("LevelPanel");

@@ -61,6 +61,12 @@ struct GradingRecorder : ZoneColorGrading {
     void SetColCorrection(int row) override { rows.push_back(row); }
 };
 
+/// The hosts of these scenes carry no parts: their look is not built.
+struct UnbuiltCombiner : CharacterCombiner {
+    void on_start() override {}
+    void Recombine() override {}
+};
+
 struct ShadowCounter : ShadowSetup {
     int shade = 0, daylight = 0;
     void Gmshad() override { ++shade; }
@@ -118,7 +124,7 @@ struct GroundScene {
         return avatar->get_component<engine::SkinnedMeshRenderer>()->material()->get_color(GroundZoneTracker::tintProperty);
     }
     engine::Color HairTint() {
-        return manager->get_component<CharacterCustomizer>()->hairModels0[0]->child(0)
+        return manager->get_component<CharacterCustomizer>()->hairsBody0[0]->child(0)
             .get_component<engine::MeshRenderer>()->material()->get_color(GroundZoneTracker::tintProperty);
     }
 
@@ -187,7 +193,7 @@ private:
             for (auto& root : m.areaGroups) {
                 Children(*root, "Layout", 2);
                 Object& character = world.create("Host", root.get());
-                character.add<CharacterCombiner>();
+                character.add<UnbuiltCombiner>();
                 Object& home = world.create("Home", root.get());
                 home.transform().set_position({0.0f, 0.0f, 3.0f});
                 root->add<EventCourse>([&](EventCourse& c) {
@@ -204,7 +210,7 @@ private:
             m.lensOverlayA2 = engine::Ref<Object>(&lensA2);
             m.lifter = engine::Ref<Lifter>(&world.create("Lift").add<Lifter>([](Lifter& l) { l.set_enabled(false); }));
         });
-        manager->add<CharacterCustomizer>([&](CharacterCustomizer& c) { c.hairModels0 = {engine::Ref<Object>(&hair)}; });
+        manager->add<CharacterCustomizer>([&](CharacterCustomizer& c) { c.hairsBody0 = {engine::Ref<Object>(&hair)}; });
         manager->add<ShadowCounter>();
 
         avatar = &world.create("RunnerAvatar");

@@ -86,7 +86,7 @@ TEST(ShaderPositionFeeder, ASecondTargetFeedsTheCombinersBlock) {
     w.feeder->combiner = w.combiner;
     w.feeder->set_enabled(true);
     w.world.step(0.02, 0);
-    EXPECT_EQ(w.combiner->combinedPropertyBlock.get_vector_array(ShaderPositionFeeder::positionsProperty),
+    EXPECT_EQ(w.combiner->facePropertyBlock.get_vector_array(ShaderPositionFeeder::positionsProperty),
               (std::vector<engine::Vec4>{{1, 0, 0, 0}}));
     EXPECT_FALSE(w.feeder->get_component<engine::Renderer>()->has_property_block());
 }

@@ -76,6 +76,8 @@ struct QuietBody : BodyMotionController {
     void physics_step() override {}
 };
 struct CombinerDouble : CharacterCombiner {
+    /// These scenes carry no parts: the look is not built.
+    void on_start() override {}
     int closedEyes = 0;
     void SECL() override { ++closedEyes; }
 };

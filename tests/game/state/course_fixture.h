@@ -56,6 +56,8 @@ using engine::World;
 using ObjectRef = engine::Ref<Object>;
 
 struct CombinerDouble : CharacterCombiner {
+    /// These scenes carry no parts: the look is not built.
+    void on_start() override {}
     int rebuilds = 0;
     void Recombine() override { ++rebuilds; }
 };

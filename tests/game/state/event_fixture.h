@@ -139,6 +139,8 @@ struct HudDouble : PlayerStatusHud {
     void Resetcpos() override { ++walkPlaces; }
 };
 struct CombinerDouble : CharacterCombiner {
+    /// These scenes carry no parts: the look is not built.
+    void on_start() override {}
     int closedEyes = 0, rebuilds = 0;
     void SECL() override { ++closedEyes; }
     void Recombine() override { ++rebuilds; }

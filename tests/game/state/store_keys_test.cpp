@@ -89,6 +89,8 @@ std::vector<FixedText> AllFixedTexts() {
         {S::colorGradingSetting, true}, {S::footstepsSetting, true}, {S::viewDistance, true},
         {S::collectiblesFoundCount, true}, {S::butterfliesCaughtCount, true}, {S::bodyType, true},
         {S::hairType, true}, {S::eyeShape, true}, {S::skinColorIndex, true},
+        {S::hairColorIndex, true}, {S::topColorIndex, true}, {S::bottomColorIndex, true},
+        {S::shoeColorIndex, true}, {S::extraColorIndex, true},
         {S::runButton, true}, {S::jumpButton, true}, {S::turnLeftButton, true},
         {S::turnRightButton, true},
         {S::stepsTotal, false}, {S::repsTotal, false}, {S::eventKeyPrefix, false},
@@ -104,6 +106,7 @@ std::vector<FixedText> AllFixedTexts() {
         {S::mirrorsSetting, true}, {S::blSetting, true}, {S::daytimeSetting, true},
         {S::weatherPreset, true}, {S::playTimeTotal, true},
     };
+    for (auto t : S::characterExtras) all.push_back({t, true});
     for (auto t : S::trophyTotals) all.push_back({t, false});
     for (auto t : S::trophyTierSuffixes) all.push_back({t, false});
     return all;

@@ -45,6 +45,13 @@ Options:
                        always go to standard error)
   --format F           text (the default) or jsonl: one JSON object per line with the game
                        time, the kind of line and its fields
+  --window             play in a window on the desktop, with the keyboard and mouse (see
+                       the README for the keys); without --input no script plays, and
+                       without --seconds the game plays until the window is closed
+  --size WxH           the picture's size in pixels (default 1280x720)
+  --screenshot FILE    writes the frame at the time --at gives as a PNG file, in the window
+                       or, without --window, drawn offscreen; the game goes on
+  --at SECONDS         the game time of the screenshot
   --help               this text
 
 One game plays on a data folder at a time. SIGTERM, SIGINT (Ctrl-C) and SIGHUP end the game
@@ -101,6 +108,36 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                 r.error = "--seconds wants a number of seconds from 0 to 10000000, not " + engine::quote_input(v);
                 return r;
             }
+            o.seconds_given = true;
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            const char* end = v.data() + v.size();
+            const bool ok = x != std::string::npos &&
+                            std::from_chars(v.data(), v.data() + x, w).ptr == v.data() + x &&
+                            std::from_chars(v.data() + x + 1, end, h).ptr == end && w >= 16 && h >= 16 &&
+                            w <= 8192 && h <= 8192;
+            if (!ok) {
+                r.error = "--size wants WIDTHxHEIGHT, each from 16 to 8192 pixels, not " + engine::quote_input(v);
+                return r;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+            if (o.screenshot.empty()) {
+                r.error = "--screenshot needs a file name";
+                return r;
+            }
+        } else if (a == "--at") {
+            if (!value(v)) return r;
+            if (!parse_number(v, o.screenshot_at) || o.screenshot_at < 0 || o.screenshot_at > 1e7) {
+                r.error = "--at wants a game time in seconds from 0 to 10000000, not " + engine::quote_input(v);
+                return r;
+            }
         } else if (a == "--input") {
             if (!value(o.input_script)) return r;
         } else if (a == "--accel") {
@@ -142,6 +179,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!o.screenshot.empty() && o.screenshot_at < 0) r.error = "--screenshot needs --at SECONDS";
+    else if (o.screenshot.empty() && o.screenshot_at >= 0) r.error = "--at needs --screenshot FILE";
     return r;
 }
 

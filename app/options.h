@@ -10,6 +10,16 @@ namespace app {
 
 struct Options {
     double seconds = 300.0;
+    /// --seconds was given (a window otherwise plays until it is closed).
+    bool seconds_given = false;
+    /// Play in a window on the desktop.
+    bool window = false;
+    /// The picture's size, in the window or offscreen.
+    int width = 1280;
+    int height = 720;
+    /// A PNG of the frame at screenshot_at seconds ("" for none).
+    std::string screenshot;
+    double screenshot_at = -1.0;
     std::string input_script;
     std::string accel_trace;
     std::string accel_units;  // "", "g" or "m/s2"

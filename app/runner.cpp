@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/desk.h"
 #include "app/game_commands.h"
 #include "app/input_script.h"
 #include "app/motion_source.h"
@@ -111,13 +112,18 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     ScriptCommandSet commands = device_commands(world.input().device(), [&] { quit_by_script = true; });
     Steering steering(world);
     add_game_commands(commands, world, options.accel_units, &steering);
-    const std::string script = options.input_script.empty() ? DefaultScript().string() : options.input_script;
-    auto loaded = load_input_script(script, commands);
-    if (!loaded.ok()) {
-        err << "jogtrail: " << loaded.error().message() << '\n';
-        return exit_code::kBadInput;
+    // In a window the player plays by hand unless a script is given.
+    InputScript script_steps;
+    if (!options.window || !options.input_script.empty()) {
+        const std::string script = options.input_script.empty() ? DefaultScript().string() : options.input_script;
+        auto loaded = load_input_script(script, commands);
+        if (!loaded.ok()) {
+            err << "jogtrail: " << loaded.error().message() << '\n';
+            return exit_code::kBadInput;
+        }
+        script_steps = std::move(loaded.value());
     }
-    ScriptPlayer player(std::move(loaded.value()), &world.log());
+    ScriptPlayer player(std::move(script_steps), &world.log());
 
     const Detail detail = options.quiet ? Detail::Quiet : options.verbose ? Detail::Verbose : Detail::Normal;
     Transcript transcript(world, out, err, detail, options.json_lines ? Format::JsonLines : Format::Text);
@@ -138,16 +144,27 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     if (auto refused = HoldDataFolder(lock, store_file, world.log(), err)) return *refused;
     world.store().open(store_file);
     if (motion) world.input().device().set_accel_source(motion);
+    std::unique_ptr<Desk> desk;
+    if (options.window || !options.screenshot.empty()) {
+        std::string why;
+        desk = Desk::open(options, world, why);
+        if (!desk) {
+            err << "jogtrail: " << why << '\n';
+            return exit_code::kInternalError;
+        }
+    }
 
     scenes::register_all(world);
     try {
         world.scenes().load(0);
-        const double end = options.seconds;
+        const double end = options.window && !options.seconds_given ? 1e7 : options.seconds;
         while (world.time().real_time + 1e-9 < end && !world.quit_requested() && !quit_by_script &&
                !StopSignals::received()) {
+            if (desk && !desk->before_frame()) break;
             player.advance(world.time().real_time);
             steering.before_frame(kFrameTime);
             world.step(kFrameTime);
+            if (desk) desk->after_frame();
             transcript.after_frame();
             // Whoever reads the transcript through a pipe sees each frame's lines as they come,
             // "stored:" among them.
@@ -164,7 +181,9 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         transcript.stopped_by(StopSignals::name(signal));
     world.quit();
     transcript.finish(world.time().real_time);
-    return EndCode(world.store(), player, err);
+    const int code = EndCode(world.store(), player, err);
+    if (desk && !desk->finish(err) && code == exit_code::kPlayed) return exit_code::kBadInput;
+    return code;
 }
 
 int main_with_args(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

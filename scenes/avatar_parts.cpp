@@ -368,12 +368,7 @@ void AddDrawnLook(engine::World& w, engine::Object& root, engine::Object& skelet
             // A drawn character never shows its head extras: one empty object stands for them all.
             extras.emplace_back(noExtras);
         }
-        (v == 0 ? c.variant0Body : c.variant1Body) = body;
-        (v == 0 ? c.variant0Top : c.variant1Top) = top;
-        (v == 0 ? c.variant0Bottom : c.variant1Bottom) = bottom;
-        (v == 0 ? c.variant0Shoes : c.variant1Shoes) = shoes;
-        (v == 0 ? c.variant0ShoePair : c.variant1ShoePair) = shoePair;
-        (v == 0 ? c.variant0Extra : c.variant1Extra) = extra;
+        c.SetVariantParts(v, {body, top, bottom, shoes, shoePair, extra});
     }
 
     c.skinPalette = LookPalettes::Colors(LookPalettes::skin);

@@ -253,6 +253,17 @@ void CharacterCombiner::ResetPos() {
     }
 }
 
+void CharacterCombiner::SetVariantParts(int variant, const VariantParts& parts) {
+    if (variant != 0 && variant != 1) return;
+    const bool first = variant == 0;
+    (first ? variant0Body : variant1Body) = parts.body;
+    (first ? variant0Top : variant1Top) = parts.top;
+    (first ? variant0Bottom : variant1Bottom) = parts.bottom;
+    (first ? variant0Shoes : variant1Shoes) = parts.shoes;
+    (first ? variant0ShoePair : variant1ShoePair) = parts.shoePair;
+    (first ? variant0Extra : variant1Extra) = parts.extra;
+}
+
 const engine::HandlerTable* CharacterCombiner::handlers() const {
     using C = CharacterCombiner;
     static const auto table = engine::HandlerTable()

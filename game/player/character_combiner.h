@@ -75,6 +75,12 @@ public:
     ObjectRef variant0Shoes, variant1Shoes;
     ObjectRef variant0ShoePair, variant1ShoePair;
     ObjectRef variant0Extra, variant1Extra;
+    /// One body variant's part containers.
+    struct VariantParts {
+        ObjectRef body, top, bottom, shoes, shoePair, extra;
+    };
+    /// Sets the containers of variant 0 or 1 (any other variant sets nothing).
+    void SetVariantParts(int variant, const VariantParts& parts);
     /// Its child count is the number of hair styles.
     ObjectRef hairStyleRoot;
     /// By head index: hair objects (children the styles, child 0 carries the colour), heads

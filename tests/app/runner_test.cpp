@@ -60,6 +60,15 @@ TEST(Options, TableOfCommandLines) {
         {{"--diagnostics", "off"}, ""},
         {{"--diagnostics", "yes"}, "--diagnostics wants on or off"},
         {{"--diagnostics"}, "needs a value"},
+        {{"--window", "--size", "800x600"}, ""},
+        {{"--size", "800"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "8x600"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "800x600px"}, "--size wants WIDTHxHEIGHT"},
+        {{"--screenshot", "a.png", "--at", "2.5"}, ""},
+        {{"--screenshot", "a.png"}, "--screenshot needs --at"},
+        {{"--at", "2"}, "--at needs --screenshot"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "--at wants a game time"},
+        {{"--screenshot", "", "--at", "1"}, "--screenshot needs a file name"},
     };
     for (const auto& c : cases) {
         auto r = app::parse_options(c.args);
@@ -74,13 +83,19 @@ TEST(Options, TableOfCommandLines) {
     EXPECT_EQ(app::parse_options({"--advert-unit", "my-unit"}).options.advert_unit, std::string("my-unit"));
     EXPECT_FALSE(ok.options.diagnostics);
     EXPECT_EQ(app::parse_options({"--diagnostics", "off"}).options.diagnostics, false);
+    auto sized = app::parse_options({"--window", "--size", "640x360"}).options;
+    EXPECT_TRUE(sized.window);
+    EXPECT_EQ(sized.width, 640);
+    EXPECT_EQ(sized.height, 360);
+    EXPECT_FALSE(sized.seconds_given);
 }
 
 TEST(Runner, HelpDescribesEveryOption) {
     auto r = run({"--help"});
     EXPECT_EQ(r.code, 0);
     for (const char* opt : {"--seconds", "--input", "--accel", "--accel-units", "--random-start", "--data-dir",
-                            "--advert-unit", "--diagnostics", "--quiet", "--verbose", "--format", "--help"})
+                            "--advert-unit", "--diagnostics", "--quiet", "--verbose", "--format", "--window", "--size",
+                            "--screenshot", "--at", "--help"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
     for (int code : {app::exit_code::kPlayed, app::exit_code::kInternalError, app::exit_code::kBadInput,
                      app::exit_code::kStepFailed, app::exit_code::kSaveFailed, app::exit_code::kFolderInUse})

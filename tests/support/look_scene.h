@@ -138,12 +138,7 @@ private:
             world.create("shoe pair" + tag + " soles", &pair);
             engine::Object& extra = Container("extra" + tag);
             Plain("extra" + tag + " band", extra);
-            (v == 0 ? c.variant0Body : c.variant1Body) = bodies;
-            (v == 0 ? c.variant0Top : c.variant1Top) = tops;
-            (v == 0 ? c.variant0Bottom : c.variant1Bottom) = bottoms;
-            (v == 0 ? c.variant0Shoes : c.variant1Shoes) = shoes;
-            (v == 0 ? c.variant0ShoePair : c.variant1ShoePair) = pair;
-            (v == 0 ? c.variant0Extra : c.variant1Extra) = extra;
+            c.SetVariantParts(v, {bodies, tops, bottoms, shoes, pair, extra});
             for (int h = 0; h < 4; ++h) {
                 const std::string which = tag + "." + std::to_string(h);
                 engine::Object& head = Container("head" + which);

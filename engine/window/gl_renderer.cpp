@@ -1,0 +1,696 @@
+// The frame as the player sees it: cameras, surfaces, lights, fog, shadows and post effects.
+// The interface (canvases, labels, world text) is drawn in gl_interface.cpp.
+
+#include "engine/window/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/color_grading.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/vignette.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_mesh.h"
+#include "engine/window/gl_api.h"
+#include "engine/window/gl_shaders.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kVersion = "#version 330 core\n";
+// Drawn when the world registers no light of its own: a sun from above and behind.
+constexpr Vec3 kDefaultSunTowards{0.3f, 0.8f, -0.5f};
+constexpr Color kDefaultAmbient{0.45f, 0.45f, 0.5f, 1.0f};
+constexpr Color kSkyColor{0.55f, 0.72f, 0.9f, 1.0f};
+
+std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+template <class T>
+std::uint64_t fnv(std::uint64_t h, const std::vector<T>& v) {
+    const std::size_t n = v.size();
+    h = fnv(h, &n, sizeof n);
+    return v.empty() ? h : fnv(h, v.data(), v.size() * sizeof(T));
+}
+
+// A content signature: a mesh changed in place draws its new shape.
+std::uint64_t signature(const Mesh& m) {
+    std::uint64_t h = 1469598103934665603ull;
+    h = fnv(h, m.positions());
+    h = fnv(h, m.normals());
+    h = fnv(h, m.uvs());
+    h = fnv(h, m.colors());
+    for (int s = 0; s < m.sub_mesh_count(); ++s) h = fnv(h, m.triangles(s));
+    return h;
+}
+
+Vec4 to_vec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+bool contains_word(std::string_view name, std::string_view word) {
+    auto it = std::search(name.begin(), name.end(), word.begin(), word.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return it != name.end();
+}
+
+Color hsv(float h, float s, float v) {
+    h = std::fmod(h, 1.0f) * 6.0f;
+    const int i = static_cast<int>(h);
+    const float f = h - static_cast<float>(i), p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i % 6) {
+        case 0: return {v, t, p, 1};
+        case 1: return {q, v, p, 1};
+        case 2: return {p, v, t, 1};
+        case 3: return {p, q, v, 1};
+        case 4: return {t, p, v, 1};
+        default: return {v, p, q, 1};
+    }
+}
+
+bool seen_by(const Camera& camera, const Object& o) {
+    return o.layer() >= 0 && o.layer() < 32 && (camera.culling_mask & (1u << o.layer())) != 0;
+}
+}  // namespace
+
+struct GlRenderer::GpuMesh {
+    std::weak_ptr<Mesh> owner;
+    std::uint64_t signature = 0;
+    unsigned vao = 0, vbo = 0, ebo = 0;
+    std::vector<std::pair<int, int>> sub_meshes;  // first index, index count
+    bool used = false;
+};
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    if (!gl::DeleteBuffers) return;
+    for (auto& [mesh, gpu] : meshes_) {
+        gl::DeleteVertexArrays(1, &gpu->vao);
+        gl::DeleteBuffers(1, &gpu->vbo);
+        gl::DeleteBuffers(1, &gpu->ebo);
+    }
+    if (stream_vao_) gl::DeleteVertexArrays(1, &stream_vao_);
+    if (stream_vbo_) gl::DeleteBuffers(1, &stream_vbo_);
+    if (post_vao_) gl::DeleteVertexArrays(1, &post_vao_);
+    if (post_fbo_) gl::DeleteFramebuffers(1, &post_fbo_);
+    if (post_texture_) gl::DeleteTextures(1, &post_texture_);
+    if (white_) gl::DeleteTextures(1, &white_);
+}
+
+bool GlRenderer::unlit_shader(std::string_view name) {
+    for (std::string_view word : {"unlit", "particle", "sprite", "line", "sky", "interface", "ui/"})
+        if (contains_word(name, word)) return true;
+    return false;
+}
+
+Color GlRenderer::surface_color(const Material* material, std::string_view object_name) {
+    if (material && material->has_color(Material::kMainColor)) return material->main_color();
+    const std::string_view name = material && !material->name().empty() ? std::string_view(material->name()) : object_name;
+    // A few kinds of surface keep the colours a player expects of them.
+    struct Kind {
+        std::string_view word;
+        Color color;
+    };
+    static constexpr Kind kinds[] = {
+        {"water", {0.25f, 0.5f, 0.8f, 1}}, {"ground", {0.45f, 0.62f, 0.32f, 1}}, {"grass", {0.42f, 0.65f, 0.3f, 1}},
+        {"ring", {0.98f, 0.78f, 0.2f, 1}},  {"coin", {1.0f, 0.85f, 0.25f, 1}},   {"track", {0.72f, 0.5f, 0.38f, 1}},
+        {"ice", {0.8f, 0.92f, 1.0f, 1}},    {"sand", {0.9f, 0.82f, 0.6f, 1}},
+    };
+    for (const Kind& k : kinds)
+        if (contains_word(name, k.word)) return k.color;
+    const std::uint64_t h = fnv(1469598103934665603ull, name.data(), name.size());
+    return hsv(static_cast<float>(h % 1000) / 1000.0f, 0.45f, 0.85f);
+}
+
+std::string GlRenderer::start(const std::string& font_file) {
+    const std::string lit_fragment = std::string(kVersion) + glsl::kSurfaceFragment;
+    const std::string unlit_fragment = std::string(kVersion) + "#define UNLIT 1\n" + glsl::kSurfaceFragment;
+    const std::string surface_vertex = std::string(kVersion) + glsl::kSurfaceVertex;
+    for (auto [program, name, vs, fs] :
+         {std::tuple{&lit_, "lit", surface_vertex, lit_fragment}, std::tuple{&unlit_, "unlit", surface_vertex, unlit_fragment},
+          std::tuple{&interface_, "interface", std::string(kVersion) + glsl::kInterfaceVertex,
+                     std::string(kVersion) + glsl::kInterfaceFragment},
+          std::tuple{&post_, "post", std::string(kVersion) + glsl::kPostVertex, std::string(kVersion) + glsl::kPostFragment}}) {
+        if (std::string why = program->build(name, vs, fs); !why.empty()) return why;
+    }
+    if (std::string why = font_.open(font_file); !why.empty()) return why;
+    font_ok_ = true;
+
+    gl::GenVertexArrays(1, &stream_vao_);
+    gl::GenBuffers(1, &stream_vbo_);
+    gl::BindVertexArray(stream_vao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, stream_vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    gl::VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    for (unsigned i = 0; i < 4; ++i) gl::EnableVertexAttribArray(i);
+    gl::GenVertexArrays(1, &post_vao_);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    gl::GenTextures(1, &white_);
+    gl::BindTexture(GL_TEXTURE_2D, white_);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl::BindVertexArray(0);
+    return {};
+}
+
+GlProgram& GlRenderer::program_for(const Material* material) {
+    if (material && material->shader() && unlit_shader(material->shader()->name())) return unlit_;
+    return lit_;
+}
+
+GlRenderer::GpuMesh& GlRenderer::upload(const MeshRef& mesh) {
+    auto& slot = meshes_[mesh.get()];
+    if (slot && slot->owner.lock() != mesh) slot.reset();  // a new mesh at a freed one's address
+    const std::uint64_t sig = signature(*mesh);
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        gl::GenVertexArrays(1, &slot->vao);
+        gl::GenBuffers(1, &slot->vbo);
+        gl::GenBuffers(1, &slot->ebo);
+        slot->signature = sig + 1;
+    }
+    GpuMesh& g = *slot;
+    g.owner = mesh;
+    g.used = true;
+    if (g.signature == sig) return g;
+    g.signature = sig;
+    const Mesh& m = *mesh;
+    std::vector<Vertex> vertices(static_cast<std::size_t>(m.vertex_count()));
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = m.positions()[i];
+        if (!m.normals().empty()) vertices[i].normal = m.normals()[i];
+        if (!m.uvs().empty()) vertices[i].uv = m.uvs()[i];
+        if (!m.colors().empty()) vertices[i].color = to_vec(m.colors()[i]);
+    }
+    std::vector<std::uint32_t> indices;
+    g.sub_meshes.clear();
+    for (int s = 0; s < m.sub_mesh_count(); ++s) {
+        const auto& tris = m.triangles(s);
+        g.sub_meshes.emplace_back(static_cast<int>(indices.size()), static_cast<int>(tris.size()));
+        for (int t : tris) indices.push_back(static_cast<std::uint32_t>(t));
+    }
+    gl::BindVertexArray(g.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                   GL_STATIC_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                   indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    gl::VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    for (unsigned i = 0; i < 4; ++i) gl::EnableVertexAttribArray(i);
+    gl::BindVertexArray(0);
+    return g;
+}
+
+void GlRenderer::forget_dead_meshes() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        GpuMesh& g = *it->second;
+        if (!g.used && g.owner.expired()) {
+            gl::DeleteVertexArrays(1, &g.vao);
+            gl::DeleteBuffers(1, &g.vbo);
+            gl::DeleteBuffers(1, &g.ebo);
+            it = meshes_.erase(it);
+        } else {
+            g.used = false;
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::stream(const std::vector<Vertex>& vertices, unsigned mode) {
+    if (vertices.empty()) return;
+    gl::BindVertexArray(stream_vao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, stream_vbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                   GL_STREAM_DRAW);
+    gl::DrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    gl::BindVertexArray(0);
+}
+
+void GlRenderer::stream_interface(const std::vector<Vertex>& vertices, const Mat4& to_clip, int mode,
+                                  unsigned texture) {
+    if (vertices.empty()) return;
+    interface_.use();
+    interface_.set("u_transform", to_clip);
+    interface_.set("u_mode", mode);
+    interface_.set("u_texture", 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, texture ? texture : white_);
+    stream(vertices, GL_TRIANGLES);
+}
+
+void GlRenderer::bind_surface(Pass& pass, GlProgram& program, const Mat4& model, const Material* material,
+                              std::string_view object_name, float alpha) {
+    program.use();
+    program.set("u_model", model);
+    program.set("u_view_projection", pass.view_projection);
+    program.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    Vec4 placement{0.0f, 0.0f, 1.0f, 1.0f};
+    if (material) {
+        const Vec2 offset = material->texture_offset(Material::kMainTexture);
+        const Vec2 scale = material->texture_scale(Material::kMainTexture);
+        placement = {offset.x, offset.y, scale.x, scale.y};
+    }
+    program.set("u_uv_placement", placement);
+    Color c = surface_color(material, object_name);
+    c.a *= alpha;
+    program.set("u_color", c);
+    // Textures carry no pixels in this engine; a textured material shows its colour.
+    program.set("u_textured", 0);
+    program.set("u_texture", 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, white_);
+    program.set("u_point_size", 1.0f);
+    program.set("u_ambient", Vec3(pass.lights.ambient.r, pass.lights.ambient.g, pass.lights.ambient.b));
+    program.set("u_light_count", pass.lights.count);
+    if (pass.lights.count > 0) {
+        program.set_array("u_light_position", pass.lights.position, pass.lights.count);
+        program.set_array("u_light_color", pass.lights.color, pass.lights.count);
+        program.set_array("u_light_spot", pass.lights.spot, pass.lights.count);
+    }
+    program.set("u_camera_position", pass.eye);
+    const RenderSettings* s = pass.settings;
+    if (s && s->fog) {
+        program.set("u_fog_mode", s->fog_mode == FogMode::Linear ? 1 : s->fog_mode == FogMode::Exponential ? 2 : 3);
+        program.set("u_fog", Vec3(s->fog_start, s->fog_end, s->fog_density));
+        program.set("u_fog_color", s->fog_color);
+    } else {
+        program.set("u_fog_mode", 0);
+    }
+}
+
+void GlRenderer::draw(World& world, int width, int height, unsigned frame) {
+    counts_ = {};
+    ++frame_number_;
+    gl::BindFramebuffer(GL_FRAMEBUFFER, frame);
+    gl::Viewport(0, 0, width, height);
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl::Enable(GL_PROGRAM_POINT_SIZE);
+
+    std::vector<Camera*> cameras;
+    if (auto* rs = world.find_service<RenderSystem>())
+        for (const Ref<Camera>& c : rs->cameras())
+            if (c && c->is_active_and_enabled() && !c->target_texture) cameras.push_back(c.get());
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cameras) draw_camera(world, *c, width, height, frame);
+
+    // The screen canvases lie over every camera's picture, lower sort orders first.
+    std::vector<Canvas*> screens;
+    for (Canvas* c : world.find_objects_of_type<Canvas>())
+        if (c->is_root() && c->render_mode() == CanvasMode::Screen) screens.push_back(c);
+    std::stable_sort(screens.begin(), screens.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sort_order() < b->sort_order(); });
+    gl::Viewport(0, 0, width, height);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_CULL_FACE);
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const Mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f);
+    for (Canvas* c : screens) {
+        const Vec2 size = c->screen_size();
+        const Mat4 canvas_to_screen = glm::scale(glm::translate(Mat4(1.0f), Vec3(size * 0.5f, 0.0f)),
+                                                 Vec3(c->scale_factor(), c->scale_factor(), 1.0f));
+        draw_canvas(*c, pixels, canvas_to_screen, c->scale_factor());
+    }
+    gl::Disable(GL_BLEND);
+    forget_dead_meshes();
+}
+
+void GlRenderer::draw_camera(World& world, Camera& camera, int width, int height, unsigned frame) {
+    ++counts_.cameras;
+    const Vec4 vp = camera.viewport;
+    const int x = static_cast<int>(std::lround(vp.x * width)), y = static_cast<int>(std::lround(vp.y * height));
+    const int w = static_cast<int>(std::lround(vp.z * width)), h = static_cast<int>(std::lround(vp.w * height));
+    if (w <= 0 || h <= 0) return;
+    gl::Viewport(x, y, w, h);
+    gl::Scissor(x, y, w, h);
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::DepthMask(GL_TRUE);
+    switch (camera.clear_mode) {
+        case CameraClear::Skybox: {
+            const RenderSettings* s = world.find_service<RenderSettings>();
+            Color sky = kSkyColor;
+            if (s && s->skybox && s->skybox->has_color(Material::kMainColor)) sky = s->skybox->main_color();
+            gl::ClearColor(sky.r, sky.g, sky.b, 1.0f);
+            gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClear::SolidColor:
+            gl::ClearColor(camera.background_color.r, camera.background_color.g, camera.background_color.b, 1.0f);
+            gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly:
+            gl::Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+
+    Pass pass{world, camera, Mat4(1.0f), Vec3(0.0f), {}, nullptr};
+    pass.view_projection = camera.projection_matrix() * camera.world_to_camera_matrix();
+    pass.eye = camera.object().transform().position();
+    pass.settings = world.find_service<RenderSettings>();
+    if (pass.settings) pass.lights.ambient = pass.settings->ambient_light;
+    for (Light* l : world.find_objects_of_type<Light>()) {
+        if (pass.lights.count == kMaxLights) break;
+        const Transform& t = l->object().transform();
+        const int i = pass.lights.count++;
+        const Color c{l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, l->range};
+        pass.lights.color[i] = to_vec(c);
+        if (l->type == LightType::Directional) {
+            pass.lights.position[i] = Vec4(-t.forward(), 0.0f);
+            pass.lights.spot[i] = Vec4(0.0f);
+        } else {
+            pass.lights.position[i] = Vec4(t.position(), 1.0f);
+            const float half = glm::radians(std::clamp(l->spot_angle, 1.0f, 179.0f) * 0.5f);
+            pass.lights.spot[i] = Vec4(t.forward(), l->type == LightType::Spot ? std::cos(half) : 0.0f);
+        }
+    }
+    if (pass.lights.count == 0) {
+        pass.lights.count = 1;
+        pass.lights.position[0] = Vec4(glm::normalize(kDefaultSunTowards), 0.0f);
+        pass.lights.color[0] = Vec4(0.75f, 0.72f, 0.65f, 0.0f);
+        pass.lights.spot[0] = Vec4(0.0f);
+        if (!pass.settings) pass.lights.ambient = kDefaultAmbient;
+    }
+
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    // Solid things show their outsides only (front faces wind clockwise on screen), so a camera
+    // inside a dome or a sky sphere still sees the world.
+    gl::Enable(GL_CULL_FACE);
+    gl::FrontFace(GL_CW);
+    gl::CullFace(GL_BACK);
+    gl::Disable(GL_BLEND);
+    const std::vector<Object*> objects = world.all_objects();
+    for (Object* o : objects)
+        if (o->active_in_hierarchy() && seen_by(camera, *o)) draw_object_surfaces(pass, *o);
+    gl::Disable(GL_CULL_FACE);
+
+    // See-through things after the solid ones: shadows, lines, particles, world text.
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    for (Object* o : objects) {
+        if (!o->active_in_hierarchy() || !seen_by(camera, *o)) continue;
+        for (const auto& c : o->components()) {
+            if (!c->enabled() || c->pending_destroy()) continue;
+            if (auto* p = dynamic_cast<Projector*>(c.get())) draw_shadow(pass, *o, *p);
+            else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) draw_line(pass, *o, *l);
+            else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
+                auto r = o->get_component<Renderer>();
+                draw_particles(pass, *o, *ps, r && r->enabled() ? r->shared_material().get() : nullptr);
+            } else if (auto* t = dynamic_cast<TextMesh*>(c.get())) draw_text_mesh(pass, *o, *t);
+        }
+    }
+    for (Canvas* c : world.find_objects_of_type<Canvas>())
+        if (c->is_root() && c->render_mode() == CanvasMode::World && seen_by(camera, c->object()))
+            draw_canvas(*c, pass.view_projection, c->object().transform().local_to_world(), 2.0f);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    gl::Disable(GL_SCISSOR_TEST);
+    post_effects(world, camera, width, height, frame);
+}
+
+void GlRenderer::draw_object_surfaces(Pass& pass, Object& o) {
+    for (const auto& c : o.components()) {
+        if (!c->enabled() || c->pending_destroy()) continue;
+        if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
+            auto filter = o.get_component<MeshFilter>();
+            if (filter && filter->shared_mesh()) draw_mesh(pass, o, filter->shared_mesh(), mr->shared_materials());
+        } else if (auto* sr = dynamic_cast<SkinnedMeshRenderer*>(c.get())) {
+            draw_skinned(pass, o, *sr);
+        } else if (auto* sp = dynamic_cast<SpriteRenderer*>(c.get())) {
+            if (!sp->sprite) continue;
+            // A flat card the sprite's size, facing along the object's forward.
+            const float ppu = sp->sprite->pixels_per_unit > 0 ? sp->sprite->pixels_per_unit : 100.0f;
+            const Vec2 size = Vec2(sp->sprite->rect.z, sp->sprite->rect.w) / ppu;
+            const Vec2 lo = -size * sp->sprite->pivot, hi = lo + size;
+            Vec4 col = to_vec(sp->color);
+            std::vector<Vertex> quad;
+            for (Vec2 p : {Vec2(lo.x, lo.y), Vec2(hi.x, lo.y), Vec2(hi.x, hi.y), Vec2(lo.x, lo.y), Vec2(hi.x, hi.y),
+                           Vec2(lo.x, hi.y)})
+                quad.push_back({Vec3(sp->flip_x ? -p.x : p.x, sp->flip_y ? -p.y : p.y, 0.0f), Vec3(0, 0, -1), Vec2(0), col});
+            const Material* m = sp->shared_material().get();
+            bind_surface(pass, unlit_, o.transform().local_to_world(), m, o.name());
+            if (!m || !m->has_color(Material::kMainColor)) unlit_.set("u_color", Color{});
+            stream(quad, GL_TRIANGLES);
+            ++counts_.surfaces;
+        }
+    }
+}
+
+void GlRenderer::draw_mesh(Pass& pass, Object& o, const MeshRef& mesh, const std::vector<MaterialRef>& materials) {
+    if (mesh->vertex_count() == 0) return;
+    GpuMesh& g = upload(mesh);
+    const Mat4 model = o.transform().local_to_world();
+    gl::BindVertexArray(g.vao);
+    for (std::size_t s = 0; s < g.sub_meshes.size(); ++s) {
+        const auto [first, count] = g.sub_meshes[s];
+        if (count == 0) continue;
+        const Material* m = materials.empty() ? nullptr : materials[std::min(s, materials.size() - 1)].get();
+        GlProgram& program = program_for(m);
+        bind_surface(pass, program, model, m, o.name());
+        gl::BindVertexArray(g.vao);
+        gl::DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+        ++counts_.surfaces;
+    }
+    gl::BindVertexArray(0);
+}
+
+void GlRenderer::draw_skinned(Pass& pass, Object& o, SkinnedMeshRenderer& r) {
+    const MeshRef& mesh = r.shared_mesh;
+    if (!mesh || mesh->vertex_count() == 0) return;
+    const Mesh& m = *mesh;
+    // Bend the mesh on the CPU: blend shapes first, then the bones.
+    std::vector<Vec3> positions = m.positions();
+    for (int s = 0; s < m.blend_shape_count(); ++s) {
+        const float w = r.blend_shape_weight(s) / SkinnedMeshRenderer::kMaxBlendWeight;
+        if (w == 0.0f) continue;
+        const auto& deltas = m.blend_shape(s).position_deltas;
+        for (std::size_t i = 0; i < positions.size() && i < deltas.size(); ++i) positions[i] += deltas[i] * w;
+    }
+    std::vector<Vec3> normals = m.normals();
+    const bool skinned = !r.bones.empty() && m.bone_weights().size() == positions.size() && !m.bind_poses().empty();
+    Mat4 model = o.transform().local_to_world();
+    if (skinned) {
+        std::vector<Mat4> bones(r.bones.size(), model);
+        for (std::size_t b = 0; b < r.bones.size(); ++b) {
+            const Ref<Object>& bone = r.bones[b];
+            if (bone && b < m.bind_poses().size()) bones[b] = bone->transform().local_to_world() * m.bind_poses()[b];
+        }
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const BoneWeight& bw = m.bone_weights()[i];
+            Mat4 blend(0.0f);
+            float total = 0.0f;
+            for (int k = 0; k < 4; ++k) {
+                const int b = bw.bone[static_cast<std::size_t>(k)];
+                const float wt = bw.weight[static_cast<std::size_t>(k)];
+                if (wt <= 0.0f || b < 0 || static_cast<std::size_t>(b) >= bones.size()) continue;
+                blend += bones[static_cast<std::size_t>(b)] * wt;
+                total += wt;
+            }
+            if (total <= 0.0f) blend = model;
+            else blend /= total;
+            positions[i] = Vec3(blend * Vec4(positions[i], 1.0f));
+            if (i < normals.size()) normals[i] = glm::mat3(blend) * normals[i];
+        }
+        model = Mat4(1.0f);
+    }
+    std::vector<Vertex> tri;
+    const auto& mats = r.shared_materials();
+    for (int s = 0; s < m.sub_mesh_count(); ++s) {
+        tri.clear();
+        for (int index : m.triangles(s)) {
+            const auto i = static_cast<std::size_t>(index);
+            Vertex v;
+            v.position = positions[i];
+            if (i < normals.size()) v.normal = normals[i];
+            if (i < m.uvs().size()) v.uv = m.uvs()[i];
+            if (i < m.colors().size()) v.color = to_vec(m.colors()[i]);
+            tri.push_back(v);
+        }
+        if (tri.empty()) continue;
+        const Material* mat = mats.empty() ? nullptr : mats[std::min(static_cast<std::size_t>(s), mats.size() - 1)].get();
+        GlProgram& program = program_for(mat);
+        bind_surface(pass, program, model, mat, o.name());
+        stream(tri, GL_TRIANGLES);
+        ++counts_.surfaces;
+    }
+}
+
+void GlRenderer::draw_line(Pass& pass, Object& o, LineRenderer& r) {
+    std::vector<Vec3> points = r.positions();
+    if (points.size() < 2) return;
+    if (!r.use_world_space)
+        for (Vec3& p : points) p = o.transform().transform_point(p);
+    if (r.loop) points.push_back(points.front());
+    // A ribbon that keeps its face to the camera.
+    std::vector<Vertex> ribbon;
+    const float last = static_cast<float>(points.size() - 1);
+    auto side = [&](std::size_t i) {
+        const Vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+        Vec3 s = glm::cross(along, points[i] - pass.eye);
+        const float len = glm::length(s);
+        return len > 1e-6f ? s / len : Vec3(0.0f, 1.0f, 0.0f);
+    };
+    auto corner = [&](std::size_t i, float sign) {
+        const float t = static_cast<float>(i) / last;
+        const float width = r.start_width + (r.end_width - r.start_width) * t;
+        const Color c{r.start_color.r + (r.end_color.r - r.start_color.r) * t,
+                      r.start_color.g + (r.end_color.g - r.start_color.g) * t,
+                      r.start_color.b + (r.end_color.b - r.start_color.b) * t,
+                      r.start_color.a + (r.end_color.a - r.start_color.a) * t};
+        return Vertex{points[i] + side(i) * (width * 0.5f * sign), Vec3(0.0f), Vec2(t, sign > 0 ? 1.0f : 0.0f), to_vec(c)};
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vertex a = corner(i, -1), b = corner(i, 1), c = corner(i + 1, -1), d = corner(i + 1, 1);
+        ribbon.insert(ribbon.end(), {a, b, d, a, d, c});
+    }
+    const Material* m = r.shared_material().get();
+    bind_surface(pass, unlit_, Mat4(1.0f), m, o.name());
+    if (!m || !m->has_color(Material::kMainColor)) unlit_.set("u_color", Color{});
+    stream(ribbon, GL_TRIANGLES);
+    ++counts_.lines;
+}
+
+void GlRenderer::draw_particles(Pass& pass, Object& o, ParticleSystem& p, const Material* material) {
+    const int n = std::min(p.particle_count(), 2000);
+    if (n <= 0) return;
+    // The state model knows how many particles live, not where: each one drifts upward from a
+    // steady place around the system, by its number.
+    std::vector<Vertex> points(static_cast<std::size_t>(n));
+    const Vec3 centre = o.transform().position();
+    const float t = p.time();
+    for (int i = 0; i < n; ++i) {
+        const float a = static_cast<float>(i) * 2.39996f;
+        const float r = 0.3f + 0.7f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+        const float rise = std::fmod(t * 0.6f + static_cast<float>(i) * 0.37f, 1.5f);
+        points[static_cast<std::size_t>(i)].position = centre + Vec3(std::cos(a) * r, rise, std::sin(a) * r);
+    }
+    bind_surface(pass, unlit_, Mat4(1.0f), material, o.name());
+    if (!material || !material->has_color(Material::kMainColor)) unlit_.set("u_color", Color{1.0f, 0.95f, 0.7f, 0.9f});
+    unlit_.set("u_point_size", 5.0f);
+    stream(points, GL_POINTS);
+    ++counts_.particles;
+}
+
+void GlRenderer::draw_shadow(Pass& pass, Object& o, Projector& p) {
+    // The projected shadow falls where the projector's middle ray meets the first surface.
+    auto* physics = pass.world.find_service<PhysicsWorld>();
+    if (!physics) return;
+    const Transform& t = o.transform();
+    const Vec3 from = t.position(), along = t.forward();
+    const float near_clip = std::max(p.near_clip, 0.0f);
+    auto hit = physics->raycast(from + along * near_clip, along, std::max(p.far_clip - near_clip, 0.0f),
+                                PhysicsWorld::kDefaultRaycastLayers & ~p.ignore_layers, QueryTriggers::Ignore);
+    if (!hit) return;
+    const float radius = p.orthographic ? p.orthographic_size
+                                        : std::tan(glm::radians(p.field_of_view * 0.5f)) * (hit->distance + near_clip);
+    if (!(radius > 0.0f) || !std::isfinite(radius)) return;
+    const Vec3 n = glm::length(hit->normal) > 0.5f ? hit->normal : Vec3(0.0f, 1.0f, 0.0f);
+    const Vec3 u = glm::normalize(glm::abs(n.y) < 0.9f ? glm::cross(n, Vec3(0, 1, 0)) : glm::cross(n, Vec3(1, 0, 0)));
+    const Vec3 v = glm::cross(n, u);
+    const Vec3 centre = hit->point + n * 0.02f;
+    std::vector<Vertex> disc;
+    constexpr int kSides = 24;
+    const Vertex middle{centre, n, Vec2(0.5f), Vec4(0.0f, 0.0f, 0.0f, 0.45f)};
+    for (int i = 0; i < kSides; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSides, a1 = 6.2831853f * static_cast<float>(i + 1) / kSides;
+        const Vertex e0{centre + (u * std::cos(a0) + v * std::sin(a0)) * radius, n, Vec2(0), Vec4(0, 0, 0, 0)};
+        const Vertex e1{centre + (u * std::cos(a1) + v * std::sin(a1)) * radius, n, Vec2(0), Vec4(0, 0, 0, 0)};
+        disc.insert(disc.end(), {middle, e0, e1});
+    }
+    bind_surface(pass, unlit_, Mat4(1.0f), nullptr, o.name());
+    unlit_.set("u_color", Color{});
+    stream(disc, GL_TRIANGLES);
+    ++counts_.shadows;
+}
+
+void GlRenderer::post_effects(World& world, Camera& camera, int width, int height, unsigned frame) {
+    auto grading = camera.object().get_component<ColorGrading>();
+    auto vignette = camera.object().get_component<Vignette>();
+    const bool grade = grading && grading->enabled();
+    const bool darken = vignette && vignette->enabled() && vignette->intensity > 0.0f;
+    if (!grade && !darken) return;
+    ++counts_.post_effects;
+    if (post_width_ != width || post_height_ != height) {
+        if (post_fbo_) gl::DeleteFramebuffers(1, &post_fbo_);
+        if (post_texture_) gl::DeleteTextures(1, &post_texture_);
+        gl::GenTextures(1, &post_texture_);
+        gl::BindTexture(GL_TEXTURE_2D, post_texture_);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl::GenFramebuffers(1, &post_fbo_);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, post_fbo_);
+        gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, post_texture_, 0);
+        post_width_ = width;
+        post_height_ = height;
+    }
+    // Copy the picture aside, then draw it back through the effects over the camera's area.
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, post_fbo_);
+    gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, frame);
+    const Vec4 vp = camera.viewport;
+    gl::Viewport(static_cast<int>(std::lround(vp.x * width)), static_cast<int>(std::lround(vp.y * height)),
+                 static_cast<int>(std::lround(vp.z * width)), static_cast<int>(std::lround(vp.w * height)));
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_BLEND);
+    post_.use();
+    post_.set("u_picture", 0);
+    post_.set("u_region", vp);
+    post_.set("u_grading", grade ? 1 : 0);
+    if (grade) {
+        const auto& values = grading->parameters();
+        for (int i = 0; i < ColorGrading::kParameterCount; ++i) {
+            const std::string name = "u_grade[" + std::to_string(i) + "]";
+            post_.set(name.c_str(), values[static_cast<std::size_t>(i)]);
+        }
+    }
+    post_.set("u_vignette", darken ? 1 : 0);
+    post_.set("u_vignette_intensity", darken ? std::clamp(vignette->intensity, 0.0f, 1.0f) : 0.0f);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, post_texture_);
+    gl::BindVertexArray(post_vao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::BindVertexArray(0);
+    gl::Viewport(0, 0, width, height);
+    (void)world;
+}
+
+}  // namespace engine

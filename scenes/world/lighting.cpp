@@ -20,6 +20,8 @@
 #include "engine/render/shader_registry.h"
 #include "engine/ui/button.h"
 #include "game/menus/game_manager.h"
+#include "game/player/character_combiner.h"
+#include "game/player/shader_position_feeder.h"
 #include "game/player/projector_shadow.h"
 #include "game/player/shadow_setup.h"
 #include "game/player/zone_color_grading.h"
@@ -172,6 +174,12 @@ void AreaLamps(WorldBuild& b, GameManager& m) {
             Make(b.world, name + " marker", &markers, kLampPlaces[i]);
         }
         a.course->shaderMarkerGroup = markers;
+    }
+    // The avatar's look is rebuilt into a merged mesh of its own: its feeder hands the markers to
+    // the look builder, which gives them to that mesh with the face.
+    for (const engine::Ref<ShaderPositionFeeder>& feeder : m.positionFeeders) {
+        feeder->feedTarget = 1;
+        feeder->combiner = b.runner->get_component<CharacterCombiner>();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/color_grading.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_globals.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/store/store.h"
 #include "game/player/projector_shadow.h"
 #include "game/player/shader_position_feeder.h"
@@ -79,7 +80,10 @@ TEST(WorldLighting, AtNightTheMoonAndTheAreasLampsLightTheWorldAndTheAvatarsShad
     EXPECT_EQ(g.Count(GlobalShadowCamera::countName), 1);
     EXPECT_GE(g.Find("Moon shadow camera").get_component<engine::Camera>()->render_count(), 1u);
     EXPECT_FALSE(g.world.find("Sun shadow camera"));
-    const auto fed = g.Runner().get_component<engine::Renderer>()->get_property_block().get_vector_array(
+    // The look builder gives the markers to the avatar's merged mesh with its face, at the next
+    // blink: the eyes stay open for at most nine seconds and shut for at most two.
+    g.Run(12.0);
+    const auto fed = g.Runner().get_component<engine::SkinnedMeshRenderer>()->get_property_block().get_vector_array(
         ShaderPositionFeeder::positionsProperty);
     ASSERT_EQ(fed.size(), 3u);
     EXPECT_EQ(fed[1], engine::Vec4(0.0f, 4.0f, -45.0f, 0.0f));  // area 0's lamp at the first spawn

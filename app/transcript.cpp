@@ -145,6 +145,7 @@ void Transcript::find_scene_objects() {
     freeRoam_.reset(world_);
     lighting_.reset();
     diagnostics_.reset(world_);
+    boards_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -166,6 +167,7 @@ void Transcript::after_frame() {
     menus_.after_frame(world_, told);
     looks_.after_frame(world_, told);
     freeRoam_.after_frame(world_, told);
+    boards_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
     lighting_.after_frame(world_, told);
     diagnostics_.after_frame(world_, told);

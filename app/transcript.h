@@ -19,6 +19,7 @@
 
 #include "app/pointer_watch.h"
 #include "app/transcript_diagnostics.h"
+#include "app/transcript_boards.h"
 #include "app/transcript_lighting.h"
 #include "app/transcript_line.h"
 #include "app/transcript_looks.h"
@@ -112,6 +113,7 @@ private:
     LookWatch looks_;
     FreeRoamWatch freeRoam_;
     DiagnosticsWatch diagnostics_;
+    BoardsWatch boards_;
     PointerWatch& pointers_;
 };
 

@@ -93,7 +93,9 @@ void LookWatch::reset() {
     built_.clear();
     dressed_.clear();
     intro_ = nullptr;
+    avatarPanel_ = nullptr;
     introShown_ = false;
+    screenShown_ = false;
 }
 
 void LookWatch::find(engine::World& world) {
@@ -133,12 +135,15 @@ void LookWatch::after_frame(engine::World& world, const Say& say) {
             say(OpponentLookLine(*c), Detail::Normal);
         }
     }
-    // The avatar screen's model shows its changes while the screen is open.
+    // The avatar screen's model shows its look as the screen opens, then each change while it
+    // stays open.
     const bool screen = avatarPanel_ && avatarPanel_->active_in_hierarchy();
+    const bool screenOpened = screen && !screenShown_;
+    screenShown_ = screen;
     for (Dressed& d : dressed_) {
         if (!d.look) continue;
         const Shown now = Of(*d.look);
-        if (now == d.told) continue;
+        if (now == d.told && !screenOpened) continue;
         d.told = now;
         if (screen) say(AvatarLookLine(*d.look), Detail::Normal);
     }

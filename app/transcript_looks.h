@@ -1,8 +1,8 @@
 #pragma once
 // The characters' looks for the transcript: the avatar's look when its build in the world
-// dresses it and each time it changes while the avatar screen is open, and the looks of an event's
-// characters as its intro shows them (once for each look they were drawn, so a look drawn while
-// the intro stands is told when it is done).
+// dresses it, as the avatar screen opens and each time it changes while that screen is open,
+// and the looks of an event's characters as its intro shows them (once for each look they were
+// drawn, so a look drawn while the intro stands is told when it is done).
 
 #include <array>
 #include <string>
@@ -58,6 +58,7 @@ private:
     bool found_ = false;
     engine::Ref<engine::Object> intro_, avatarPanel_;
     bool introShown_ = false;
+    bool screenShown_ = false;
     std::vector<Built> built_;
     /// The customisers that no build dresses (the avatar screen's).
     std::vector<Dressed> dressed_;

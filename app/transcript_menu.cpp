@@ -15,6 +15,8 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
+#include "game/results/statistics_board.h"
+#include "game/results/trophy_board.h"
 #include "game/state/game_mode.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
@@ -74,7 +76,7 @@ struct Item {
 
 class PanelReader {
 public:
-    PanelReader(const std::vector<LeaderBoard*>& boards, const engine::Object& panel) {
+    PanelReader(const std::vector<LeaderBoard*>& boards, const engine::Object& panel) : root_(&panel) {
         for (const LeaderBoard* b : boards)
             for (const engine::Object* part : DisplayParts(*b)) skipped_.insert(part);
         for (const SettingsMenu* menu : panel.get_components_in_children<SettingsMenu>(true))
@@ -109,6 +111,8 @@ public:
 private:
     void Visit(const engine::Object& o) {
         if (skipped_.count(&o)) return;
+        // The statistics and trophy boards on a panel are read by their own view.
+        if (&o != root_ && (o.get_component<StatisticsBoard>() || o.get_component<TrophyBoard>())) return;
         if (std::string text = ShownText(o); !text.empty()) {
             const engine::Vec3 at = OnCanvas(o);
             Item item{std::move(text), at.x, at.y};
@@ -145,6 +149,7 @@ private:
         return title + ": " + option->Value();
     }
 
+    const engine::Object* root_;
     std::set<const engine::Object*> skipped_;
     std::vector<OptionRow> options_;
     std::map<const engine::Object*, const OptionRow*> optionOf_;

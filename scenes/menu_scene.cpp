@@ -17,6 +17,7 @@
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
+#include "scenes/menu_boards.h"
 #include "scenes/menu_looks.h"
 #include "scenes/menu_leaderboard.h"
 #include "scenes/menu_views.h"
@@ -105,6 +106,7 @@ public:
         BuildMenuLooks(world_, PanelAt(P::avatar), *avatar_, *menu_);
         BuildLeaderBoardDisplay(world_, controller, PanelAt(P::event),
                                 {&PanelAt(P::events), &PanelAt(P::challenges), &PanelAt(P::event), &PanelAt(P::difficulty)});
+        BuildMenuBoards(world_, *menu_, panels_);
         StandMenuInWorld(world_, *canvas_, views_);
     }
 

@@ -112,6 +112,16 @@ float LeaderBoard::BestTime(std::string_view value) {
                : 0.0f;
 }
 
+bool LeaderBoard::TierReached(Order order, float threshold, int bestScore, float bestTime) {
+    switch (order) {
+        case Order::ScoreHighestFirst: return threshold <= static_cast<float>(bestScore);
+        case Order::TimeHighestFirst: return bestTime != 0.0f && threshold <= bestTime;
+        case Order::TimeLowestFirst: return bestTime != 0.0f && threshold >= bestTime;
+        case Order::ScoreLowestFirst: return false;
+    }
+    return false;
+}
+
 // --- Context ----------------------------------------------------------------------------------
 
 void LeaderBoard::ReadContext() {
@@ -253,18 +263,7 @@ void LeaderBoard::ShowTrophies() {
                                                  tier3ThresholdLabel};
     for (int k = 0; k < 3; ++k) {
         const float threshold = thresholds[k];
-        bool reached = false;
-        switch (order) {
-            case Order::ScoreHighestFirst:
-                reached = threshold <= static_cast<float>(bestScore);
-                break;
-            case Order::TimeHighestFirst:
-                reached = bestTime != 0.0f && threshold <= bestTime;
-                break;
-            default:
-                reached = bestTime != 0.0f && threshold >= bestTime;
-                break;
-        }
+        const bool reached = TierReached(order, threshold, bestScore, bestTime);
         trophyObjects[static_cast<std::size_t>(k)]->set_active(reached);
         labels[k]->object().set_active(!reached);
         if (reached) continue;

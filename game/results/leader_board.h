@@ -109,6 +109,11 @@ public:
     /// The time of a stored value's best run (its third piece), 0 when the value has fewer
     /// pieces, the piece is the head text or does not parse.
     static float BestTime(std::string_view value);
+    /// Whether a best run reaches the tier of `threshold` by the mode's order: duels by a score
+    /// at least the threshold, count-down runs by a time left at least the threshold, races by a
+    /// time at most the threshold; a time of 0 (no run) reaches none, and a mode without an
+    /// order of its own no tier.
+    static bool TierReached(Order order, float threshold, int bestScore, float bestTime);
 
 private:
     void ReadContext();

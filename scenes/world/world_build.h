@@ -124,6 +124,9 @@ void BuildCourses(WorldBuild& b);
 /// The courses beyond a path (the jump-and-duck bars, the pyramid), the hazards and watches that
 /// end a run early, and the race zones before the obstacles (event_courses.cpp).
 void BuildEventCourses(WorldBuild& b);
+/// The platform and pendulum challenges' props set in motion, and the ferry on the platform
+/// courses' path (course_props.cpp).
+void BuildCourseProps(WorldBuild& b);
 /// The hosts' dialog links, start zones and markers, and the help points (hosts.cpp).
 void BuildHosts(WorldBuild& b);
 /// The game manager's scene values, the area arrival and the ground probes (manager.cpp).

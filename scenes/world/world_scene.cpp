@@ -115,6 +115,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildPanelControls(b);
     world::BuildCourses(b);
     world::BuildEventCourses(b);
+    world::BuildCourseProps(b);
     world::BuildHosts(b);
     world::BuildGameManager(b);
     world::BuildGrounds(b);

@@ -35,8 +35,11 @@ TEST(AvatarLook, TheAvatarScreensLookIsTheLookTheRaceBuilds) {
     EXPECT_TRUE(r.Says("panel: Avatar")) << r.out;
     const std::string look =
         "avatar look: body type 1, hair 2 (brown), eyes +0, skin fair, top navy, bottom navy, shoes white, extra white";
-    // Told as the screen changes it, then when the world builds the avatar.
-    EXPECT_EQ(Lines(r, "avatar look:").size(), 3u) << r.out;
+    // Told as the screen opens on the first look and as it changes it, then when the world builds
+    // the avatar.
+    const auto told = Lines(r, "avatar look:");
+    ASSERT_EQ(told.size(), 4u) << r.out;
+    EXPECT_EQ(told[0], "avatar look: body type 1, hair 1 (brown), eyes +0, skin fair, top red, bottom navy, shoes white, extra white");
     EXPECT_EQ(Lines(r, "avatar look:", "scene loaded: World"), std::vector<std::string>{look}) << r.out;
     const auto opponents = Lines(r, "opponent look:", "intro:");
     ASSERT_EQ(opponents.size(), 4u) << r.out;

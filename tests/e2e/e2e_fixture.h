@@ -15,6 +15,7 @@
 #include "app/runner.h"
 #include "engine/store/store.h"
 #include "game/results/leader_board.h"
+#include "game/results/lock_board.h"
 #include "game/state/store_keys.h"
 #include "tests/support/temp_dir.h"
 
@@ -64,6 +65,15 @@ struct Game {
         r.err = err.str();
         return r;
     }
+    /// Writes a value for the next run to find in the store.
+    void Store(std::string_view key, int value) const {
+        engine::Store store;
+        store.open(dir.path() / "settings.db");
+        store.set_int(key, value);
+        store.flush();
+    }
+    /// The player has found the items that open every challenge.
+    void FindEveryItem() const { Store(StoreKeys::collectiblesFoundCount, LockBoard::challengeThresholds.back()); }
     /// Values as the next run will find them in the store.
     int StoredInt(const std::string& key) const {
         engine::Store store;

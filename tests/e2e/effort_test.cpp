@@ -78,6 +78,7 @@ TEST(Effort, TheFlightAndThePlatformChallengeGiveASteadyEffortGoldAndASlowOneLes
     for (const auto& e : events) {
         SCOPED_TRACE(e.mode);
         Game steadyGame, slowGame, restGame;
+        for (const Game* g : {&steadyGame, &slowGame, &restGame}) g->FindEveryItem();
         const e2e::Run steady = steadyGame.PlayScript(Script(e.main, e.panel, e.event, "jog:cadence=2.5"), {"--seconds", "80"});
         const e2e::Run slow =
             slowGame.PlayScript(Script(e.main, e.panel, e.event, "jog:cadence=1.5,effort=light"), {"--seconds", "80"});

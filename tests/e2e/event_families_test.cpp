@@ -32,6 +32,7 @@ TEST(EventFamilies, EachExampleReachesItsResultsBoard) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);
         Game g;
+        g.FindEveryItem();
         const e2e::Run r = g.Play(c.example);
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");

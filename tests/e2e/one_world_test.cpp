@@ -16,6 +16,7 @@ using e2e::Game;
 // area's host offers next is still won.
 TEST(OneWorld, AfterAChallengeTheAreasRingFlightIsStillWon) {
     Game g;
+    g.FindEveryItem();
     // A first flight, from the menu in the first area, opens the flight of the second.
     ASSERT_TRUE(g.Play("ring_flight.script").Says("results board: You won!"));
     const e2e::Run r = g.PlayScript(

@@ -112,6 +112,7 @@ TEST(ScreenLines, FreeRoamTellsItsAreaAndMusicOnceAtTheStartAndAfterTheExit) {
 // once; a sound repeated with every stride is told once and counted when it pauses.
 TEST(ScreenLines, DoubledAndRepeatedSoundsAreToldAsTheyAreHeard) {
     Game challenge, flight;
+    challenge.FindEveryItem();
     const auto c = Texts(challenge.Play("countdown_challenge.script"));
     EXPECT_EQ(std::count(c.begin(), c.end(), "sound: menu open"), 1);
     const e2e::Run f = flight.Play("ring_flight.script");
@@ -131,6 +132,7 @@ namespace {
 // their values and each change made on the open screen, and every change of the selection.
 TEST(ScreenLines, TheMenuTellsItsPanelsOptionsAndSelections) {
     Game g;
+    g.FindEveryItem();
     const e2e::Run r = g.Play("menu_tour.script");
     ASSERT_EQ(r.code, 0) << r.err;
     const auto texts = Texts(r);

@@ -101,7 +101,8 @@ TEST(EventCourses, ThePyramidIsClimbedByJoggingAndItsSummitFinishesIt) {
     EXPECT_EQ(g.Problems(), 0u);
 }
 
-// A pendulum's bob that meets the player ends the challenge, lost.
+// A pendulum's bob that meets the player ends the challenge, lost: a player who strays under a
+// pendulum is met by its swing.
 TEST(EventCourses, APendulumThatMeetsThePlayerEndsTheChallenge) {
     Game g;
     g.IntoEvent("ChallengesPanel", "Pendulum challenge");
@@ -110,9 +111,9 @@ TEST(EventCourses, APendulumThatMeetsThePlayerEndsTheChallenge) {
     for (HazardCollider* h : g.world.find_objects_of_type<HazardCollider>())
         if (h->object().parent()->compare_tag(SceneNames::pendulumTag)) bob = &h->object();
     ASSERT_NE(bob, nullptr);
-    // Swung down onto the player.
-    bob->transform().set_position(g.Runner().transform().position() + Vec3(0.0f, 1.0f, 0.0f));
-    ASSERT_TRUE(g.RunToTheBoard(3.0));
+    const Vec3 pivot = bob->parent()->transform().position();
+    g.RunnerTo(Vec3(pivot.x, g.Runner().transform().position().y, pivot.z));
+    ASSERT_TRUE(g.RunToTheBoard(4.0));
     EXPECT_EQ(g.Title(), ResultTexts::loseTitle);
     EXPECT_FALSE(g.Board().RunFinished());
     EXPECT_EQ(g.Problems(), 0u);

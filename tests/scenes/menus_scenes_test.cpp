@@ -119,6 +119,8 @@ TEST(GameScenes, TheMenuChoosesAPlaceAndStartsPlay) {
     g.Click("FreeRoamPanel: Play");
     EXPECT_EQ(g.world.scenes().active_name(), SceneNames::worldSceneName);
 
+    // Items enough for every challenge.
+    g.Store().set_int(StoreKeys::collectiblesFoundCount, 300);
     g.Load(SceneNames::menuBuildIndex);  // back with free roam: its panel shows
     g.Click("FreeRoamPanel: Back");
     g.Run(1.1);

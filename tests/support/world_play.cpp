@@ -1,5 +1,6 @@
 #include "tests/support/world_play.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -10,10 +11,13 @@
 #include "engine/ui/click.h"
 #include "game/input/generated_motion.h"
 #include "game/player/body_motion_controller.h"
+#include "engine/store/store.h"
+#include "game/results/lock_board.h"
 #include "game/state/event_controller.h"
 #include "game/state/game_mode.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
+#include "game/state/store_keys.h"
 #include "scenes/registry.h"
 #include "scenes/world/world_scene.h"
 
@@ -59,15 +63,28 @@ void WorldPlay::IntoFreeRoam(int area) {
     ToMenu();
     Click("MainPanel: Free roam");
     Run(1.2);
-    for (int i = 0; i < area; ++i) {
+    // Free roam starts in the first three areas; the player walks on from the third.
+    const int start = std::min(area, LockBoard::freeRoamStartAreas - 1);
+    for (int i = 0; i < start; ++i) {
         Click("FreeRoamPanel: Next");
         Run(0.1);
     }
     Click("FreeRoamPanel: Play");
     Run(3.0);
+    if (area != start) {
+        // The runner steps onto the area's ground, which tells the world the area changed.
+        const auto ground = world.find_with_tag(SceneNames::zoneTags[static_cast<std::size_t>(area)]);
+        if (!ground) throw std::runtime_error("no ground of area " + std::to_string(area));
+        Runner().transform().set_position(ground->transform().position() + engine::Vec3(0.0f, 0.5f, 0.0f));
+        for (int i = 0; i < 50 && State().area != area; ++i) Run(0.1);
+        Run(0.5);
+    }
 }
 
 void WorldPlay::IntoEvent(const std::string& panel, const std::string& event, int area) {
+    // The player has found the items that open every challenge.
+    if (panel == "ChallengesPanel")
+        world.store().set_int(StoreKeys::collectiblesFoundCount, LockBoard::challengeThresholds.back());
     ToMenu();
     const bool flight = panel == "RingFlightPanel";
     Click(flight ? "MainPanel: Ring flight" : panel == "EventsPanel" ? "MainPanel: Events" : "MainPanel: Challenges");
@@ -81,6 +98,13 @@ void WorldPlay::IntoEvent(const std::string& panel, const std::string& event, in
         Click(play + ": Next");
         Run(0.1);
     }
+    // ... and has won the area (or stage) before the chosen one, which opens it.
+    const GameState& state = State();
+    if (const std::string key = LockBoard::UnlockKey(state.gameMode, state.area, state.stage,
+                                                     StoreKeys::Difficulty(world.store()));
+        !key.empty())
+        world.store().set_int(key, 1);
+    Run(LockBoard::checkWait + 0.1);
     Click(play + ": Play");
     // The area's set-up, then the intro 3 s after the course placed the runners.
     for (int i = 0; i < 100 && !world.find(scenes::WorldNames::intro); ++i) Run(0.1);

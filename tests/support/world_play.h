@@ -40,13 +40,15 @@ public:
 
     /// From the splash screen into the menu.
     void ToMenu();
-    /// From the menu into the world in free roam of `area` (its place on the free-roam panel),
-    /// once the area is set up.
+    /// From the menu into the world in free roam of `area`, once the area is set up: free roam
+    /// starts in one of the first three areas (its place on the free-roam panel), and the
+    /// runner crosses from the third into a later one.
     void IntoFreeRoam(int area = 0);
     /// From the menu into the world with the event that `panel`'s control `event` chooses
     /// ("EventsPanel", "Race"; "ChallengesPanel", "Pyramid course"; "RingFlightPanel" plays its
     /// flight with no choice, ""), in `area` (its place on the event panel), until its intro is
-    /// up.
+    /// up. The player has found every item and won the area or stage before the chosen one, so
+    /// the menu's locks let the event start.
     void IntoEvent(const std::string& panel, const std::string& event, int area = 0);
     /// Starts the event from its intro (the runner's start, or the bird's in a flight) and runs
     /// the countdown until the event runs.

@@ -144,6 +144,7 @@ void Transcript::find_scene_objects() {
     looks_.reset();
     freeRoam_.reset(world_);
     lighting_.reset();
+    props_.reset(world_);
     diagnostics_.reset(world_);
     boards_.reset(world_);
 }
@@ -167,6 +168,7 @@ void Transcript::after_frame() {
     menus_.after_frame(world_, told);
     looks_.after_frame(world_, told);
     freeRoam_.after_frame(world_, told);
+    props_.after_frame(world_, told);
     boards_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
     lighting_.after_frame(world_, told);

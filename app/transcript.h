@@ -24,6 +24,7 @@
 #include "app/transcript_line.h"
 #include "app/transcript_looks.h"
 #include "app/transcript_free_roam.h"
+#include "app/transcript_props.h"
 #include "app/transcript_menu.h"
 #include "app/transcript_sounds.h"
 #include "engine/core/object.h"
@@ -112,6 +113,7 @@ private:
     MenuWatch menus_;
     LookWatch looks_;
     FreeRoamWatch freeRoam_;
+    CoursePropsWatch props_;
     DiagnosticsWatch diagnostics_;
     BoardsWatch boards_;
     PointerWatch& pointers_;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_log.h"
 #include "engine/render/renderer.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
@@ -285,6 +286,30 @@ TEST(FreeRoamWorld, TheDogFollowsInsteadOfChasingByTheModeAndThePlayersProgress)
         // A follower stands beside the player and greets it.
         EXPECT_EQ(dog.greeted, c.comes && !c.catches);
     }
+}
+
+TEST(FreeRoamWorld, TheDogBarksWhenItSetsOffAndAtACatchOnlyAfterItHadGreetedThePlayer) {
+    FreeRoam g;
+    g.IntoFreeRoam(1);
+    const auto& audio = g.world.service<engine::AudioLog>();
+    ChaserNpc& dog = g.Dog();
+    EXPECT_EQ(audio.count("Chasing dog barks"), 2u);  // setting off, twice at once
+    // In a race it comes along: it yaps twice on reaching the player, and greets them.
+    g.Body().gameMode = 3;
+    ASSERT_TRUE(g.RunUntil(10.0, [&] { return dog.greeted; }));
+    EXPECT_EQ(audio.count("Chasing dog yaps"), 2u);
+    // Back in free roam beside the player: the catch barks once and ends the greeting.
+    g.Body().gameMode = 1;
+    ASSERT_TRUE(g.RunUntil(3.0, [&] { return dog.resetPending; }));
+    EXPECT_EQ(audio.count("Chasing dog barks"), 3u);
+    EXPECT_FALSE(dog.greeted);
+    // The next chase after the trip back sets off with its two barks; its catch adds none.
+    ASSERT_TRUE(g.RunUntil(4.0, [&] { return !dog.resetPending; }));
+    g.Run(0.1);
+    EXPECT_EQ(audio.count("Chasing dog barks"), 5u);
+    ASSERT_TRUE(g.RunUntil(15.0, [&] { return dog.resetPending; }));
+    EXPECT_EQ(audio.count("Chasing dog barks"), 5u);
+    EXPECT_EQ(g.Problems(), 0u);
 }
 
 TEST(FreeRoamWorld, TheDogChasesInAreaOneAndTheGoatInAreaEightOnly) {

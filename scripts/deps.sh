@@ -1,5 +1,5 @@
 # Installs the Debian packages the build needs, if any is missing. Sourced by play, test and fuzz.
-jogtrail_packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libbullet-dev libglm-dev libfmt-dev"
+jogtrail_packages="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libbullet-dev libglm-dev libfmt-dev libsdl2-dev libfreetype-dev libpng-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri"
 # The fuzz harnesses' build: a clang with std::source_location (15 or later) and libFuzzer.
 jogtrail_fuzz_packages="clang-16 libclang-rt-16-dev"
 

@@ -22,7 +22,7 @@ constexpr float kWorldTextUnit = 0.1f;
 /// The font size of world text that names none.
 constexpr int kWorldTextSize = 16;
 /// The colour of an untinted plate: dark, so that the white labels on it read.
-constexpr Color kPlate{0.13f, 0.2f, 0.32f, 0.88f};
+constexpr Color kPlate{0.13f, 0.2f, 0.32f, 0.96f};
 
 void add_quad(std::vector<GlRenderer::Vertex>& out, const Vec2& lo, const Vec2& hi, const Vec2& uv_lo,
               const Vec2& uv_hi, const Vec4& color) {

@@ -433,6 +433,8 @@ void GlRenderer::draw_camera(World& world, Camera& camera, int width, int height
             } else if (auto* t = dynamic_cast<TextMesh*>(c.get())) draw_text_mesh(pass, *o, *t);
         }
     }
+    // World-space panels are interface: they read over whatever stands between them and the eye.
+    gl::Disable(GL_DEPTH_TEST);
     for (Canvas* c : world.find_objects_of_type<Canvas>())
         if (c->is_root() && c->render_mode() == CanvasMode::World && seen_by(camera, c->object()))
             draw_canvas(*c, pass.view_projection, c->object().transform().local_to_world(), 2.0f);

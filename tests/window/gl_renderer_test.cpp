@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/color_grading.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitive_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/window/gl_renderer.h"
+#include "engine/window/gl_surface.h"
+
+// A small scene drawn offscreen, its pixels read where each thing must show.
+
+namespace {
+
+constexpr int kSize = 64;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Drawn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        surface_ = engine::GlSurface::open({kSize, kSize, false, "test"}, why);
+        ASSERT_TRUE(surface_) << why;
+        ASSERT_EQ(renderer_.start(), "");
+        Build();
+    }
+
+    // A fresh scene: a camera before a red cube, a green picture at the lower left, a label at the top.
+    void Build() {
+        world_ = std::make_unique<engine::World>();
+        engine::World& world = *world_;
+        world.device().screen_width = kSize;
+        world.device().screen_height = kSize;
+        world.build([&] {
+            engine::Object& eye = world.create("eye");
+            eye.transform().set_position({0.0f, 0.0f, -3.0f});
+            camera_ = &eye.add<engine::Camera>();
+            camera_->clear_mode = engine::CameraClear::SolidColor;
+            camera_->background_color = {0.0f, 0.0f, 0.0f, 1.0f};
+            cube_ = &engine::create_primitive(world, engine::PrimitiveShape::Cube, "cube");
+            auto red = engine::Material::make(nullptr, "red");
+            red->set_main_color({1.0f, 0.0f, 0.0f, 1.0f});
+            cube_->get_component<engine::MeshRenderer>()->set_shared_material(red);
+
+            engine::Object& canvas = world.create("canvas");
+            canvas.add<engine::Canvas>();
+            engine::Object& plate = world.create("plate", &canvas);
+            auto& rect = plate.add<engine::RectTransform>();
+            rect.set_anchors({0.0f, 0.0f}, {0.0f, 0.0f});
+            rect.set_pivot({0.0f, 0.0f});
+            rect.set_size_delta({20.0f, 8.0f});
+            rect.set_anchored_position({0.0f, 0.0f});
+            image_ = &plate.add<engine::Image>();
+            image_->set_sprite("panel");
+            image_->set_color({0.0f, 1.0f, 0.0f, 1.0f});
+
+            engine::Object& label = world.create("label", &canvas);
+            auto& lrect = label.add<engine::RectTransform>();
+            lrect.set_anchors({0.0f, 1.0f}, {1.0f, 1.0f});
+            lrect.set_pivot({0.5f, 1.0f});
+            lrect.set_size_delta({0.0f, 16.0f});
+            lrect.set_anchored_position({0.0f, 0.0f});
+            text_ = &label.add<engine::Text>();
+            text_->set_text("HHH");
+            text_->set_font_size(14);
+        });
+        world.step(0.02);
+    }
+
+    engine::PixelImage Draw() {
+        renderer_.draw(*world_, kSize, kSize, surface_->bind_frame());
+        return surface_->read_frame();
+    }
+    // x from the left, y from the top.
+    static Rgb At(const engine::PixelImage& img, int x, int y) {
+        const std::size_t p = (static_cast<std::size_t>(y) * img.width + x) * 4;
+        return {img.rgba[p], img.rgba[p + 1], img.rgba[p + 2]};
+    }
+    static int LightPixelsInRows(const engine::PixelImage& img, int from, int to) {
+        int n = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (At(img, x, y).r > 150 && At(img, x, y).g > 150 && At(img, x, y).b > 150) ++n;
+        return n;
+    }
+
+    std::unique_ptr<engine::GlSurface> surface_;
+    engine::GlRenderer renderer_;
+    std::unique_ptr<engine::World> world_;
+    engine::Camera* camera_ = nullptr;
+    engine::Object* cube_ = nullptr;
+    engine::Image* image_ = nullptr;
+    engine::Text* text_ = nullptr;
+};
+
+TEST_F(Drawn, TheCubeThePictureAndTheLabelShowWhereTheyStand) {
+    const engine::PixelImage img = Draw();
+    const Rgb middle = At(img, kSize / 2, kSize / 2);
+    EXPECT_GT(middle.r, 60);
+    EXPECT_LT(middle.g, 20);
+    EXPECT_LT(middle.b, 20);
+    const Rgb corner = At(img, kSize - 2, kSize / 2);
+    EXPECT_EQ(corner.r + corner.g + corner.b, 0) << "the background is the camera's colour";
+    const Rgb plate = At(img, 5, kSize - 3);
+    EXPECT_EQ(plate.r, 0);
+    EXPECT_GT(plate.g, 240);
+    EXPECT_GT(LightPixelsInRows(img, 0, 16), 15) << "the label's letters";
+    EXPECT_EQ(renderer_.counts().cameras, 1);
+    EXPECT_EQ(renderer_.counts().texts, 1);
+    EXPECT_EQ(renderer_.counts().images, 1);
+}
+
+TEST_F(Drawn, WhatIsHiddenOrCulledOrEmptiedIsNotDrawn) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool cube, plate, label;
+    };
+    const Case cases[] = {
+        {"cube hidden", [&] { cube_->set_active(false); }, false, true, true},
+        {"cube's layer culled", [&] { camera_->culling_mask = ~(1u << 3); cube_->set_layer(3); }, false, true, true},
+        {"renderer disabled", [&] { cube_->get_component<engine::MeshRenderer>()->set_enabled(false); }, false, true, true},
+        {"picture unfilled", [&] { image_->set_fill_amount(0.0f); }, true, false, true},
+        {"label emptied", [&] { text_->set_text(""); }, true, true, false},
+        {"picture and label transparent", [&] { image_->set_color({0, 1, 0, 0}); text_->set_color({1, 1, 1, 0}); }, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        c.change();
+        const engine::PixelImage img = Draw();
+        EXPECT_EQ(At(img, kSize / 2, kSize / 2).r > 60, c.cube);
+        EXPECT_EQ(At(img, 5, kSize - 3).g > 240, c.plate);
+        EXPECT_EQ(LightPixelsInRows(img, 0, 16) > 15, c.label);
+    }
+}
+
+TEST_F(Drawn, AHalfFilledPictureShowsItsLeftHalf) {
+    image_->set_fill_amount(0.5f);
+    const engine::PixelImage img = Draw();
+    EXPECT_GT(At(img, 5, kSize - 3).g, 240);
+    EXPECT_LT(At(img, 15, kSize - 3).g, 20);
+}
+
+TEST_F(Drawn, ColourGradingBrightensTheCameraPicture) {
+    const int before = At(Draw(), kSize / 2, kSize / 2).r;
+    auto& grading = camera_->object().add<engine::ColorGrading>();
+    grading.set_parameter(0, 0.3f);
+    const engine::PixelImage img = Draw();
+    EXPECT_GT(At(img, kSize / 2, kSize / 2).r, before + 40);
+    EXPECT_EQ(renderer_.counts().post_effects, 1);
+    // Zero parameters leave the picture as it is.
+    grading.set_parameter(0, 0.0f);
+    EXPECT_NEAR(At(Draw(), kSize / 2, kSize / 2).r, before, 2);
+}
+
+TEST_F(Drawn, AMeshChangedInPlaceDrawsItsNewShape) {
+    Draw();
+    auto filter = cube_->get_component<engine::MeshFilter>();
+    auto mesh = filter->shared_mesh();
+    std::vector<engine::Vec3> moved = mesh->positions();
+    for (engine::Vec3& p : moved) p += engine::Vec3(5.0f, 0.0f, 0.0f);
+    mesh->set_positions(moved);
+    EXPECT_LT(At(Draw(), kSize / 2, kSize / 2).r, 20) << "the cube went off to the side";
+}
+
+}  // namespace

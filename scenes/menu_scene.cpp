@@ -18,6 +18,7 @@
 #include "game/results/leader_board.h"
 #include "game/state/scene_names.h"
 #include "scenes/menu_boards.h"
+#include "scenes/menu_daytime.h"
 #include "scenes/menu_looks.h"
 #include "scenes/menu_leaderboard.h"
 #include "scenes/menu_views.h"
@@ -107,6 +108,7 @@ public:
         BuildLeaderBoardDisplay(world_, controller, PanelAt(P::event),
                                 {&PanelAt(P::events), &PanelAt(P::challenges), &PanelAt(P::event), &PanelAt(P::difficulty)});
         BuildMenuBoards(world_, *menu_, panels_);
+        BuildMenuDaytime(world_, *menu_, PanelAt(P::options));
         StandMenuInWorld(world_, *canvas_, views_);
     }
 

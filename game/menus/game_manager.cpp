@@ -58,25 +58,6 @@ constexpr std::array<ViewDistanceRow, 12> viewDistanceRows = {{
     {2000, {1800, 1900}, {1200, 1400}, {1800, 1900}, {1200, 1400}, true, {1200, 1400}},
 }};
 
-/// One step of the lens spacing: how far each overlay moves outwards and how its width changes.
-struct LensRow {
-    float spacing, widthChangeA, widthChangeB;
-};
-
-constexpr std::array<LensRow, 11> lensRows = {{
-    {0.0f, 0.0f, 0.0f},
-    {0.01f, -0.02f, -0.02f},
-    {0.02f, -0.03f, -0.03f},
-    {0.04f, -0.05f, -0.05f},
-    {0.05f, -0.06f, -0.06f},
-    {0.06f, -0.07f, -0.07f},
-    {0.08f, -0.09f, -0.09f},
-    {0.10f, -0.11f, -0.11f},
-    {0.12f, -0.13f, -0.13f},
-    {0.14f, -0.15f, -0.15f},
-    {0.14f, -0.11f, -0.17f},
-}};
-
 /// The integer options in the order they are read, each with its field.
 struct IntField {
     const IntOption* option;
@@ -125,19 +106,10 @@ void Show(const engine::Ref<engine::Object>& o, bool shown) { o->set_active(show
 // --- The daytime and weather draw ------------------------------------------------------------
 
 GameManager::DrawHold::DrawHold(GameManager& m) : manager(m) {
-    if (manager.drawHolds++ == 0) manager.ResolveDaytimeAndWeather();
+    if (manager.drawHolds++ == 0) manager.ResolveDaytimeAndWeather(manager.world());
 }
 
 GameManager::DrawHold::~DrawHold() { --manager.drawHolds; }
-
-// A stored 2 draws day or night, a stored 5 one of the weathers 0..3 (4 is never drawn).
-void GameManager::ResolveDaytimeAndWeather() {
-    engine::Store& store = world().store();
-    daytimeSetting = store.get_int(StoreKeys::daytimeSetting, daytimeSetting);
-    daytime = daytimeSetting == 2 ? world().random().range(0, 2) : daytimeSetting;
-    weatherSetting = store.get_int(StoreKeys::weatherPreset, weatherSetting);
-    weatherPreset = weatherSetting == 5 ? world().random().range(0, 4) : weatherSetting;
-}
 
 // --- World start -----------------------------------------------------------------------------
 
@@ -166,15 +138,6 @@ void GameManager::ReadOptions(bool withPlayedFlag) {
         if (withPlayedFlag && f.field == &GameManager::footstepsSetting)
             playedFlag = store.get_int(StoreKeys::playedFlag, playedFlag);
     }
-}
-
-void GameManager::SetLensBases() {
-    lensBaseA1 = {0.485f, 0.0f, 0.0f};
-    lensBaseA2 = {-0.485f, 0.0f, 0.0f};
-    lensBaseB1 = {-0.433f, 0.0f, -0.08736998f};
-    lensBaseB2 = {0.434f, 0.0f, -0.08736998f};
-    lensScaleA = {0.98f, 1.0f, 1.0f};
-    lensScaleB = {34.71075f, 35.0f, 10.0f};
 }
 
 void GameManager::HandSensitivity() {
@@ -206,13 +169,6 @@ void GameManager::ApplyFootsteps() {
     runnerAvatar->get_component<GroundZoneTracker>()->footstepsOff = footstepsSetting;
 }
 
-void GameManager::ApplyLensPair() {
-    Show(lensOverlayA1, lensFixSetting == 0);
-    Show(lensOverlayA2, lensFixSetting == 0);
-    Show(lensOverlayB1, lensFixSetting != 0);
-    Show(lensOverlayB2, lensFixSetting != 0);
-}
-
 void GameManager::ApplyEffects() {
     Show(ambientBirds, hideBirds == 0);
     viewCamera->get_component<engine::SunShafts>()->set_enabled(sunRaysOff == 0);
@@ -236,23 +192,6 @@ void GameManager::ApplyViewDistance() {
     render.fog_end = fog->end;
 }
 
-// Every overlay moves outwards by the step's spacing, whichever pair is shown.
-void GameManager::ApplyLensSpacing() {
-    if (lensSpacing < 0 || lensSpacing >= static_cast<int>(lensRows.size())) return;
-    const LensRow& row = lensRows[static_cast<std::size_t>(lensSpacing)];
-    const engine::Vec3 d{row.spacing, 0.0f, 0.0f};
-    lensOverlayA1->transform().set_local_position(lensBaseA1 + d);
-    lensOverlayA2->transform().set_local_position(lensBaseA2 - d);
-    lensOverlayB1->transform().set_local_position(lensBaseB1 - d);
-    lensOverlayB2->transform().set_local_position(lensBaseB2 + d);
-    const engine::Vec3 scaleA = lensScaleA + engine::Vec3{row.widthChangeA, 0.0f, 0.0f};
-    const engine::Vec3 scaleB = lensScaleB + engine::Vec3{row.widthChangeB, 0.0f, 0.0f};
-    lensOverlayA1->transform().set_local_scale(scaleA);
-    lensOverlayA2->transform().set_local_scale(scaleA);
-    lensOverlayB1->transform().set_local_scale(scaleB);
-    lensOverlayB2->transform().set_local_scale(scaleB);
-}
-
 void GameManager::GMAstart() {
     DrawHold hold(*this);
     modeCopy = CurrentGameState(world()).gameMode;
@@ -269,13 +208,13 @@ void GameManager::GMAstart() {
     musicSource->set_enabled(musicSetting != 1);
     ApplyLastRound();
     ApplyShadow();
-    ApplyLensPair();
+    ShowLensPair(lensFixSetting);
     world().service<engine::RenderSettings>().fog = fogSetting == 0;
     Show(fogDome, fogSetting == 0);
     ApplyEffects();
     ApplyFootsteps();
     ApplyViewDistance();
-    ApplyLensSpacing();
+    SpaceLenses(lensSpacing);
     ChangeChar();
     // A new set-up takes the place of one still waiting.
     if (pendingAreaSetup) stop_routine(pendingAreaSetup);
@@ -301,7 +240,7 @@ void GameManager::SetSettings() {
     ApplyShadow();
     viewMode = world().store().get_int(StoreKeys::viewMode, 0);
     ChooseView();
-    ApplyLensPair();
+    ShowLensPair(lensFixSetting);
     world().service<engine::RenderSettings>().fog = fogSetting == 0;
     ApplyEffects();
     auto& render = world().service<engine::RenderSettings>();
@@ -309,7 +248,7 @@ void GameManager::SetSettings() {
     else if (weatherPreset == 3 || weatherPreset == 4) render.fog_color = {0.5f, 0.5f, 0.5f, 1.0f};
     else render.fog_color = {1.0f, 1.0f, 1.0f, 1.0f};
     ApplyViewDistance();
-    ApplyLensSpacing();
+    SpaceLenses(lensSpacing);
 }
 
 // --- The avatar ------------------------------------------------------------------------------

@@ -25,6 +25,8 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/time/routine.h"
+#include "game/menus/daytime_look.h"
+#include "game/menus/lens_overlay.h"
 #include "game/menus/option_defaults.h"
 #include "game/state/scene_names.h"
 
@@ -33,7 +35,7 @@ class SensorViewController;
 class ShaderPositionFeeder;
 class Lifter;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public DaytimeLook, public LensOverlay {
 public:
     using ObjectRef = engine::Ref<engine::Object>;
     using Objects = std::vector<ObjectRef>;
@@ -49,9 +51,6 @@ public:
     int stage = 0;
     /// The game mode taken by GMAstart.
     int modeCopy = 0;
-    /// Resolved daytime (0 day, 1 night) and weather (0 clear, 1 and 2 cloudy, 3 and 4 heavy).
-    int daytime = 0;
-    int weatherPreset = 0;
 
     // The stored options, in the order they are read.
     int musicSetting = D::music.defaultValue;
@@ -75,9 +74,7 @@ public:
     int vignetteSetting = D::vignette.defaultValue;
     int blSetting = D::bl.defaultValue;
     int footstepsSetting = D::footsteps.defaultValue;
-    /// The stored weather choice (5 draws one of 0..3) and daytime choice (2 draws day or night).
-    int weatherSetting = D::weather.defaultValue;
-    int daytimeSetting = D::daytime.defaultValue;
+    // The stored weather and daytime choices are the look's own fields.
     int playedFlag = D::playedFlag.defaultValue;
 
     ObjectRef runnerAvatar, birdAvatar;
@@ -91,9 +88,6 @@ public:
     ObjectRef ambientBirds;
     /// One mirror object per area.
     Objects mirrorObjects;
-    ObjectRef lensOverlayA1, lensOverlayA2, lensOverlayB1, lensOverlayB2;
-    engine::Vec3 lensBaseA1{0.0f}, lensBaseA2{0.0f}, lensBaseB1{0.0f}, lensBaseB2{0.0f};
-    engine::Vec3 lensScaleA{0.0f}, lensScaleB{0.0f};
     /// One object per area, shown in free roam for the current area (a slot may be empty).
     Objects freeRoamObjects;
     /// The first child of each holds a child 2 (bird display) and a child 3 (runner display).
@@ -112,51 +106,8 @@ public:
     /// Set in the scene: the area set-up shows the ground level and nothing else.
     bool skipAreaSetup = false;
 
-    // --- Daytime and weather -----------------------------------------------------------------
-    /// [0] day base, [1] night base, [2]..[6] shaders that materials keep.
-    static constexpr std::array<std::string_view, 7> worldShaderNames = {
-        "World/DayBase", "World/NightBase", "World/Foliage", "World/Water", "World/NightCloud",
-        "World/Emissive", "World/Glass"};
-    /// [0] day clouds, [1] night clouds (the same shader as world shader 4).
-    static constexpr std::array<std::string_view, 2> cloudShaderNames = {"World/DayCloud", worldShaderNames[4]};
-    /// The colour property of every world material.
-    static constexpr std::string_view colorProperty = "world_color";
-    static constexpr std::string_view skyColorPropertyA = "sky_top_color";
-    static constexpr std::string_view skyColorPropertyB = "sky_horizon_color";
-    static constexpr std::string_view skyColorPropertyC = "sky_ground_color";
-    static constexpr std::string_view skyFloatPropertyA = "sky_exposure";
-    static constexpr std::string_view skyFloatPropertyB = "sky_blend";
-    static constexpr std::string_view skyTextureProperty = "sky_cubemap";
-
-    /// Looked up by name at every daytime set-up (none for a name no scene registered).
-    std::array<engine::ShaderRef, 7> worldShaders;
-    std::array<engine::ShaderRef, 2> cloudShaders;
-    std::vector<engine::MaterialRef> worldMaterials;
-    /// Entries 0, 1, 2 and 4 are used.
-    std::vector<engine::Color> materialColors;
-    engine::MaterialRef skyMaterial;
-    /// Nine sky colours.
-    std::vector<engine::Color> skyColors;
-    /// [0] the night sky.
-    std::vector<engine::TextureRef> skyCubemaps;
-    engine::MaterialRef cloudMaterial;
-    /// Entries 0..3 are used.
-    std::vector<engine::Color> cloudColors;
-    /// The cloud layer; each child is one cloud.
-    ObjectRef clouds;
-    /// [0] shown by day, [1] at night.
-    Objects dayNightRoots;
-    ObjectRef sunLight;
-    /// Degrees about the sun's x axis.
-    float daySunAngle = 50.0f;
-    float nightSunAngle = -20.0f;
-    ObjectRef sunObject;
-    ObjectRef nightSkyObject;
-    /// One light group per area.
-    Objects areaNightLights;
-    std::vector<engine::Ref<ShaderPositionFeeder>> positionFeeders;
-    /// [0] heavy weather 3, [1] heavy weather 4; the bird modes' own by day.
-    Objects weatherEffectObjects;
+    // --- Daytime and weather (the look's fields are shared with the menu's preview) ---------
+    /// The bird modes' own heavy-weather effects by day.
     Objects birdWeatherEffectObjects;
 
     // --- Areas, challenge markers and level locks --------------------------------------------
@@ -233,25 +184,17 @@ private:
     };
 
     void ReadOptions(bool withPlayedFlag);
-    void ResolveDaytimeAndWeather();
-    void SetLensBases();
     void HandSensitivity();
     void ApplyAmbientSound();
     void ApplyLastRound();
     void ApplyShadow();
     void ApplyFootsteps();
     void ChooseView();
-    void ApplyLensPair();
     /// Birds, sun shafts, colour grading and mirrors.
     void ApplyEffects();
     void ApplyViewDistance();
-    void ApplyLensSpacing();
     void ShowAreaAndPlace(int area);
     void HideAll(const Objects& objects);
-    void MaterialPass(const engine::Color& base, const engine::Color& baseOfShader4, const engine::Color& special5,
-                      const engine::Color& special6, const engine::ShaderRef& fallback);
-    void DaytimeLook();
-    void WeatherLook();
 
     int drawHolds = 0;
     engine::RoutineId pendingAreaSetup;

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/input/gyro_view_controller.h"
 #include "game/input/sensor_view_controller.h"
+#include "game/player/character_lineup.h"
 #include "game/results/leader_board.h"
 #include "game/state/game_state.h"
 #include "game/state/scene_names.h"
@@ -36,6 +37,7 @@ void MainMenu::on_start() {
     if (auto shown = world().find_with_tag(SceneNames::panelTag)) shown->set_active(false);
     ShowReturningPanel();
     OpenStandingEvents();
+    MenuSave();
     world().device().sleep_timeout = engine::DeviceInfo::kNeverSleep;
 }
 
@@ -157,6 +159,32 @@ void MainMenu::STARTLOADINGAN() { loadingAnimationObject->get_component<engine::
 
 void MainMenu::STOPLOADINGAN() { loadingAnimationObject->get_component<engine::Animator>()->set_enabled(false); }
 
+// --- The look preview ------------------------------------------------------------------------
+
+void MainMenu::MenuSave() {
+    engine::Store& store = world().store();
+    lensSpacingValue = store.get_int(StoreKeys::lensSpacing, lensSpacingValue);
+    lensFixValue = store.get_int(StoreKeys::lensFixSetting, lensFixValue);
+    ShowLensPair(lensFixValue);
+    SetLensBases();
+    SpaceLenses(lensSpacingValue);
+}
+
+DaytimeLook::Variant MainMenu::MenuVariant() {
+    Variant menu;
+    menu.worldShaderNames[4] = worldShaderNames[0];
+    menu.cloudShaderNames = {menuCloudShaderName, menuCloudShaderName};
+    menu.secondColorProperty = secondColorProperty;
+    menu.nightPassAfterWeather = false;
+    menu.dayHeavyNightLights = false;
+    return menu;
+}
+
+void MainMenu::SetupDaytime() {
+    ResolveDaytimeAndWeather(world());
+    ApplyDaytimeLook(world(), MenuVariant(), CurrentGameState(world()).area, *get_component<CharacterLineup>());
+}
+
 const engine::HandlerTable* MainMenu::handlers() const {
     static const auto table = engine::HandlerTable()
                                   .add("SetMm", &MainMenu::SetMm)
@@ -172,6 +200,8 @@ const engine::HandlerTable* MainMenu::handlers() const {
                                   .add("Cnvoff", &MainMenu::Cnvoff)
                                   .add("SlideAnim", &MainMenu::SlideAnim)
                                   .add("STARTLOADINGAN", &MainMenu::STARTLOADINGAN)
-                                  .add("STOPLOADINGAN", &MainMenu::STOPLOADINGAN);
+                                  .add("STOPLOADINGAN", &MainMenu::STOPLOADINGAN)
+                                  .add("MenuSave", &MainMenu::MenuSave)
+                                  .add("SetupDaytime", &MainMenu::SetupDaytime);
     return &table;
 }

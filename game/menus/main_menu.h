@@ -3,6 +3,16 @@
 // that belongs to the mode the player came back with, opens the first events and keeps the screen
 // awake; its handlers, bound to the menu's controls, choose the game mode, area, stage and
 // difficulty, open the world, load the menu again, or keep the play time and quit.
+//
+// The menu carries its own copy of the world's look, so that the stored look options show in it:
+// MenuSave lays out the lens overlay from the stored lens options at every start, and
+// SetupDaytime (bound to the menu's controls) sets up the stored daytime and weather by the
+// world's own procedure, with the menu's differences: the day base shader is one the materials
+// keep, both cloud shaders are the menu's own, the shader-5 materials keep the day colour and take
+// the special colour as a second colour, the characters are only re-tinted at the end, one list
+// of heavy-weather effects serves every mode, there is no second night pass, and by day in
+// heavy weather the night lights stay as they are. The other root is hidden each time, so that a
+// night after a day shows the night root only.
 
 #include <array>
 #include <string_view>
@@ -13,11 +23,13 @@
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
 #include "game/data/level_data_tables.h"
+#include "game/menus/daytime_look.h"
+#include "game/menus/lens_overlay.h"
 
 class GyroViewController;
 class SensorViewController;
 
-class MainMenu : public engine::Component {
+class MainMenu : public engine::Component, public DaytimeLook, public LensOverlay {
 public:
     using ObjectRef = engine::Ref<engine::Object>;
 
@@ -55,7 +67,20 @@ public:
         {10, 0}, {12, 1}, {13, 3}, {14, 6}, {15, 4}, {16, 2}, {17, 0},
     }};
 
+    /// The lens options last read (each the default of the next read).
+    int lensSpacingValue = 0;
+    int lensFixValue = 0;
+    /// The menu's own cloud shader, and the second colour that only the menu sets.
+    static constexpr std::string_view menuCloudShaderName = "Menu/Cloud";
+    static constexpr std::string_view secondColorProperty = "world_second_color";
+
     void on_start() override;
+    /// Shows the lens pair of the stored lens fix, spaced by the stored lens spacing.
+    void MenuSave();
+    /// The stored daytime and weather, drawn again, on the menu's copy of the world's look.
+    void SetupDaytime();
+    /// How the menu's set-up differs from the world's.
+    static Variant MenuVariant();
 
     void SetMm(int mode);
     void SetLVC(int area);

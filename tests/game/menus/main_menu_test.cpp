@@ -29,7 +29,8 @@ constexpr int kPanels = 11;
 std::string PanelName(int i) { return "Panel" + std::to_string(i); }
 
 // The menu scene in small: eleven tagged panels (the first shown at load), the backdrop, the two
-// head-tracking views (both on, as a scene may leave them), the canvas and the loading animation.
+// head-tracking views (both on, as a scene may leave them), the canvas, the loading animation and
+// the lens overlay.
 void BuildMenu(engine::World& w) {
     auto& canvas = w.create("Canvas");
     auto& backdrop = w.create("Backdrop", &canvas);
@@ -57,6 +58,8 @@ void BuildMenu(engine::World& w) {
         m.loadingAnimationObject = loading;
         m.gyroView = gyro;
         m.sensorView = sensor;
+        for (auto* overlay : {&m.lensOverlayA1, &m.lensOverlayA2, &m.lensOverlayB1, &m.lensOverlayB2})
+            *overlay = w.create("Lens overlay");
     });
 }
 

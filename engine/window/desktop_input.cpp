@@ -19,7 +19,8 @@ class MouseLookProvider : public HeadOrientationProvider {
 public:
     MouseLookProvider(World& w, std::shared_ptr<MouseLook> look) : world_(w), look_(std::move(look)) {}
     std::array<float, 4> orientation() override {
-        const Quat q = look_->orientation(world_.time().real_time);
+        // A script's head movement still counts: the mouse turns the head further from there.
+        const Quat q = world_.input().head_orientation() * look_->orientation(world_.time().real_time);
         return {q.x, q.y, q.z, q.w};
     }
 

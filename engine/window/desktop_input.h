@@ -47,7 +47,8 @@ private:
 
 class DesktopInput {
 public:
-    /// Installs the mouse look as the world's head provider.
+    /// Installs the mouse look as the world's head provider, on top of the head the scripted
+    /// device reports.
     explicit DesktopInput(World& world);
 
     /// Hands one window event to the devices; the answer is false for a request to close.

@@ -85,6 +85,17 @@ Color hsv(float h, float s, float v) {
     }
 }
 
+// The vertex layout of the bound vertex array: position, normal, uv, colour.
+void DescribeVertices() {
+    using Vertex = GlRenderer::Vertex;
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    gl::VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    for (unsigned i = 0; i < 4; ++i) gl::EnableVertexAttribArray(i);
+}
+
 bool seen_by(const Camera& camera, const Object& o) {
     return o.layer() >= 0 && o.layer() < 32 && (camera.culling_mask & (1u << o.layer())) != 0;
 }
@@ -158,12 +169,7 @@ std::string GlRenderer::start(const std::string& font_file) {
     gl::GenBuffers(1, &stream_vbo_);
     gl::BindVertexArray(stream_vao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, stream_vbo_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    gl::VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    for (unsigned i = 0; i < 4; ++i) gl::EnableVertexAttribArray(i);
+    DescribeVertices();
     gl::GenVertexArrays(1, &post_vao_);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -219,12 +225,7 @@ GlRenderer::GpuMesh& GlRenderer::upload(const MeshRef& mesh) {
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                    indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    gl::VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    for (unsigned i = 0; i < 4; ++i) gl::EnableVertexAttribArray(i);
+    DescribeVertices();
     gl::BindVertexArray(0);
     return g;
 }

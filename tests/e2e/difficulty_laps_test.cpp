@@ -31,6 +31,14 @@ std::string BoardText(testsupport::WorldPlay& g, const char* name) {
     return g.world.find(name)->get_component<engine::Text>()->text();
 }
 
+// Under the sanitizers a game runs many times slower: there only Normal is played, whose two laps
+// take the same code as Hard's three.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kHighestLevel = 1;
+#else
+constexpr int kHighestLevel = 2;
+#endif
+
 double Seconds(const std::string& mmss) { return std::stoi(mmss.substr(0, 2)) * 60.0 + std::stod(mmss.substr(3)); }
 
 TEST(DifficultyLaps, ASteadyJogWinsEveryLapOfTheFirstAreasRacesInTheGoldTimeOfEachDifficulty) {
@@ -41,6 +49,7 @@ TEST(DifficultyLaps, ASteadyJogWinsEveryLapOfTheFirstAreasRacesInTheGoldTimeOfEa
         {"Hard", 2, "Checkpoint race reversed", GameMode::CheckpointRaceReversed},
     };
     for (const Case& c : cases) {
+        if (c.level > kHighestLevel) continue;
         SCOPED_TRACE(std::string(c.difficulty) + " " + c.event);
         testsupport::WorldPlay g;
         g.Motion("rest");

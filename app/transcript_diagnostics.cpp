@@ -8,7 +8,8 @@
 namespace app {
 
 void DiagnosticsWatch::reset(engine::World& world) {
-    screenTold_.clear();
+    // What was told of the screen stays: right after a load the labels are still those of the
+    // last scene's last frame, which were told already.
     signs_.clear();
     for (ColliderNameLabel* label :
          world.find_objects_of_type<ColliderNameLabel>(engine::Find::IncludeInactive))

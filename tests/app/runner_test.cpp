@@ -232,6 +232,21 @@ TEST(Runner, DiagnosticsOnTheCommandLineShowTheFrameRateAndTheColliderSign) {
     EXPECT_EQ(hidden.out.find("collider sign"), std::string::npos);
 }
 
+// The frame rate is the world's read-out: through a race and back in the menu, the screen tells
+// it in the world only, and the menu, which draws none, tells no leftover of it.
+TEST(Runner, TheFrameRateLeavesTheScreenWithTheWorld) {
+    testsupport::TempDir dir;
+    auto r = run({"--diagnostics", "on", "--input", testsupport::example("race_from_menu.script").string(),
+                  "--data-dir", dir.path().string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto world = r.out.find("] scene loaded: World\n");
+    const auto menu = r.out.find("] scene loaded: Menu\n", world);
+    ASSERT_NE(menu, std::string::npos) << r.out;
+    const auto rate = r.out.find("] screen: FPS 60\n", world);
+    EXPECT_LT(rate, menu) << r.out;
+    EXPECT_EQ(r.out.find("] screen: ", menu), std::string::npos) << r.out.substr(menu);
+}
+
 // The engine's warnings are for whoever runs the game, not lines of play: they go to standard
 // error, and into the transcript only when every log line is asked for.
 TEST(Runner, EngineWarningsGoToStandardErrorAndIntoTheTranscriptOnlyWhenVerbose) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -87,6 +88,18 @@ DesktopInput::DesktopInput(World& world) : world_(world), look_(std::make_shared
     world.service<PlatformBridge>().set_head_provider(std::make_unique<MouseLookProvider>(world, look_));
 }
 
+void DesktopInput::point(bool press, bool down) {
+    Ref<EventSystem> es = EventSystem::current(world_);
+    if (!es) return;
+    // A click that loads a scene replaces this one once the click is over.
+    World::OutsideCall call(world_);
+    world_.guarded("mouse pointer", [&] {
+        es->pointer_move(mouse_);
+        if (press && down) es->pointer_down();
+        if (press && !down) es->pointer_up();
+    });
+}
+
 bool DesktopInput::handle(const SDL_Event& e, int picture_width, int picture_height, int window_width,
                           int window_height) {
     ScriptedDevice& device = world_.input().device();
@@ -111,8 +124,11 @@ bool DesktopInput::handle(const SDL_Event& e, int picture_width, int picture_hei
             break;
         }
         case SDL_MOUSEMOTION: {
-            device.set_mouse_position({static_cast<float>(e.motion.x) * sx,
-                                       static_cast<float>(picture_height) - static_cast<float>(e.motion.y) * sy});
+            const Vec2 at{static_cast<float>(e.motion.x) * sx,
+                          static_cast<float>(picture_height) - static_cast<float>(e.motion.y) * sy};
+            device.set_mouse_position(at);
+            mouse_ = at;
+            if (!dragging_) point(false, false);
             if (dragging_)
                 look_->turn(static_cast<float>(e.motion.xrel) * MouseLook::kDegreesPerPixel,
                             static_cast<float>(e.motion.yrel) * MouseLook::kDegreesPerPixel);
@@ -128,6 +144,7 @@ bool DesktopInput::handle(const SDL_Event& e, int picture_width, int picture_hei
                 dragging_ = down;
             }
             if (e.button.button == SDL_BUTTON_MIDDLE) key = KeyCode::Mouse2;
+            if (e.button.button == SDL_BUTTON_LEFT) point(true, down);
             if (key == KeyCode::None) break;
             if (down) device.hold(key);
             else device.release(key);

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard and mouse of a desktop feeding the engine's input devices: keys and mouse buttons
 // are held and released on the scripted device, the mouse position is given in screen points
-// (from the bottom-left corner of the picture), and dragging with the right button turns the
+// (from the bottom-left corner of the picture) and moves the interface's pointer, whose left
+// button presses what it is over, and dragging with the right button turns the
 // head (mouse look) through the head-orientation bridge, so the gaze pointer follows it.
 
 #include <functional>
@@ -60,7 +61,11 @@ public:
     std::shared_ptr<MouseLook> look_shared() const { return look_; }
 
 private:
+    /// The interface's pointer follows the mouse, and the left button presses it.
+    void point(bool press, bool down);
+
     World& world_;
+    Vec2 mouse_{0.0f};
     std::shared_ptr<MouseLook> look_;
     std::function<void(KeyCode, bool, bool)> listener_;
     bool dragging_ = false;

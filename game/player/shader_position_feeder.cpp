@@ -9,13 +9,16 @@
 #include "game/state/game_state.h"
 
 void ShaderPositionFeeder::on_enable() {
-    const int area = world().find_with_tag(SceneNames::gameStateTag)->get_component<GameState>()->area;
-    const GameManager& manager = *world().find_with_tag(SceneNames::gameManagerTag)->get_component<GameManager>();
-    markerGroup = engine::at(manager.areaGroups, area)->get_component<EventCourse>()->shaderMarkerGroup;
-    markerRenderer = get_component<engine::Renderer>();
     markerBlock = engine::PropertyBlock();
     markerTransforms.clear();
     markerPositions.clear();
+    markerRenderer = get_component<engine::Renderer>();
+    // A scene without the world's areas (the menu's preview) has no markers to hand on.
+    const auto managerObject = world().find_with_tag(SceneNames::gameManagerTag);
+    const auto manager = managerObject ? managerObject->get_component<GameManager>() : engine::Ref<GameManager>();
+    if (!manager || manager->areaGroups.empty()) return;
+    const int area = world().find_with_tag(SceneNames::gameStateTag)->get_component<GameState>()->area;
+    markerGroup = engine::at(manager->areaGroups, area)->get_component<EventCourse>()->shaderMarkerGroup;
     for (engine::Object* child : markerGroup->children()) {
         markerTransforms.emplace_back(child);
         markerPositions.emplace_back(child->transform().position(), 0.0f);
@@ -28,6 +31,7 @@ void ShaderPositionFeeder::frame_step() {
         combiner->facePropertyBlock.set_vector_array(positionsProperty, markerPositions);
         return;
     }
+    if (!markerRenderer) return;
     markerBlock.set_vector_array(positionsProperty, markerPositions);
     markerRenderer->set_property_block(markerBlock);
 }

@@ -4,23 +4,17 @@
 
 #include "engine/core/missing.h"
 #include "engine/core/world.h"
-#include "engine/render/material.h"
 #include "engine/render/shader_registry.h"
-#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "game/menus/main_menu.h"
 #include "game/player/shader_position_feeder.h"
+#include "scenes/look_values.h"
 
 namespace scenes {
 
 namespace {
 
 using Ref = engine::Ref<engine::Object>;
-
-/// Day, night, overcast, (unused), the day base's own.
-const engine::Color kMaterialColors[5] = {
-    {1.0f, 1.0f, 0.92f, 1.0f}, {0.12f, 0.12f, 0.3f, 1.0f}, {0.55f, 0.55f, 0.6f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f},
-    {0.9f, 0.9f, 1.0f, 1.0f}};
 
 engine::Object& Make(engine::World& w, const std::string& name, engine::Object* parent = nullptr) {
     return w.create("Menu " + name, parent);
@@ -40,14 +34,7 @@ void BuildMenuDaytime(engine::World& w, MainMenu& m, engine::Object& optionsPane
     shaders.add(MainMenu::menuCloudShaderName);
 
     // One material on each of the world's shaders, as the scenery behind the menu uses them.
-    for (std::string_view name : DaytimeLook::worldShaderNames)
-        m.worldMaterials.push_back(engine::Material::make(shaders.find(name), "menu " + std::string(name)));
-    m.materialColors.assign(std::begin(kMaterialColors), std::end(kMaterialColors));
-    m.skyMaterial = engine::Material::make(nullptr, "menu sky");
-    for (int i = 0; i < 9; ++i) m.skyColors.push_back({0.35f + 0.05f * i, 0.55f + 0.03f * i, 0.9f, 1.0f});
-    m.skyCubemaps = {engine::Texture::cube(64)};
-    m.cloudMaterial = engine::Material::make(nullptr, "menu clouds");
-    for (int i = 0; i < 4; ++i) m.cloudColors.push_back({1.0f - 0.15f * i, 1.0f - 0.15f * i, 1.0f - 0.12f * i, 1.0f});
+    GiveLookValues(m, shaders, "menu ");
     engine::Object& clouds = Make(w, "clouds");
     for (int i = 0; i < 6; ++i) Make(w, "cloud " + std::to_string(i + 1), &clouds);
     m.clouds = clouds;

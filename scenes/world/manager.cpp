@@ -20,7 +20,6 @@
 #include "engine/render/shader_registry.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sun_shafts.h"
-#include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "game/menus/game_manager.h"
 #include "game/player/ground_surface.h"
@@ -31,6 +30,7 @@
 #include "game/player/zone_color_grading.h"
 #include "game/state/scene_names.h"
 #include "game/state/zone_ambience.h"
+#include "scenes/look_values.h"
 #include "scenes/stages.h"
 #include "scenes/world/world_build.h"
 #include "scenes/world/world_scene.h"
@@ -44,9 +44,6 @@ using Objects = std::vector<Ref>;
 
 constexpr float kFarClip = 1000.0f;
 
-const engine::Color kMaterialColors[5] = {
-    {1.0f, 1.0f, 0.92f, 1.0f}, {0.12f, 0.12f, 0.3f, 1.0f}, {0.55f, 0.55f, 0.6f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f},
-    {0.9f, 0.9f, 1.0f, 1.0f}};
 /// [0] daylight, [1] night, [2] overcast.
 const engine::Color kTints[3] = {{1.0f, 1.0f, 1.0f, 1.0f}, {0.25f, 0.25f, 0.45f, 1.0f}, {0.65f, 0.65f, 0.65f, 1.0f}};
 
@@ -182,14 +179,7 @@ void BuildGameManager(WorldBuild& b) {
     m.ambienceObject = b.ambienceObject;
 
     // Daytime and weather.
-    for (std::string_view name : GameManager::worldShaderNames)
-        m.worldMaterials.push_back(engine::Material::make(shaders.find(name), "world " + std::string(name)));
-    m.materialColors.assign(std::begin(kMaterialColors), std::end(kMaterialColors));
-    m.skyMaterial = engine::Material::make(nullptr, "sky");
-    for (int i = 0; i < 9; ++i) m.skyColors.push_back({0.35f + 0.05f * i, 0.55f + 0.03f * i, 0.9f, 1.0f});
-    m.skyCubemaps = {engine::Texture::cube(64)};
-    m.cloudMaterial = engine::Material::make(nullptr, "clouds");
-    for (int i = 0; i < 4; ++i) m.cloudColors.push_back({1.0f - 0.15f * i, 1.0f - 0.15f * i, 1.0f - 0.12f * i, 1.0f});
+    GiveLookValues(m, shaders, "world ");
     m.clouds = WithChildren(w, "Clouds", 6);
     m.dayNightRoots = {Ref(&Make(w, "Day lights")), Ref(&Make(w, "Night lights"))};
     m.sunLight = Make(w, "Sun");

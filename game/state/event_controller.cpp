@@ -248,7 +248,12 @@ void EventController::StartFrame() {
     timeLimit = static_cast<float>(dataTables->TimeLimit(areaIndex));
     eventRunning = true;
     AnimSet();
-    if (!(IsCheckpointRace(gameMode) && round >= 1)) elapsedTime = 0.0f;
+    if (!(IsCheckpointRace(gameMode) && round >= 1)) {
+        elapsedTime = 0.0f;
+        // The clock leaves the free-roam stopwatch's time: it shows the event's own from the
+        // next frame on, as after a start from the menu.
+        minutesText->set_text(emptyText);
+    }
     engine::at(countdownDigits, 0)->set_active(true);
     PlaySound(startSound);
     UnpauseTime();

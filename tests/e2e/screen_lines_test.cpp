@@ -99,6 +99,11 @@ TEST(ScreenLines, FreeRoamTellsItsAreaAndMusicOnceAtTheStartAndAfterTheExit) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "banner: Meadow Gate (area 1)"), 2) << r.out;
     ExpectNoRepeatedMusic(texts);
     ExpectWholeTimerLines(texts);
+    // The race's clock starts from nought: the free-roam stopwatch's time never shows on it.
+    const auto start = After(texts, "countdown: go!");
+    const auto firstTime = std::find_if(start.begin(), start.end(), [](const std::string& t) { return t.rfind("time ", 0) == 0; });
+    ASSERT_NE(firstTime, start.end()) << r.out;
+    EXPECT_EQ(*firstTime, "time 00:00, lap 1") << r.out;
     // What can be pressed is told with each panel that offers it.
     const auto offer = After(texts, "dialog: Race - Area 1");
     ASSERT_GE(offer.size(), 2u) << r.out;

@@ -143,6 +143,7 @@ void Transcript::find_scene_objects() {
     menus_.reset(world_);
     looks_.reset();
     freeRoam_.reset(world_);
+    lighting_.reset();
     props_.reset(world_);
     diagnostics_.reset(world_);
     boards_.reset(world_);
@@ -170,6 +171,7 @@ void Transcript::after_frame() {
     props_.after_frame(world_, told);
     boards_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
+    lighting_.after_frame(world_, told);
     diagnostics_.after_frame(world_, told);
 }
 

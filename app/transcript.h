@@ -3,7 +3,8 @@
 // intro, the countdown digits, banners and encouragement, the timer once a second with the place
 // or the scores, the hosts' dialog titles and lines, pause and adverts, the results board's
 // title, values, trophy and notices, free roam's pick-ups, catches and lift, sounds by their
-// role, what the results board stored, and the diagnostic read-outs when they are shown.
+// role, the world's lights and colour grading, what the results board stored, and the
+// diagnostic read-outs when they are shown.
 //
 // Every line is said once, with its kind and fields (app/transcript_line.h), and printed as text
 // or as JSON Lines. Quiet keeps the results board, what was stored and the end of the run;
@@ -19,6 +20,7 @@
 #include "app/pointer_watch.h"
 #include "app/transcript_diagnostics.h"
 #include "app/transcript_boards.h"
+#include "app/transcript_lighting.h"
 #include "app/transcript_line.h"
 #include "app/transcript_looks.h"
 #include "app/transcript_free_roam.h"
@@ -107,6 +109,7 @@ private:
     engine::Ref<AdvertScheduler> adverts_;
     int advertsTold_ = 0;
     SoundWatch sounds_;
+    LightingWatch lighting_;
     MenuWatch menus_;
     LookWatch looks_;
     FreeRoamWatch freeRoam_;

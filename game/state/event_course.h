@@ -58,6 +58,8 @@ public:
     std::vector<ObjectRef> characterMarkers9 = std::vector<ObjectRef>(10);
     /// Its ModeObjectGroup is run again 3 s after a placement.
     ObjectRef modeObjectGroup;
+    /// Markers whose positions the shaders read at night (the shader position feeder).
+    ObjectRef shaderMarkerGroup;
     /// Obstacle slots of the obstacle race (and of the reversed one): three obstacles each.
     std::vector<ObjectRef> obstacleSlots;
     std::vector<ObjectRef> obstacleSlotsReversed;

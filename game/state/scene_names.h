@@ -6,6 +6,8 @@
 
 struct SceneNames {
     static constexpr std::string_view gameStateTag = "GameState";
+    /// Carried by the world's game manager object.
+    static constexpr std::string_view gameManagerTag = "GameController";
     static constexpr std::string_view avatarTag = "Avatar";
     static constexpr std::string_view runnerAvatarName = "RunnerAvatar";
     static constexpr std::string_view birdAvatarName = "BirdAvatar";

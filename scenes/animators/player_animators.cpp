@@ -17,8 +17,10 @@ namespace {
 
 std::string S(std::string_view text) { return std::string(text); }
 
-// Run clip: one stride, its root moving forward at 2 units a second at run speed 1.
-constexpr float kRunStride = 0.7f;
+// Run clip: one stride of two footfalls, its root moving forward at 2 units a second at run speed
+// 1. A steady jog of 2.5 steps a second holds the run speed near 2.4, so a stride of this length
+// plays the footfalls at the jog's own beat.
+constexpr float kRunStride = 1.9f;
 constexpr float kRunRootSpeed = 2.0f;
 constexpr float kMoving = 0.01f;
 // The quickest jumps and crouches a player makes one after the other, seconds from one start to

@@ -133,6 +133,9 @@ void BuildHosts(WorldBuild& b);
 void BuildGameManager(WorldBuild& b);
 /// The ground's surfaces: each area's road or gravel, and its wood, ice and water (grounds.cpp).
 void BuildGrounds(WorldBuild& b);
+/// The colour grading, the projected shadow's rig, the global lights and shadow cameras, and the
+/// Night Bazaar's lighting (lighting.cpp).
+void BuildLighting(WorldBuild& b);
 /// The avatars' event controllers, once the panels and courses exist (characters.cpp).
 void WireEventControllers(WorldBuild& b);
 /// Free roam's life: the pickups with their pop-up, butterflies, animals, the chasers and the

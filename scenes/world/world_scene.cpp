@@ -119,6 +119,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildHosts(b);
     world::BuildGameManager(b);
     world::BuildGrounds(b);
+    world::BuildLighting(b);
     world::BuildFreeRoam(b);
     world::BuildAmbientLife(b);
     LinkAdverts(b);

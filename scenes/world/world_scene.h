@@ -34,6 +34,10 @@ struct WorldNames {
     /// Followed by the character slot: "Host 2: Talk".
     static constexpr const char* hostTalkPrefix = "Host ";
     static constexpr const char* hostTalkSuffix = ": Talk";
+    /// The Night Bazaar's lighting, and its lantern followed by Dark, Warm or Blue.
+    static constexpr const char* bazaarLamplight = "Bazaar: Lamplight";
+    static constexpr const char* bazaarFestival = "Bazaar: Festival";
+    static constexpr const char* bazaarLanternPrefix = "Lantern: ";
 
     // --- What the player reads -----------------------------------------------------------------
     static constexpr const char* resultBoard = "ResultBoard";

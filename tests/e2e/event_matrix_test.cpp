@@ -79,10 +79,11 @@ double TimeAllowed(int mode, int area) {
     }
     if (mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel) return 10 + 5 * area + 8;
     // The races: a good run is in by the last trophy's time; standing still in a checkpoint race,
-    // the rival's finish at its slowest pace comes well after that.
+    // the rival's finish comes well after that: its pace wanders between its bounds at every
+    // node, and a run of slow draws brings it in at up to three times the last trophy's time.
     const double lastTrophy = LevelDataTables::SheetThreshold(0, 3, mode, area);
     const bool checkpoint = mode == GameMode::CheckpointRace || mode == GameMode::CheckpointRaceReversed;
-    return checkpoint ? 2.2 * lastTrophy : lastTrophy + 10;
+    return checkpoint ? 3.0 * lastTrophy : lastTrophy + 10;
 }
 
 /// Runs whose clock counts up end only when they are finished: standing still, they never are.

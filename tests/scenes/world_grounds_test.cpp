@@ -77,6 +77,22 @@ TEST(WorldGrounds, JoggingPlaysTheFootstepsOfTheSurfaceUnderfoot) {
     EXPECT_EQ(g.Problems(), 0u);
 }
 
+TEST(WorldGrounds, ASteadyJogsFootstepsKeepItsBeat) {
+    Grounds g;
+    g.StopAt(InArea(7, 0.0f, -45.0f));
+    g.Motion("jog:cadence=2.5,effort=steady");
+    g.Run(4.0);  // up to pace
+    g.Audio().clear();
+    g.Run(8.0);
+    std::size_t steps = 0;
+    for (const engine::AudioPlay& p : g.Audio().plays())
+        if (p.clip.rfind("footstep ", 0) == 0) ++steps;
+    // 2.5 steps a second: one footstep heard for each, give or take half a step a second.
+    EXPECT_GE(steps, 16u);
+    EXPECT_LE(steps, 24u);
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
 TEST(WorldGrounds, TheBoardwalkShadesTheAvatarAndPutsOutTheSunRays) {
     Grounds g;
     engine::Object& camera = g.Find("ViewCamera");

@@ -25,6 +25,7 @@
 #include "engine/render/projector.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader_registry.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sun_shafts.h"
 #include "engine/render/texture.h"
@@ -205,9 +206,12 @@ private:
         camera->add<engine::Camera>([](engine::Camera& c) { c.far_clip = 1000.0f; });
         camera->add<engine::SunShafts>();
         camera->add<engine::ColorGrading>();
-        camera->add<ZoneColorGrading>();
+        camera->add<ZoneColorGrading>([](ZoneColorGrading& g) {
+            g.gradingTables.assign(ZoneColorGrading::parameterCount, std::vector<float>(11, 0.0f));
+        });
 
         manager = &Make("GameManager");
+        manager->set_tag(std::string(SceneNames::gameManagerTag));
         // The views turn with the turn buttons of an input map of their own.
         auto& input = testsupport::AddInputMap(world);
         gyro = &Make("GyroView");
@@ -236,8 +240,9 @@ private:
         bird->add<engine::Animator>();
 
         projector = &Make("ShadowProjector");
-        projector->add<ProjectorShadow>();
+        projector->add<ProjectorShadow>([&](ProjectorShadow& p) { p.target = ObjectRef(runner); });
         projector->add<engine::Projector>();
+        projector->add<engine::Camera>();
         music = &Make("Music");
         music->add<engine::AudioSource>([&](engine::AudioSource& a) { a.set_clip(worldTheme); });
         ambienceSource = &Make("AmbienceSource");
@@ -270,6 +275,7 @@ private:
                 c.freeRoamSpawnMarkers = spawns;
                 c.introMarkers = intros;
                 c.modeObjectGroup = ObjectRef(&modeObjects);
+                c.shaderMarkerGroup = ObjectRef(&WithChildren("ShaderMarkers" + std::to_string(k), 2));
             });
             areaGroups.emplace_back(&root);
         }
@@ -279,7 +285,11 @@ private:
         Object& clouds = WithChildren("Clouds", 4);
         std::vector<engine::Ref<ShaderPositionFeeder>> feederRefs;
         for (int i = 0; i < 2; ++i)
-            feederRefs.emplace_back(&Make("Feeder" + std::to_string(i)).add<ShaderPositionFeeder>());
+        {
+            Object& feeder = Make("Feeder" + std::to_string(i));
+            feeder.add<engine::MeshRenderer>();
+            feederRefs.emplace_back(&feeder.add<ShaderPositionFeeder>());
+        }
         std::vector<engine::MaterialRef> materials;
         for (std::string_view name : GameManager::worldShaderNames)
             materials.push_back(engine::Material::make(shaders.find(name), "world " + std::string(name)));

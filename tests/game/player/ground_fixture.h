@@ -54,8 +54,10 @@ struct QuietManager : GameManager {
     void on_start() override {}
 };
 
+/// The probe's grading requests; the grading's own one at its start is not the probe's.
 struct GradingRecorder : ZoneColorGrading {
     std::vector<int> rows;
+    void on_start() override {}
     void SetColCorrection(int row) override { rows.push_back(row); }
 };
 

@@ -64,8 +64,10 @@ std::vector<std::string> changed(int stored_keys) {
     return keys;
 }
 
-// The whole flush, written and confirmed, of twenty changed keys among range(0) stored ones.
-void BM_FlushTwentyChanged(benchmark::State& state) {
+// Twenty changed keys among range(0) stored ones, round after round, each round ended by
+// `finish` (false: it failed).
+template <class Finish>
+void change_twenty(benchmark::State& state, Finish finish) {
     Folder dir;
     engine::Store store;
     if (!attach(store, dir, state)) return;
@@ -76,35 +78,29 @@ void BM_FlushTwentyChanged(benchmark::State& state) {
     for (auto _ : state) {
         ++round;
         for (const auto& k : keys) store.set_int(k, round);
-        if (!store.flush()) {
-            state.SkipWithError("flush failed");
+        if (!finish(store)) {
+            state.SkipWithError("the save failed");
             break;
         }
     }
 }
+
+// The whole flush, written and confirmed.
+void BM_FlushTwentyChanged(benchmark::State& state) {
+    change_twenty(state, [](engine::Store& store) { return store.flush(); });
+}
 BENCHMARK(BM_FlushTwentyChanged)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// What the game's thread spends on a save of twenty changed keys among range(0) stored ones (a
-// scene load or a results board): the changes are handed over, the writing is not waited for.
+// What the game's thread spends on a save (a scene load or a results board): the changes are
+// handed over, the writing is not waited for.
 void BM_SaveHandOverTwentyChanged(benchmark::State& state) {
-    Folder dir;
-    engine::Store store;
-    if (!attach(store, dir, state)) return;
-    const int stored_keys = static_cast<int>(state.range(0));
-    fill(store, stored_keys);
-    const std::vector<std::string> keys = changed(stored_keys);
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        for (const auto& k : keys) store.set_int(k, round);
-        if (!store.save()) {
-            state.SkipWithError("save failed");
-            break;
-        }
+    change_twenty(state, [&state](engine::Store& store) {
+        const bool handed = store.save();
         state.PauseTiming();
-        store.settle();
+        const bool written = store.settle();
         state.ResumeTiming();
-    }
+        return handed && written;
+    });
 }
 BENCHMARK(BM_SaveHandOverTwentyChanged)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

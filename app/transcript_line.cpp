@@ -18,9 +18,9 @@ std::string Plain(const FieldValue& v) {
     return std::visit(plain, v);
 }
 
-std::string Formatted(const FieldValue& v, std::string_view spec) {
-    if (spec.empty()) return Plain(v);
-    const std::string pattern = fmt::format("{{:{}}}", spec);
+std::string Formatted(const FieldValue& v, std::string_view style) {
+    if (style.empty()) return Plain(v);
+    const std::string pattern = fmt::format("{{:{}}}", style);
     try {
         if (const auto* b = std::get_if<bool>(&v)) return fmt::format(fmt::runtime(pattern), Plain(*b));
         return std::visit([&](const auto& x) { return fmt::format(fmt::runtime(pattern), x); }, v);
@@ -75,9 +75,9 @@ std::string Line::text() const {
         const std::string_view inside = form.substr(i + 1, close - i - 1);
         const std::size_t colon = inside.find(':');
         const std::string_view name = inside.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? "" : inside.substr(colon + 1);
+        const std::string_view style = colon == std::string_view::npos ? "" : inside.substr(colon + 1);
         // A field the line lacks stays visible as its placeholder: a fault of the line's maker.
-        if (const FieldValue* v = field(name)) out += Formatted(*v, spec);
+        if (const FieldValue* v = field(name)) out += Formatted(*v, style);
         else out += form.substr(i, close - i + 1);
         i = close;
     }

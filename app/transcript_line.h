@@ -7,7 +7,7 @@
 //     [   12.42] countdown: 3
 //     {"time":12.417,"kind":"countdown","text":"countdown: 3","fields":{"digit":3}}
 //
-// In the text form "{name}" stands for a field's value and "{name:spec}" for it formatted as fmt
+// In the text form "{name}" stands for a field's value and "{name:style}" for it formatted as fmt
 // formats it ("{seconds:.1f}"); "{{" and "}}" are braces. A field the form does not name is only
 // in the JSON form, where it keeps its type: texts, whole numbers, numbers and yes/no.
 

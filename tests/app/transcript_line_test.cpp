@@ -26,7 +26,7 @@ TEST(TranscriptLine, TheTextFormPutsEachFieldWhereItsFormNamesIt) {
         {Line("padded", "[{n:>3}]").with("n", 7), "[  7]"},
         // A field the line's maker forgot stays visible rather than reading as an empty field.
         {Line("hud", "place {place}"), "place {place}"},
-        // A spec the value cannot take falls back to the plain value.
+        // A style the value cannot take falls back to the plain value.
         {Line("odd", "{t:.2f}").with("t", "abc"), "abc"},
         // A field the form does not name is only for tools.
         {Line("banner", "banner: {text}").with("text", "FINISH").with("avatar", "runner"), "banner: FINISH"},

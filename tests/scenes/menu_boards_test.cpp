@@ -202,13 +202,15 @@ TEST(MenuBoards, TheChallengesOpenWithTheItemsFound) {
 }
 
 // An event's start control opens once its area is won at the stored difficulty; the first area is
-// always open, and a locked start cannot be pressed.
+// always open, the menu starts no event past the third area (those follow on from the results
+// board), a challenge starts only in its own area, and a locked start cannot be pressed.
 TEST(MenuBoards, AnEventStartsOnlyInAnAreaThatIsOpen) {
     const struct {
         const char* what;
         int mode, area, difficulty;
         std::string flag;  // stored as 1 before the menu loads
         bool open;
+        int found = 0;  // items found
     } cases[] = {
         {"first area, nothing stored", GameMode::Race, 0, 0, "", true},
         {"second area, nothing stored", GameMode::Race, 1, 0, "", false},
@@ -218,12 +220,19 @@ TEST(MenuBoards, AnEventStartsOnlyInAnAreaThatIsOpen) {
          K::EventKey(GameMode::Race, 2, 0, K::areaUnlockedSuffix), false},
         {"both ring flights read the second's flag", GameMode::RingFlight, 1, 0,
          K::EventKey(GameMode::RingFlightB, 1, 0, K::areaUnlockedSuffix), true},
+        {"a won area past the third", GameMode::Race, 3, 0, K::EventKey(4, 3, 0, K::areaUnlockedSuffix), false},
+        {"a won flight past the third", GameMode::RingFlight, 5, 0,
+         K::EventKey(GameMode::RingFlightB, 5, 0, K::areaUnlockedSuffix), false},
+        {"a challenge in its own area past the third", GameMode::JumpDuckCourse, 3, 0, "", true, 300},
+        {"a challenge out of its own area", GameMode::JumpDuckCourse, 4, 0, "", false, 300},
+        {"a challenge not yet opened", GameMode::PyramidCourse, 4, 0, "", false, 199},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Menu m;
         m.Store().set_int(K::difficulty, c.difficulty);
         if (!c.flag.empty()) m.Store().set_int(c.flag, 1);
+        m.Store().set_int(K::collectiblesFoundCount, c.found);
         m.Load(c.mode, c.area);
         const std::string panel = c.mode == GameMode::RingFlight ? "RingFlightPanel" : "EventPanel";
         ASSERT_TRUE(m.Find(panel).active_in_hierarchy());

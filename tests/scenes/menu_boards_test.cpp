@@ -178,6 +178,34 @@ TEST(MenuBoards, TheTrophyBoardsArrowsJudgeTheNextArea) {
     EXPECT_TRUE(m.Pressable("TrophiesPanel: Previous"));
 }
 
+// The event and ring-flight panels open the board for their own choice, each in its kind's panel
+// with the record it keeps.
+TEST(MenuBoards, TheTrophyBoardOpensFromTheEventAndTheFlightPanels) {
+    const struct {
+        const char* panel;
+        int mode;
+        const char* heading;
+    } cases[] = {
+        {"EventPanel", GameMode::JumpDuel, "The area's trophies"},
+        {"RingFlightPanel", GameMode::RingFlight, "The flight's trophies"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        Menu m;
+        m.Load(c.mode);
+        ASSERT_TRUE(m.Find(c.panel).active_in_hierarchy());
+        m.Click(std::string(c.panel) + ": Trophies");
+        const TrophyBoard& b = m.Board<TrophyBoard>();
+        ASSERT_TRUE(b.is_active_and_enabled());
+        EXPECT_EQ(b.gameMode, c.mode);
+        for (const engine::Ref<engine::Object>& variant : {b.areaEventPanel, b.challengePanel, b.flightPanel})
+            EXPECT_EQ(variant->active_self(), variant->name().ends_with(c.heading)) << variant->name();
+        const bool timed = c.mode == GameMode::RingFlight;
+        EXPECT_EQ(b.timePanel->active_self(), timed);
+        EXPECT_EQ(b.pointsPanel->active_self(), !timed);
+    }
+}
+
 // The challenges open one by one with the items found; one more check after a change of count
 // shows the new state.
 TEST(MenuBoards, TheChallengesOpenWithTheItemsFound) {

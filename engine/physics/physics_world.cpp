@@ -1,17 +1,17 @@
+// The physics world's bodies and placement: registering colliders and bodies, placing them in
+// the Bullet world as they change, and the step itself.
+
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/object.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/capsule_box_contact.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ray_candidates.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/simple_shapes.h"
 
 namespace engine {
 
@@ -20,25 +20,8 @@ using detail::Placement;
 
 namespace {
 
-// Message names, used as the sites of guarded deliveries.
-constexpr const char* kTriggerSites[] = {"on_trigger_exit", "on_trigger_enter", "on_trigger_stay"};
-constexpr const char* kCollisionSites[] = {"on_collision_exit", "on_collision_enter", "on_collision_stay"};
-
-/// Hits this close to a ray's start are the ray starting inside the shape.
-constexpr btScalar kStartFraction = 1e-6f;
-
 /// A child collider moved against its body by less than this is left where it is.
 constexpr btScalar kOffsetTolerance2 = 1e-8f;
-
-/// Pairs need a rigid body on one side, two different bodies, and layers that collide.
-struct PairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        const PhysicsHandle* h0 = detail::handle_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
-        const PhysicsHandle* h1 = detail::handle_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
-        if (!h0 || !h1 || h0->body == h1->body) return false;
-        return (h0->layers & h1->collides) != 0;
-    }
-};
 
 btTransform shifted(const btTransform& t, const Vec3& offset) {
     return t * btTransform(btQuaternion::getIdentity(), bullet::to_bt(offset));
@@ -50,56 +33,10 @@ bool near(const btTransform& a, const btTransform& b) {
     return std::min((qa - qb).length2(), (qa + qb).length2()) <= kOffsetTolerance2;
 }
 
-/// A ray's tests of the objects whose bounds meet it, with boxes, spheres and capsules (alone or
-/// in a compound) tested directly and every other shape left to Bullet.
-class RayWalk {
-public:
-    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& out)
-        : from_(from), to_(to), out_(out) {}
-
-    /// Looks at every object whose bounds meet the ray's.
-    void walk(const detail::RayCandidates& candidates) {
-        btVector3 lo = from_, hi = from_;
-        lo.setMin(to_);
-        hi.setMax(to_);
-        candidates.visit(lo, hi, [this](btBroadphaseProxy* p) { process(p); });
-    }
-
-    void process(btBroadphaseProxy* proxy) {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (out_.needsCollision(proxy)) test(*o, *o->getCollisionShape(), o->getWorldTransform(), -1);
-    }
-
-private:
-    void test(const btCollisionObject& o, const btCollisionShape& shape, const btTransform& pose, int child) {
-        if (detail::is_simple(shape)) {
-            const auto hit = detail::ray_entry(shape, pose.invXform(from_), pose.invXform(to_));
-            if (!hit) return;
-            btCollisionWorld::LocalShapeInfo info{-1, child};
-            btCollisionWorld::LocalRayResult r(&o, child >= 0 ? &info : nullptr, pose.getBasis() * hit->normal,
-                                               hit->fraction);
-            out_.addSingleResult(r, true);
-        } else if (shape.isCompound()) {
-            const auto& compound = static_cast<const btCompoundShape&>(shape);
-            for (int i = 0; i < compound.getNumChildShapes(); ++i)
-                test(o, *compound.getChildShape(i), pose * compound.getChildTransform(i), i);
-        } else {
-            btTransform from_pose = btTransform::getIdentity(), to_pose = btTransform::getIdentity();
-            from_pose.setOrigin(from_);
-            to_pose.setOrigin(to_);
-            const btCollisionObjectWrapper wrap(nullptr, &shape, &o, pose, -1, child);
-            btCollisionWorld::rayTestSingleInternal(from_pose, to_pose, &wrap, out_);
-        }
-    }
-
-    btVector3 from_, to_;
-    btCollisionWorld::RayResultCallback& out_;
-};
-
 }  // namespace
 
-/// Bullet's pools start small (they grow when needed): a world of a few dozen bodies needs a
-/// few hundred pairs, not the thousands the defaults are made for.
+namespace detail {
+
 btDefaultCollisionConstructionInfo pool_sizes() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 256;
@@ -107,46 +44,32 @@ btDefaultCollisionConstructionInfo pool_sizes() {
     return info;
 }
 
-/// Bullet's world, with sleeping bodies left out of the motion prediction: nothing moves them,
-/// so their predicted pose is where they are.
-class DynamicsWorld : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
-protected:
-    void predictUnconstraintMotion(btScalar step) override {
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody* body = m_nonStaticRigidBodies[i];
-            if (body->isStaticOrKinematicObject()) continue;
-            if (!body->isActive()) {
-                body->setInterpolationWorldTransform(body->getWorldTransform());
-                continue;
-            }
-            body->applyDamping(step);
-            body->predictIntegratedTransform(step, body->getInterpolationWorldTransform());
+void DynamicsWorld::predictUnconstraintMotion(btScalar step) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        if (!body->isActive()) {
+            body->setInterpolationWorldTransform(body->getWorldTransform());
+            continue;
         }
+        body->applyDamping(step);
+        body->predictIntegratedTransform(step, body->getInterpolationWorldTransform());
     }
-};
+}
 
-struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config{pool_sizes()};
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    PairFilter filter;
-    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+}  // namespace detail
 
-    Bullet() {
-        world.getPairCache()->setOverlapFilterCallback(&filter);
-        detail::use_capsule_box_contacts(dispatcher);
-        // One contact distance for every pair (Bullet's base one, kContactOffset), whatever the
-        // size of the shapes.
-        dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
-                                      ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
-        // Static objects are refreshed when they move; the rest every step.
-        world.setForceUpdateAllAabbs(false);
-    }
-};
+PhysicsWorld::Bullet::Bullet() {
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    detail::use_capsule_box_contacts(dispatcher);
+    // One contact distance for every pair (Bullet's base one, kContactOffset), whatever the
+    // size of the shapes.
+    dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
+                                  ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+    // Static objects are refreshed when they move; the rest every step.
+    world.setForceUpdateAllAabbs(false);
+}
+
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world), bt_(std::make_unique<Bullet>()), ray_candidates_(std::make_unique<detail::RayCandidates>()) {
@@ -612,291 +535,4 @@ void PhysicsWorld::sync_transforms() {
     aabbs_stale_ = false;
     moving_bounds_stale_ = true;
 }
-
-// ---------------------------------------------------------------- messages
-
-void PhysicsWorld::gather_touches() {
-    touches_.clear();
-    points_.clear();
-    raw_points_.clear();
-    raw_order_.clear();
-    btCollisionDispatcher& d = bt_->dispatcher;
-    const int manifolds = d.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
-        const PhysicsHandle* h0 = detail::handle_of(m->getBody0());
-        const PhysicsHandle* h1 = detail::handle_of(m->getBody1());
-        if (!h0 || !h1) continue;
-        for (int k = 0; k < m->getNumContacts(); ++k) {
-            const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() > kContactOffset) continue;
-            Collider* c0 = collider_at(*h0, pt.m_index0);
-            Collider* c1 = collider_at(*h1, pt.m_index1);
-            if (!c0 || !c1 || c0->owner_ == c1->owner_ || !matrix_.collide(c0->layer_, c1->layer_)) continue;
-            const bool swap = c1->id_ < c0->id_;
-            RawPoint& r = raw_points_.emplace_back();
-            r.a = swap ? c1 : c0;
-            r.b = swap ? c0 : c1;
-            r.key = (static_cast<std::uint64_t>(r.a->id_) << 32) | r.b->id_;
-            raw_order_.emplace_back(r.key, static_cast<std::uint32_t>(raw_points_.size() - 1));
-            r.point = swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB, pt.getDistance()}
-                           : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB, pt.getDistance()};
-        }
-    }
-    // Each pair's points side by side, in the order Bullet gave them (the small keys are sorted,
-    // not the points).
-    std::sort(raw_order_.begin(), raw_order_.end());
-    for (std::size_t i = 0; i < raw_order_.size();) {
-        const RawPoint& first = raw_points_[raw_order_[i].second];
-        ContactTracker::Touch t{first.a, first.b, first.a->built_trigger_ || first.b->built_trigger_,
-                                static_cast<std::uint32_t>(points_.size()), 0};
-        for (; i < raw_order_.size() && raw_order_[i].first == first.key; ++i) {
-            if (t.trigger) continue;
-            points_.push_back(raw_points_[raw_order_[i].second].point);
-            ++t.point_count;
-        }
-        touches_.push_back(t);
-    }
-}
-
-void PhysicsWorld::deliver_events() {
-    delivering_ = true;
-    for (current_event_ = 0; current_event_ < events_.size(); ++current_event_) {
-        const ContactTracker::Event& ev = events_[current_event_];
-        if (ev.dead) continue;
-        deliver_side(ev, *ev.a, *ev.b, true);
-        if (ev.dead) continue;
-        deliver_side(ev, *ev.b, *ev.a, false);
-    }
-    delivering_ = false;
-    events_.clear();
-}
-
-namespace {
-
-/// A stay is sent only to components that take it; the rest of the message work is skipped for
-/// objects where none does.
-unsigned stay_phase(const ContactTracker::Event& ev) {
-    if (ev.phase != ContactTracker::Phase::Stay) return 0;
-    return ev.trigger ? detail::TriggerStayPhase : detail::CollisionStayPhase;
-}
-
-bool takes(const Object& o, unsigned phase) {
-    if (phase == 0) return true;
-    for (const auto& c : o.components())
-        if (c->has_phase(phase)) return true;
-    return false;
-}
-
-}  // namespace
-
-void PhysicsWorld::deliver_side(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
-    Object& own = receiver.object();
-    // A collider of a compound body speaks for the body too.
-    RigidBody* body = receiver.owner_;
-    Object* body_object = body && &body->object() != &own ? &body->object() : nullptr;
-    const unsigned stay = stay_phase(ev);
-    const bool own_takes = takes(own, stay);
-    const bool body_takes = body_object && takes(*body_object, stay);
-    if (!own_takes && !body_takes) return;
-    if (!ev.trigger) fill_collision(ev, receiver, other, receiver_is_a);
-    if (own_takes) send(own, ev, other);
-    if (ev.dead) return;
-    if (body_takes) send(*body_object, ev, other);
-}
-
-void PhysicsWorld::fill_collision(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
-    Collision& c = scratch_;
-    c.collider = &other;
-    c.object = &other.object();
-    c.body = other.owner_;
-    c.contacts.clear();
-    if (ev.touch >= 0) {
-        const auto& t = touches_[static_cast<std::size_t>(ev.touch)];
-        const btScalar sign = receiver_is_a ? 1.0f : -1.0f;
-        for (std::uint32_t i = 0; i < t.point_count; ++i) {
-            const TouchPoint& p = points_[t.first_point + i];
-            c.contacts.push_back({bullet::to_vec3((p.on_a + p.on_b) * 0.5f), bullet::to_vec3(p.normal * sign),
-                                  static_cast<float>(p.distance), &receiver, &other});
-        }
-    }
-    auto velocity = [](const Collider& x) { return x.owner_ ? x.owner_->velocity_before_step_ : Vec3(0.0f); };
-    c.relative_velocity = velocity(other) - velocity(receiver);
-}
-
-void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& other) {
-    if (!to.active_in_hierarchy() || to.pending_destroy()) return;
-    const std::shared_ptr<LifeToken> life = to.life();
-    const std::size_t phase = static_cast<std::size_t>(ev.phase);
-    const char* site = ev.trigger ? kTriggerSites[phase] : kCollisionSites[phase];
-    const unsigned stay = stay_phase(ev);
-    // Components added by a handler hear from the next message on; the list itself lives until
-    // the end of the frame even when the object is destroyed.
-    const auto& components = to.components();
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!life->alive || ev.dead || !to.active_in_hierarchy() || to.pending_destroy()) return;
-        Component* comp = components[i].get();
-        if (comp->pending_destroy() || (stay && !comp->has_phase(stay))) continue;
-        world_.guarded(site, [&] {
-            if (ev.trigger) {
-                switch (ev.phase) {
-                    case ContactTracker::Phase::Enter: comp->on_trigger_enter(other); break;
-                    case ContactTracker::Phase::Stay: comp->on_trigger_stay(other); break;
-                    case ContactTracker::Phase::Exit: comp->on_trigger_exit(other); break;
-                }
-                return;
-            }
-            scratch_.body = other.owner_;
-            switch (ev.phase) {
-                case ContactTracker::Phase::Enter: comp->on_collision_enter(scratch_); break;
-                case ContactTracker::Phase::Stay: comp->on_collision_stay(scratch_); break;
-                case ContactTracker::Phase::Exit: comp->on_collision_exit(scratch_); break;
-            }
-        });
-    }
-}
-
-// ---------------------------------------------------------------- queries
-
-bool PhysicsWorld::hit_triggers(QueryTriggers t) const {
-    return t == QueryTriggers::UseGlobal ? queries_hit_triggers_ : t == QueryTriggers::Collide;
-}
-
-void PhysicsWorld::prepare_queries() {
-    place_if_changed();
-    if (aabbs_stale_) {
-        bt_->world.updateAabbs();
-        aabbs_stale_ = false;
-    }
-}
-
-float PhysicsWorld::cast_ray(const Vec3& origin, const Vec3& direction, float max_distance, std::uint32_t layer_mask,
-                             QueryTriggers triggers) {
-    ray_found_.clear();
-    const float len = glm::length(direction);
-    if (!(len > 0.0f) || !std::isfinite(len) || !(max_distance > 0.0f)) return 0.0f;
-    // Rays keep bounds of their own, so Bullet's need not be brought up to date for them.
-    place_if_changed();
-    const float reach = std::min(max_distance, kMaxRayLength);
-    const btVector3 from = bullet::to_bt(origin);
-    const btVector3 to = bullet::to_bt(origin + direction / len * reach);
-
-    struct Collector : btCollisionWorld::RayResultCallback {
-        std::uint32_t mask;
-        bool triggers;
-        std::vector<RayFound>* found;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const PhysicsHandle* h = detail::handle_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return h && (h->layers & mask) && (triggers || !h->trigger);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-            const PhysicsHandle* h = detail::handle_of(r.m_collisionObject);
-            Collider* c = h ? collider_at(*h, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1) : nullptr;
-            if (!c || !(Layers::bit(c->layer_) & mask) || (c->built_trigger_ && !triggers)) return m_closestHitFraction;
-            // A ray that starts inside a solid shape meets it at once; the caster's own capsule
-            // must not stop its rays.
-            if (r.m_hitFraction <= kStartFraction && c->desc_.kind != ShapeKind::Mesh) return m_closestHitFraction;
-            const btVector3 n = normal_in_world ? r.m_hitNormalLocal
-                                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            found->push_back({c, r.m_hitFraction, n});
-            return m_closestHitFraction;
-        }
-    } collector;
-    collector.mask = layer_mask;
-    collector.found = &ray_found_;
-    // GJK casts put hits on rounded shapes to within a fraction of a millimetre.
-    collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    collector.triggers = hit_triggers(triggers);
-    if (ray_bounds_stale_) {
-        ray_candidates_->rebuild(bt_->world.getCollisionObjectArray());
-        ray_bounds_stale_ = false;
-        moving_bounds_stale_ = false;
-    } else if (moving_bounds_stale_) {
-        ray_candidates_->refresh_moving();
-        moving_bounds_stale_ = false;
-    }
-    RayWalk(from, to, collector).walk(*ray_candidates_);
-
-    std::sort(ray_found_.begin(), ray_found_.end(), [](const RayFound& x, const RayFound& y) {
-        return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id_ < y.collider->id_;
-    });
-    return reach;
-}
-
-RaycastHit PhysicsWorld::ray_hit(const RayFound& f, const Vec3& origin, const Vec3& direction, float reach) const {
-    RaycastHit h;
-    h.distance = static_cast<float>(f.fraction) * reach;
-    h.point = origin + glm::normalize(direction) * h.distance;
-    h.normal = f.normal.fuzzyZero() ? Vec3(0.0f) : bullet::to_vec3(f.normal.normalized());
-    h.collider = f.collider;
-    h.object = &f.collider->object();
-    h.body = f.collider->owner_;
-    return h;
-}
-
-std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vec3& origin, const Vec3& direction, float max_distance,
-                                                  std::uint32_t layer_mask, QueryTriggers triggers) {
-    const float reach = cast_ray(origin, direction, max_distance, layer_mask, triggers);
-    std::vector<RaycastHit> hits;
-    for (const RayFound& f : ray_found_) {
-        if (std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == f.collider; })) continue;
-        hits.push_back(ray_hit(f, origin, direction, reach));
-    }
-    return hits;
-}
-
-std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance,
-                                                std::uint32_t layer_mask, QueryTriggers triggers) {
-    const float reach = cast_ray(origin, direction, max_distance, layer_mask, triggers);
-    if (ray_found_.empty()) return std::nullopt;
-    return ray_hit(ray_found_.front(), origin, direction, reach);
-}
-
-std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float max_distance, std::uint32_t layer_mask,
-                                                QueryTriggers triggers) {
-    return raycast(ray.origin, ray.direction, max_distance, layer_mask, triggers);
-}
-
-std::vector<RaycastHit> PhysicsWorld::raycast_all(const Ray& ray, float max_distance, std::uint32_t layer_mask,
-                                                  QueryTriggers triggers) {
-    return raycast_all(ray.origin, ray.direction, max_distance, layer_mask, triggers);
-}
-
-std::vector<Collider*> PhysicsWorld::overlap_sphere(const Vec3& centre, float radius, std::uint32_t layer_mask,
-                                                    QueryTriggers triggers) {
-    std::vector<Collider*> out;
-    if (!(radius >= 0.0f) || !std::isfinite(radius)) return out;
-    prepare_queries();
-    struct Candidates : btBroadphaseAabbCallback {
-        std::vector<const btCollisionObject*> objects;
-        bool process(const btBroadphaseProxy* proxy) override {
-            objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return true;
-        }
-    } candidates;
-    const btVector3 r(radius, radius, radius);
-    const btVector3 c = bullet::to_bt(centre);
-    bt_->broadphase.aabbTest(c - r, c + r, candidates);
-    const bool with_triggers = hit_triggers(triggers);
-    auto consider = [&](Collider& col, const btTransform& pose) {
-        if (!(Layers::bit(col.layer_) & layer_mask) || (col.built_trigger_ && !with_triggers)) return;
-        if (nearest_point(*col.shape_.shape, pose, centre, radius).distance <= radius) out.push_back(&col);
-    };
-    for (const btCollisionObject* o : candidates.objects) {
-        const PhysicsHandle* h = detail::handle_of(o);
-        if (!h) continue;
-        if (h->collider) {
-            consider(*h->collider, o->getWorldTransform());
-        } else if (h->body && h->body->compound_) {
-            for (std::size_t i = 0; i < h->body->solids_.size(); ++i)
-                consider(*h->body->solids_[i], o->getWorldTransform() * h->body->compound_->getChildTransform(static_cast<int>(i)));
-        } else if (h->body && h->body->solids_.size() == 1) {
-            consider(*h->body->solids_.front(), o->getWorldTransform());
-        }
-    }
-    std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->id_ < y->id_; });
-    return out;
-}
-
 }  // namespace engine

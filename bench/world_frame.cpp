@@ -1,7 +1,7 @@
 // The world scene: one frame (0.02 s, one physics step) in free roam with the avatar jogging,
-// and one during a race of the avatar against four opponents; the whole game headless as the
-// executable plays it, in simulated seconds per second; and the resident memory with the world
-// scene loaded.
+// and one during a race of the avatar against four opponents; the race start; the whole game
+// headless as the executable plays it, in simulated seconds per second; and the resident memory
+// with the world scene loaded.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -78,6 +78,23 @@ void WorldFrameRace(benchmark::State& state) {
     state.counters["resident_MB"] = ResidentMegabytes();
 }
 BENCHMARK(WorldFrameRace)->Unit(benchmark::kMicrosecond);
+
+// The race start alone, as the countdown's end calls it: the runners set going, the hosts'
+// markers hidden, the best record read; the runners, hosts and course are found by tag and type
+// among the world's objects.
+void RaceStart(benchmark::State& state) {
+    engine::World world;
+    IntoTheWorld(world, GameMode::Race);
+    EventController& runner = *world.find(SceneNames::runnerAvatarName)->get_component<EventController>();
+    engine::click(world, scenes::WorldNames::introStart);
+    world.run_for(5.2, kFrame);
+    for (auto _ : state) {
+        runner.AnimSet();
+        runner.Startevent();
+    }
+    state.counters["objects"] = static_cast<double>(world.object_count());
+}
+BENCHMARK(RaceStart)->Unit(benchmark::kMicrosecond);
 
 // The executable's whole main job: the race from the menu, headless at 60 frames a second.
 void HeadlessRaceFromTheMenu(benchmark::State& state) {

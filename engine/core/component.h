@@ -7,6 +7,7 @@
 // on_disable, on_destroy. Trigger and collision messages reach it whether enabled or not while
 // its object is active.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -110,6 +111,7 @@ protected:
 private:
     friend class World;
     friend class Object;
+    friend class TypeIndex;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -120,6 +122,8 @@ private:
     bool pending_destroy_ = false;
     unsigned phases_ = 0;
     unsigned engine_kinds_ = 0;
+    std::uint64_t serial_ = 0;             // making order among the object's components
+    std::uint32_t type_list_ = UINT32_MAX;  // its list in the world's index by type
     std::function<std::unique_ptr<Component>(const Component&)> clone_;
 };
 

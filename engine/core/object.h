@@ -125,6 +125,7 @@ public:
 private:
     friend class World;
     friend class Component;
+    friend class TypeIndex;
     Component& attach(std::unique_ptr<Component> c, unsigned phases);
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;

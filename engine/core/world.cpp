@@ -148,6 +148,8 @@ void World::destroy_immediate(Object& o) {
 }
 
 void World::attach_component(Object& o, Component& c) {
+    c.serial_ = next_component_serial_++;
+    by_type_.add(c);
     if (c.phases_ & detail::PhysicsPhase) physics_list_.push_back(&c);
     if (c.phases_ & detail::FramePhase) frame_list_.push_back(&c);
     if (c.phases_ & detail::LatePhase) late_list_.push_back(&c);
@@ -382,6 +384,7 @@ void World::end_of_frame() {
 
 void World::forget(const std::unordered_set<Component*>& doomed) {
     if (doomed.empty()) return;
+    by_type_.remove(doomed);
     // Entries become empty rather than vanish: a step loop may be walking these lists.
     for (auto* list : {&physics_list_, &frame_list_, &late_list_, &pending_start_})
         std::replace_if(list->begin(), list->end(), [&](Component* x) { return doomed.count(x) > 0; }, nullptr);

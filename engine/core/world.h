@@ -21,6 +21,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/type_index.h"
 #include "engine/math/random.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
@@ -181,6 +182,8 @@ private:
     std::unordered_map<std::string, std::vector<Object*>, TagHash, std::equal_to<>> by_tag_;
     void tag(Object& o);
     void untag(Object& o);
+    mutable TypeIndex by_type_;
+    std::uint64_t next_component_serial_ = 1;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> physics_list_, frame_list_, late_list_;
     std::vector<Component*> pending_start_;
@@ -218,19 +221,26 @@ private:
 
 template <class T>
 std::vector<T*> World::find_objects_of_type(Find which, bool first_only) const {
-    std::vector<T*> out;
-    for (const auto& o : objects_) {
-        if (o->pending_destroy_) continue;
-        if (which != Find::IncludeInactive && !o->active_in_hierarchy_) continue;
-        for (const auto& c : o->components_) {
-            if (c->pending_destroy_) continue;
-            if (which == Find::Enabled && !c->enabled_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                out.push_back(t);
-                if (first_only) return out;
+    const TypeIndex::Lists& lists =
+        by_type_.lists_for(typeid(T), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+    auto wanted = [which](const Component* c) {
+        const Object* o = c->object_;
+        if (o->pending_destroy_ || c->pending_destroy_) return false;
+        if (which != Find::IncludeInactive && !o->active_in_hierarchy_) return false;
+        return which != Find::Enabled || c->enabled_;
+    };
+    std::vector<Component*> found;
+    for (const std::vector<Component*>* list : lists)
+        for (Component* c : *list)
+            if (wanted(c)) {
+                found.push_back(c);
+                if (first_only) break;
             }
-        }
-    }
+    if (lists.size() > 1) TypeIndex::in_making_order(found);
+    if (first_only && found.size() > 1) found.resize(1);
+    std::vector<T*> out;
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 

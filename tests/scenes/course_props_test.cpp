@@ -278,6 +278,20 @@ TEST(CourseProps, TheForestsDriftwoodFloatsDownTheStreamAndComesRoundAgain) {
     EXPECT_EQ(g.Problems(), 0u);
 }
 
+// The Night Bazaar in free roam: its sign tumbles a quarter turn a second and stays where it hangs.
+TEST(CourseProps, TheNightBazaarsSignTumblesInPlace) {
+    testsupport::WorldPlay g;
+    g.IntoFreeRoam(8);
+    const engine::Object& sign = engine::need(g.world.find("Area 8 bazaar sign").get(), "sign");
+    const Vec3 at = sign.transform().position();
+    const engine::Quat before = sign.transform().rotation();
+    g.Run(1.0);
+    const float turned = glm::degrees(glm::angle(glm::inverse(before) * sign.transform().rotation()));
+    EXPECT_NEAR(turned, 90.0f, 3.0f);
+    EXPECT_LT(glm::distance(sign.transform().position(), at), 1e-3f);
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
 // Free flight from the menu: the bird flapping from its take-off flies into the thermal ahead,
 // which lifts it higher than still air would; once it has flown out, the thermal lets it go.
 // The bird's guard against thin colliders is sized when the flight enables it.

@@ -147,6 +147,7 @@ void Transcript::find_scene_objects() {
     props_.reset(world_);
     diagnostics_.reset(world_);
     boards_.reset(world_);
+    sky_.reset(world_);
 }
 
 // --- Each frame --------------------------------------------------------------------------------
@@ -170,6 +171,7 @@ void Transcript::after_frame() {
     freeRoam_.after_frame(world_, told);
     props_.after_frame(world_, told);
     boards_.after_frame(world_, told);
+    sky_.after_frame(world_, told);
     sounds_.after_frame(world_, told);
     lighting_.after_frame(world_, told);
     diagnostics_.after_frame(world_, told);

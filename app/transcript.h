@@ -20,6 +20,7 @@
 #include "app/pointer_watch.h"
 #include "app/transcript_diagnostics.h"
 #include "app/transcript_boards.h"
+#include "app/transcript_sky.h"
 #include "app/transcript_lighting.h"
 #include "app/transcript_line.h"
 #include "app/transcript_looks.h"
@@ -116,6 +117,7 @@ private:
     CoursePropsWatch props_;
     DiagnosticsWatch diagnostics_;
     BoardsWatch boards_;
+    SkyWatch sky_;
     PointerWatch& pointers_;
 };
 

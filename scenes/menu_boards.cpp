@@ -142,12 +142,15 @@ private:
         t.previousAreaButton = arrow("Previous", "SetLb", -100.0f);
         t.nextAreaButton = arrow("Next", "SetLa", 100.0f);
 
-        // Opened from the main panel, and from the event panel for the event chosen there.
+        // Opened from the main panel, and from the event and ring-flight panels for the event or
+        // flight chosen there.
         FindControl(PanelAt(P::main), Prefix(P::main) + "Trophies").on_click.add(t, "Loadtrophy");
-        auto& fromEvent = AddButton(w_, Prefix(P::event) + "Trophies", PanelAt(P::event), "Trophies", {0.0f, -110.0f - 40.0f});
-        fromEvent.on_click.add(menu_, "SlideAnim");
-        fromEvent.on_click.add(menu_, "Panelhide", P::trophies);
-        fromEvent.on_click.add(t, "Loadtrophy");
+        for (int from : {P::event, P::ringFlight}) {
+            auto& b = AddButton(w_, Prefix(from) + "Trophies", PanelAt(from), "Trophies", {0.0f, -110.0f - 40.0f});
+            b.on_click.add(menu_, "SlideAnim");
+            b.on_click.add(menu_, "Panelhide", P::trophies);
+            b.on_click.add(t, "Loadtrophy");
+        }
     }
 
     // --- Locks --------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "game/menus/scene_loader.h"
 #include "game/menus/settings_menu.h"
 #include "game/results/leader_board.h"
+#include "game/state/game_mode.h"
 #include "game/state/scene_names.h"
 #include "scenes/menu_boards.h"
 #include "scenes/menu_daytime.h"
@@ -178,19 +179,15 @@ private:
     void ChallengesPanel() {
         Title(P::challenges, "Challenges");
         // Each challenge mode has its own area of the world.
-        const struct {
-            int mode;
-            int area;
-            const char* name;
-        } challenges[] = {
-            {12, 1, "Platform stages"}, {13, 3, "Jump and duck course"}, {14, 6, "Platform challenge"},
-            {15, 4, "Pyramid course"},  {16, 2, "Pendulum challenge"},
+        const std::pair<int, const char*> challenges[] = {
+            {12, "Platform stages"}, {13, "Jump and duck course"}, {14, "Platform challenge"},
+            {15, "Pyramid course"},  {16, "Pendulum challenge"},
         };
         int i = 1;
-        for (const auto& c : challenges) {
-            auto& b = Opens(P::challenges, c.name, Row(i++), P::event);
-            b.on_click.add(*menu_, "SetMm", c.mode);
-            b.on_click.add(*menu_, "SetLVC", c.area);
+        for (const auto& [mode, name] : challenges) {
+            auto& b = Opens(P::challenges, name, Row(i++), P::event);
+            b.on_click.add(*menu_, "SetMm", mode);
+            b.on_click.add(*menu_, "SetLVC", GameMode::ChallengeArea(mode));
         }
         Back(P::challenges);
     }

@@ -22,6 +22,7 @@
 #include "engine/render/projector.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
+#include "engine/render/shader_globals.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vignette.h"
@@ -38,6 +39,10 @@ constexpr const char* kVersion = "#version 330 core\n";
 constexpr Vec3 kDefaultSunTowards{0.3f, 0.8f, -0.5f};
 constexpr Color kDefaultAmbient{0.45f, 0.45f, 0.5f, 1.0f};
 constexpr Color kSkyColor{0.55f, 0.72f, 0.9f, 1.0f};
+// The shader values under which the world's directional lights publish themselves.
+constexpr std::string_view kDirectionalCount = "global_directional_light_count";
+constexpr std::string_view kDirectionalWays = "global_directional_light_directions";
+constexpr std::string_view kDirectionalColors = "global_directional_light_colors";
 
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t bytes) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -395,6 +400,21 @@ void GlRenderer::draw_camera(World& world, Camera& camera, int width, int height
             pass.lights.position[i] = Vec4(t.position(), 1.0f);
             const float half = glm::radians(std::clamp(l->spot_angle, 1.0f, 179.0f) * 0.5f);
             pass.lights.spot[i] = Vec4(t.forward(), l->type == LightType::Spot ? std::cos(half) : 0.0f);
+        }
+    }
+    // The world's own lights publish themselves as shader values: the directional ones as their
+    // count, the ways they shine and their colours.
+    if (const auto* globals = world.find_service<ShaderGlobals>()) {
+        const int n = globals->get_int(kDirectionalCount, 0);
+        const auto& ways = globals->get_vector_array(kDirectionalWays);
+        const auto& colors = globals->get_vector_array(kDirectionalColors);
+        for (int k = 0; k < n && static_cast<std::size_t>(k) < std::min(ways.size(), colors.size()); ++k) {
+            const Vec3 way(ways[static_cast<std::size_t>(k)]);
+            if (pass.lights.count == kMaxLights || glm::length(way) < 1e-6f) continue;
+            const int i = pass.lights.count++;
+            pass.lights.position[i] = Vec4(-glm::normalize(way), 0.0f);
+            pass.lights.color[i] = Vec4(Vec3(colors[static_cast<std::size_t>(k)]), 0.0f);
+            pass.lights.spot[i] = Vec4(0.0f);
         }
     }
     if (pass.lights.count == 0) {

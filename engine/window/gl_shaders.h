@@ -77,6 +77,10 @@ void main() {
         float lambert = has_normal ? max(dot(n, to_light), 0.0) : 0.6;
         light += u_light_color[i].rgb * lambert * falloff;
     }
+    // Where several lights add up past full strength, the excess only brightens a little, so
+    // that a sunlit top keeps its colour.
+    float strongest = max(light.r, max(light.g, light.b));
+    if (strongest > 1.0) light *= (1.0 + (strongest - 1.0) * 0.2) / strongest;
     vec3 rgb = base.rgb * light;
 #endif
     if (u_fog_mode != 0) {
@@ -128,8 +132,9 @@ void main() {
 }
 )";
 
-// Grading parameters, each 0 for "as it is": brightness (added), contrast, saturation, red,
-// green and blue gains, gamma, and how much of the graded picture is shown (0 all of it).
+// Grading parameters, in order (as it is: 0, 1, 1, 0, 0, 0, 1, 1): exposure in stops, contrast
+// about the middle grey, saturation, temperature (warmer above 0, cooler below), tint (greener
+// above 0, more magenta below), shadow lift, midtone gamma (brighter above 1) and highlight gain.
 inline constexpr const char* kPostFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_picture;
@@ -143,13 +148,15 @@ void main() {
     vec2 uv = u_region.xy + v_uv * u_region.zw;
     vec3 c = texture(u_picture, uv).rgb;
     if (u_grading != 0) {
-        vec3 graded = c + vec3(u_grade[0]);
-        graded = (graded - 0.5) * (1.0 + u_grade[1]) + 0.5;
-        float grey = dot(graded, vec3(0.299, 0.587, 0.114));
-        graded = mix(vec3(grey), graded, 1.0 + u_grade[2]);
-        graded *= vec3(1.0 + u_grade[3], 1.0 + u_grade[4], 1.0 + u_grade[5]);
-        graded = pow(clamp(graded, 0.0, 1.0), vec3(1.0 / max(1.0 + u_grade[6], 0.05)));
-        c = mix(graded, c, clamp(u_grade[7], 0.0, 1.0));
+        c *= exp2(u_grade[0]);
+        c = (c - 0.5) * u_grade[1] + 0.5;
+        float grey = dot(c, vec3(0.299, 0.587, 0.114));
+        c = mix(vec3(grey), c, u_grade[2]);
+        c *= vec3(1.0 + 0.2 * u_grade[3], 1.0 + 0.2 * u_grade[4], 1.0 - 0.2 * u_grade[3]);
+        c = clamp(c, 0.0, 1.0);
+        c = u_grade[5] + c * (1.0 - u_grade[5]);
+        c = pow(c, vec3(1.0 / max(u_grade[6], 0.05)));
+        c *= u_grade[7];
     }
     if (u_vignette != 0) {
         vec2 d = v_uv - 0.5;

@@ -25,6 +25,7 @@
 #include "game/data/level_data_tables.h"
 #include "game/menus/daytime_look.h"
 #include "game/menus/lens_overlay.h"
+#include "game/state/game_mode.h"
 
 class GyroViewController;
 class SensorViewController;
@@ -53,7 +54,9 @@ public:
 
     /// The challenge modes that step through stages, and the area each is bound to.
     static constexpr std::array<int, 4> stagedModes = {12, 14, 15, 16};
-    static constexpr std::array<int, 4> stagedModeAreas = {1, 6, 4, 2};
+    static constexpr std::array<int, 4> stagedModeAreas = {
+        GameMode::ChallengeArea(12), GameMode::ChallengeArea(14), GameMode::ChallengeArea(15),
+        GameMode::ChallengeArea(16)};
     /// Animator trigger of the backdrop.
     static constexpr std::string_view slideTrigger = "Slide";
 

@@ -59,10 +59,16 @@ void LockBoard::Check() {
         if (found >= challengeThresholds[i]) challengeOpen[i] = 1;
     for (std::size_t i = 0; i < challengeOpen.size(); ++i) SetLock(*engine::at(challengeButtons, i), challengeOpen[i] == 1);
 
-    if (modeCopy == GameMode::FreeRoam) SetFreeRoam(areaCopy < freeRoamStartAreas);
+    if (modeCopy == GameMode::FreeRoam) SetFreeRoam(areaCopy < offeredAreas);
 
-    // The challenges with no stages open with their challenge.
-    if (modeCopy > GameMode::PlatformStages && modeCopy <= GameMode::PendulumChallenge) {
+    // Events are offered in the first three areas only; each challenge is played in an area of
+    // its own, and the ones with no stages open with their challenge there.
+    const int challengeArea = GameMode::ChallengeArea(modeCopy);
+    if (challengeArea < 0 ? areaCopy >= offeredAreas : areaCopy != challengeArea) {
+        SetStartControl(false);
+        return;
+    }
+    if (modeCopy > GameMode::PlatformStages && challengeArea >= 0) {
         SetStartControl(challengeOpen[static_cast<std::size_t>(modeCopy - GameMode::PlatformStages)] == 1);
         return;
     }

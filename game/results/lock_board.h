@@ -1,9 +1,10 @@
 #pragma once
 // The menu's locks: which choices are open. The five challenges open one by one as the player
-// finds items (at 50, 100, 150, 200 and 300 found), free roam starts in the first three areas
-// only, and the start control of the chosen event opens once its area (or stage) is unlocked at
-// the stored difficulty; the first area and stage are always open. A lock shows its lock images
-// and makes its control one that cannot be pressed. It reads the store and writes nothing.
+// finds items (at 50, 100, 150, 200 and 300 found), free roam and the events start in the first
+// three areas only (the later areas follow on from the results board), each challenge starts in
+// its own area only, and the start control of the chosen event opens once its area (or stage) is
+// unlocked at the stored difficulty; the first area and stage are always open. A lock shows its
+// lock images and makes its control one that cannot be pressed. It reads the store and writes nothing.
 //
 // It checks half a second after it is shown and after each Checklock (the menu's choosing
 // controls call it), from the choice in the game state at that moment.
@@ -53,8 +54,8 @@ public:
     /// Items found that open the challenges one by one.
     static constexpr std::array<int, 5> challengeThresholds = {50, 100, 150, 200, 300};
     static constexpr double checkWait = 0.5;
-    /// Free roam starts in areas 0..2.
-    static constexpr int freeRoamStartAreas = 3;
+    /// Free roam and the events start in areas 0..2; areas 3 and up are reached from there.
+    static constexpr int offeredAreas = 3;
 
     /// The stored flag that opens `mode` in `area` (or, for the platform stages, `stage`) at
     /// `difficulty`; "" for a mode whose start no flag opens.

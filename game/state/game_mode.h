@@ -38,4 +38,9 @@ struct GameMode {
     static constexpr int AreaOrStage(int mode, int area, int stage) {
         return mode == PlatformStages ? stage : area;
     }
+    /// The area a challenge (modes 12..16) is played in; -1 for a mode that is no challenge.
+    static constexpr int ChallengeArea(int mode) {
+        constexpr int areas[] = {1, 3, 6, 4, 2};
+        return mode >= PlatformStages && mode <= PendulumChallenge ? areas[mode - PlatformStages] : -1;
+    }
 };

@@ -4,6 +4,7 @@
 // control and on the hosts' talk and the help signs' read controls, the view camera's clip guard
 // and depth texture, the overview rig that follows the phone and the sky view of the compass.
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/input/camera_clip_guard.h"
 #include "game/input/compass_tilt_view_controller.h"
 #include "game/input/depth_texture_enabler.h"
@@ -44,8 +46,38 @@ constexpr float kFirstRow = -40.0f;
 constexpr float kRowStep = 40.0f;
 constexpr float kPlateWidth = 500.0f;
 constexpr float kPlateTop = 80.0f;
+/// A panel's labels stand one a line above its controls.
+constexpr float kLabelStep = 30.0f;
+constexpr float kLabelMargin = 12.0f;
 /// A host's talk control and a help sign's read control, in metres.
 constexpr engine::Vec3 kTalkBox{0.8f, 0.25f, 0.2f};
+
+/// The panel's labels, in the order they were made, each get a line of their own above its
+/// controls, the first at the top; the answer is the column's top. A label's line is kept while
+/// it is hidden, so that the lines stay where the player read them.
+float LabelColumn(engine::Object& panel) {
+    std::vector<engine::Object*> labels;
+    std::vector<engine::Object*> pending{&panel};
+    while (!pending.empty()) {
+        engine::Object* o = pending.back();
+        pending.pop_back();
+        if (o->has_component<engine::Button>()) continue;
+        if (o->has_component<engine::Text>() && !o->has_component<engine::RectTransform>()) labels.push_back(o);
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) pending.push_back(*it);
+    }
+    const float top = kFirstRow + kRowStep * 0.5f + kLabelStep * static_cast<float>(labels.size());
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        engine::Object& label = *labels[k];
+        // Where the label's parents stand on the panel, its line is measured from.
+        engine::Vec2 above(0.0f);
+        for (engine::Object* p = label.parent(); p && p != &panel; p = p->parent())
+            above += engine::Vec2(p->transform().local_position());
+        auto& rect = label.add<engine::RectTransform>();
+        rect.set_size({kPlateWidth - 2 * kLabelMargin, kLabelStep});
+        rect.set_anchored_position(engine::Vec2(0.0f, top - kLabelStep * (static_cast<float>(k) + 0.5f)) - above);
+    }
+    return top + kLabelMargin;
+}
 
 /// Each control of a panel gets its own place; controls of the same name (the runner's and the
 /// bird's, never shown together) share one.
@@ -68,7 +100,8 @@ void ControlGrid(engine::Object& panel) {
     }
     const int rows = (static_cast<int>(places.size()) + 1) / 2;
     const float bottom = kFirstRow - kRowStep * static_cast<float>(rows) + kRowStep * 0.5f;
-    PanelPlate(panel, {kPlateWidth, kPlateTop - bottom}, {0.0f, (kPlateTop + bottom) * 0.5f});
+    const float top = std::max(kPlateTop, LabelColumn(panel));
+    PanelPlate(panel, {kPlateWidth, top - bottom}, {0.0f, (top + bottom) * 0.5f});
 }
 
 /// A camera that renders into a small picture of its own.

@@ -144,6 +144,8 @@ void BuildFreeRoam(WorldBuild& b);
 /// A help sign with help id `helpId`; its read control "<name>: Read" shows while the player is
 /// near (hosts.cpp).
 engine::Object& HelpSign(WorldBuild& b, const std::string& name, engine::Object& parent, engine::Vec3 at, int helpId);
+/// What the world shows of its solid boxes, its rings and gates and its race lines (shapes.cpp).
+void BuildShapes(WorldBuild& b);
 /// The head-tracking views, the gaze pointer, world buttons and the other cameras (views.cpp).
 void BuildViews(WorldBuild& b);
 /// The runner's parts and the customiser that dresses it, on the game manager (character_looks.cpp).

@@ -122,6 +122,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildLighting(b);
     world::BuildFreeRoam(b);
     world::BuildAmbientLife(b);
+    world::BuildShapes(b);
     LinkAdverts(b);
     world::BuildViews(b);
 }

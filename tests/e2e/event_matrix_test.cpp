@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,19 +10,22 @@
 #include "game/data/level_data_tables.h"
 #include "game/menus/advert_scheduler.h"
 #include "game/results/event_result_board.h"
+#include "game/results/lock_board.h"
 #include "game/results/result_rules.h"
 #include "game/results/result_texts.h"
 #include "game/state/event_controller.h"
 #include "game/state/game_mode.h"
 #include "game/state/game_state.h"
+#include "game/state/scene_names.h"
 #include "scenes/stages.h"
 #include "scenes/world/world_scene.h"
 #include "tests/support/world_play.h"
 
-// Every event the menu offers, in every area and stage at the first difficulty, played from the
-// menu with the motion that suits it: a good run reaches its results board in time and wins,
-// then wins again after "Again" and in the event "Next event" leads to; standing still loses.
-// Each case is a fresh game with a fresh store.
+// Every event the game offers, in every area and stage at the first difficulty, played with the
+// motion that suits it: a good run reaches its results board in time and wins, then wins again
+// after "Again" and in the event "Next event" leads to; standing still loses. The menu starts the
+// events of the first three areas; a later area is reached as a player goes on, by winning the
+// areas before it and taking "Next event". Each case is a fresh game with a fresh store.
 
 namespace {
 
@@ -117,14 +121,16 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.panel << " " << c.choice << ", area " << c.area << ", stage " << c.stage;
 }
 
+/// The events panel's choices.
+constexpr std::pair<int, const char*> kEvents[] = {
+    {3, "Obstacle race"}, {4, "Race"},        {5, "Checkpoint race"}, {6, "Jump duel"},
+    {7, "Crouch duel"},   {8, "Crouch duel B"}, {9, "Jump duel B"},   {10, "Sit-up duel"},
+    {19, "Obstacle race reversed"}, {20, "Race reversed"}, {21, "Checkpoint race reversed"},
+};
+
 std::vector<Case> MenuEvents() {
     std::vector<Case> cases;
-    const std::pair<int, const char*> events[] = {
-        {3, "Obstacle race"}, {4, "Race"},        {5, "Checkpoint race"}, {6, "Jump duel"},
-        {7, "Crouch duel"},   {8, "Crouch duel B"}, {9, "Jump duel B"},   {10, "Sit-up duel"},
-        {19, "Obstacle race reversed"}, {20, "Race reversed"}, {21, "Checkpoint race reversed"},
-    };
-    for (const auto& [mode, name] : events)
+    for (const auto& [mode, name] : kEvents)
         for (int area = 0; area < 10; ++area)
             if (PlayedArea(area)) cases.push_back({mode, area, 0, "EventsPanel", name, area, area < 9});
     for (int area = 0; area < 10; ++area)
@@ -193,10 +199,19 @@ struct Game : testsupport::WorldPlay {
     static float Seconds(const std::string& mmss) {
         return static_cast<float>(std::stoi(mmss.substr(0, 2)) * 60) + std::stof(mmss.substr(3));
     }
-    /// After "Again" or "Next event": the intro of the event laid out anew.
-    bool ToTheIntro() {
-        for (int i = 0; i < 100 && !Shown(N::intro); ++i) Run(0.1);
-        return Shown(N::intro);
+    /// Into the case's event: from the menu in the first three areas (a challenge in its own),
+    /// and on from the third by a good run in each area before and "Next event".
+    void Reach(const Case& c, const PlayerMotion& good) {
+        const bool challenge = c.panel == "ChallengesPanel";
+        IntoEvent(c.panel, c.choice, challenge ? c.steps : std::min(c.steps, LockBoard::offeredAreas - 1));
+        while (!challenge && State().area < c.area) {
+            const int area = State().area;
+            EXPECT_TRUE(Good(PlayToTheBoard(good, TimeAllowed(c.mode, area)))) << "on the way, area " << area;
+            if (!Click(N::boardNext) || !ToTheIntro()) {
+                ADD_FAILURE() << "no next event after area " << area;
+                return;
+            }
+        }
     }
 };
 
@@ -208,7 +223,7 @@ TEST_P(EventMatrix, AGoodRunWinsAgainAndInTheNextEventAndStandingStillLoses) {
     const double allowed = TimeAllowed(c.mode, c.area);
     {
         Game g;
-        g.IntoEvent(c.panel, c.choice, c.steps);
+        g.Reach(c, good);
         ASSERT_EQ(g.State().gameMode, c.mode);
         ASSERT_EQ(g.State().area, c.area);
         ASSERT_EQ(g.State().stage, c.stage);
@@ -229,8 +244,10 @@ TEST_P(EventMatrix, AGoodRunWinsAgainAndInTheNextEventAndStandingStillLoses) {
         EXPECT_EQ(g.Problems(), 0u);
     }
     {
+        // The way there is played above: here the runs before end at once.
         Game g;
         g.IntoEvent(c.panel, c.choice, c.steps);
+        ASSERT_EQ(g.State().area, c.area);
         const auto standingStill = g.PlayToTheBoard(PlayerMotion{"rest"}, allowed);
         if (CountsUp(c.mode)) {
             EXPECT_FALSE(standingStill) << "never finished";
@@ -243,6 +260,24 @@ TEST_P(EventMatrix, AGoodRunWinsAgainAndInTheNextEventAndStandingStillLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTheMenu, EventMatrix, testing::ValuesIn(MenuEvents()), CaseName);
+
+// Past the third area the menu starts no event, even one whose area the player has won: the
+// start control is locked and a press on it stays in the menu.
+TEST(EventMatrixFromTheMenu, PastTheThirdAreaNoEventStarts) {
+    std::vector<std::pair<std::string, std::string>> choices{{"RingFlightPanel", ""}};
+    for (const auto& [mode, name] : kEvents) choices.emplace_back("EventsPanel", name);
+    for (const auto& [panel, choice] : choices)
+        for (const int area : {LockBoard::offeredAreas - 1, LockBoard::offeredAreas, 9}) {
+            SCOPED_TRACE(panel + " " + choice + ", area " + std::to_string(area));
+            Game g;
+            const std::string play = g.ChooseEvent(panel, choice, area);
+            ASSERT_EQ(g.State().area, area);
+            const bool offered = area < LockBoard::offeredAreas;
+            EXPECT_EQ(g.Click(play), offered);
+            g.Run(1.0);
+            EXPECT_EQ(g.world.scenes().active_name() == SceneNames::worldSceneName, offered);
+        }
+}
 
 // Two events that run on until a player's timing fails or the player leaves: the jump-and-duck
 // course, whose bars a good player clears for its whole time, and free flight. Both run from the

@@ -178,6 +178,34 @@ TEST(MenuBoards, TheTrophyBoardsArrowsJudgeTheNextArea) {
     EXPECT_TRUE(m.Pressable("TrophiesPanel: Previous"));
 }
 
+// The event and ring-flight panels open the board for their own choice, each in its kind's panel
+// with the record it keeps.
+TEST(MenuBoards, TheTrophyBoardOpensFromTheEventAndTheFlightPanels) {
+    const struct {
+        const char* panel;
+        int mode;
+        const char* heading;
+    } cases[] = {
+        {"EventPanel", GameMode::JumpDuel, "The area's trophies"},
+        {"RingFlightPanel", GameMode::RingFlight, "The flight's trophies"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        Menu m;
+        m.Load(c.mode);
+        ASSERT_TRUE(m.Find(c.panel).active_in_hierarchy());
+        m.Click(std::string(c.panel) + ": Trophies");
+        const TrophyBoard& b = m.Board<TrophyBoard>();
+        ASSERT_TRUE(b.is_active_and_enabled());
+        EXPECT_EQ(b.gameMode, c.mode);
+        for (const engine::Ref<engine::Object>& variant : {b.areaEventPanel, b.challengePanel, b.flightPanel})
+            EXPECT_EQ(variant->active_self(), variant->name().ends_with(c.heading)) << variant->name();
+        const bool timed = c.mode == GameMode::RingFlight;
+        EXPECT_EQ(b.timePanel->active_self(), timed);
+        EXPECT_EQ(b.pointsPanel->active_self(), !timed);
+    }
+}
+
 // The challenges open one by one with the items found; one more check after a change of count
 // shows the new state.
 TEST(MenuBoards, TheChallengesOpenWithTheItemsFound) {
@@ -202,13 +230,15 @@ TEST(MenuBoards, TheChallengesOpenWithTheItemsFound) {
 }
 
 // An event's start control opens once its area is won at the stored difficulty; the first area is
-// always open, and a locked start cannot be pressed.
+// always open, the menu starts no event past the third area (those follow on from the results
+// board), a challenge starts only in its own area, and a locked start cannot be pressed.
 TEST(MenuBoards, AnEventStartsOnlyInAnAreaThatIsOpen) {
     const struct {
         const char* what;
         int mode, area, difficulty;
         std::string flag;  // stored as 1 before the menu loads
         bool open;
+        int found = 0;  // items found
     } cases[] = {
         {"first area, nothing stored", GameMode::Race, 0, 0, "", true},
         {"second area, nothing stored", GameMode::Race, 1, 0, "", false},
@@ -218,12 +248,19 @@ TEST(MenuBoards, AnEventStartsOnlyInAnAreaThatIsOpen) {
          K::EventKey(GameMode::Race, 2, 0, K::areaUnlockedSuffix), false},
         {"both ring flights read the second's flag", GameMode::RingFlight, 1, 0,
          K::EventKey(GameMode::RingFlightB, 1, 0, K::areaUnlockedSuffix), true},
+        {"a won area past the third", GameMode::Race, 3, 0, K::EventKey(4, 3, 0, K::areaUnlockedSuffix), false},
+        {"a won flight past the third", GameMode::RingFlight, 5, 0,
+         K::EventKey(GameMode::RingFlightB, 5, 0, K::areaUnlockedSuffix), false},
+        {"a challenge in its own area past the third", GameMode::JumpDuckCourse, 3, 0, "", true, 300},
+        {"a challenge out of its own area", GameMode::JumpDuckCourse, 4, 0, "", false, 300},
+        {"a challenge not yet opened", GameMode::PyramidCourse, 4, 0, "", false, 199},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Menu m;
         m.Store().set_int(K::difficulty, c.difficulty);
         if (!c.flag.empty()) m.Store().set_int(c.flag, 1);
+        m.Store().set_int(K::collectiblesFoundCount, c.found);
         m.Load(c.mode, c.area);
         const std::string panel = c.mode == GameMode::RingFlight ? "RingFlightPanel" : "EventPanel";
         ASSERT_TRUE(m.Find(panel).active_in_hierarchy());

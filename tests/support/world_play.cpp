@@ -64,7 +64,7 @@ void WorldPlay::IntoFreeRoam(int area) {
     Click("MainPanel: Free roam");
     Run(1.2);
     // Free roam starts in the first three areas; the player walks on from the third.
-    const int start = std::min(area, LockBoard::freeRoamStartAreas - 1);
+    const int start = std::min(area, LockBoard::offeredAreas - 1);
     for (int i = 0; i < start; ++i) {
         Click("FreeRoamPanel: Next");
         Run(0.1);
@@ -82,6 +82,29 @@ void WorldPlay::IntoFreeRoam(int area) {
 }
 
 void WorldPlay::IntoEvent(const std::string& panel, const std::string& event, int area) {
+    // The menu offers the events of the first three areas; a challenge has its own area.
+    const bool challenge = panel == "ChallengesPanel";
+    Click(ChooseEvent(panel, event, challenge ? area : std::min(area, LockBoard::offeredAreas - 1)));
+    ToTheIntro();
+    // The later areas follow on from the results board's "Next event", here after a run ended
+    // at once.
+    while (!challenge && State().area < area) {
+        StartFromIntro();
+        Playing().Eventended();
+        Run(1.0);  // the board comes up 0.9 s after the end
+        if (!Click(scenes::WorldNames::boardNext))
+            throw std::runtime_error("no next event after area " + std::to_string(State().area));
+        ToTheIntro();
+    }
+}
+
+bool WorldPlay::ToTheIntro() {
+    // The area's set-up, then the intro 3 s after the course placed the runners.
+    for (int i = 0; i < 100 && !Shown(scenes::WorldNames::intro); ++i) Run(0.1);
+    return Shown(scenes::WorldNames::intro);
+}
+
+std::string WorldPlay::ChooseEvent(const std::string& panel, const std::string& event, int area) {
     // The player has found the items that open every challenge.
     if (panel == "ChallengesPanel")
         world.store().set_int(StoreKeys::collectiblesFoundCount, LockBoard::challengeThresholds.back());
@@ -105,9 +128,7 @@ void WorldPlay::IntoEvent(const std::string& panel, const std::string& event, in
         !key.empty())
         world.store().set_int(key, 1);
     Run(LockBoard::checkWait + 0.1);
-    Click(play + ": Play");
-    // The area's set-up, then the intro 3 s after the course placed the runners.
-    for (int i = 0; i < 100 && !world.find(scenes::WorldNames::intro); ++i) Run(0.1);
+    return play + ": Play";
 }
 
 void WorldPlay::StartFromIntro() {

@@ -46,10 +46,17 @@ public:
     void IntoFreeRoam(int area = 0);
     /// From the menu into the world with the event that `panel`'s control `event` chooses
     /// ("EventsPanel", "Race"; "ChallengesPanel", "Pyramid course"; "RingFlightPanel" plays its
-    /// flight with no choice, ""), in `area` (its place on the event panel), until its intro is
-    /// up. The player has found every item and won the area or stage before the chosen one, so
-    /// the menu's locks let the event start.
+    /// flight with no choice, ""), in `area` (its place on the event panel; a stage of the
+    /// platform stages), until its intro is up. The player has found every item and won the area
+    /// or stage before the chosen one, so the menu's locks let the event start. The menu offers
+    /// the first three areas: a later one is reached by the results board's "Next event" after
+    /// runs ended at once in the areas before it.
     void IntoEvent(const std::string& panel, const std::string& event, int area = 0);
+    /// The same choice in the menu, up to the press of the start control: the locks are checked
+    /// and the start control is shown. Returns the start control's name.
+    std::string ChooseEvent(const std::string& panel, const std::string& event, int area = 0);
+    /// Waits for the event's intro (after the menu's start, "Again" or "Next event").
+    bool ToTheIntro();
     /// Starts the event from its intro (the runner's start, or the bird's in a flight) and runs
     /// the countdown until the event runs.
     void StartFromIntro();

@@ -10,6 +10,8 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitive_mesh.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shader_globals.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -158,16 +160,27 @@ TEST_F(Drawn, AHalfFilledPictureShowsItsLeftHalf) {
     EXPECT_LT(At(img, 15, kSize - 3).g, 20);
 }
 
-TEST_F(Drawn, ColourGradingBrightensTheCameraPicture) {
-    const int before = At(Draw(), kSize / 2, kSize / 2).r;
+TEST_F(Drawn, ColourGradingShiftsTheCameraPictureByItsParameters) {
+    const Rgb before = At(Draw(), kSize / 2, kSize / 2);
     auto& grading = camera_->object().add<engine::ColorGrading>();
-    grading.set_parameter(0, 0.3f);
-    const engine::PixelImage img = Draw();
-    EXPECT_GT(At(img, kSize / 2, kSize / 2).r, before + 40);
+    // A new effect leaves the picture as it is.
+    const Rgb untouched = At(Draw(), kSize / 2, kSize / 2);
+    EXPECT_NEAR(untouched.r, before.r, 2);
+    EXPECT_NEAR(untouched.b, before.b, 2);
     EXPECT_EQ(renderer_.counts().post_effects, 1);
-    // Zero parameters leave the picture as it is.
-    grading.set_parameter(0, 0.0f);
-    EXPECT_NEAR(At(Draw(), kSize / 2, kSize / 2).r, before, 2);
+    struct Case {
+        int parameter;
+        float value;
+        int red_change;  // at least this much brighter (above 0) or darker (below 0)
+    };
+    for (const Case& c : {Case{0, 1.0f, 40}, Case{0, -1.0f, -40}, Case{7, 0.5f, -40}, Case{6, 0.5f, -20}, Case{3, 1.0f, 10}}) {
+        SCOPED_TRACE(c.parameter);
+        grading.set_parameter(c.parameter, c.value);
+        const int red = At(Draw(), kSize / 2, kSize / 2).r;
+        if (c.red_change > 0) EXPECT_GT(red, before.r + c.red_change);
+        else EXPECT_LT(red, before.r + c.red_change);
+        grading.set_parameter(c.parameter, engine::ColorGrading::kUnchanged[static_cast<std::size_t>(c.parameter)]);
+    }
 }
 
 TEST_F(Drawn, AMeshChangedInPlaceDrawsItsNewShape) {
@@ -178,6 +191,27 @@ TEST_F(Drawn, AMeshChangedInPlaceDrawsItsNewShape) {
     for (engine::Vec3& p : moved) p += engine::Vec3(5.0f, 0.0f, 0.0f);
     mesh->set_positions(moved);
     EXPECT_LT(At(Draw(), kSize / 2, kSize / 2).r, 20) << "the cube went off to the side";
+}
+
+TEST_F(Drawn, TheLightsTheWorldPublishesAsShaderValuesLightItsSurfaces) {
+    world_->service<engine::RenderSettings>().ambient_light = {0.0f, 0.0f, 0.0f, 1.0f};
+    auto& globals = world_->service<engine::ShaderGlobals>();
+    // The camera looks along +z at the cube's near face.
+    struct Case {
+        engine::Vec4 way;
+        engine::Vec4 colour;
+        int lowest_red, highest_red;
+    };
+    for (const Case& c : {Case{{0, 0, 1, 0}, {1, 1, 1, 1}, 200, 255}, Case{{0, 0, -1, 0}, {1, 1, 1, 1}, 0, 10},
+                          Case{{0, 0, 1, 0}, {0.4f, 0.4f, 0.4f, 1}, 80, 120}}) {
+        SCOPED_TRACE(c.way.z);
+        globals.set_int("global_directional_light_count", 1);
+        globals.set_vector_array("global_directional_light_directions", {c.way});
+        globals.set_vector_array("global_directional_light_colors", {c.colour});
+        const int red = At(Draw(), kSize / 2, kSize / 2).r;
+        EXPECT_GE(red, c.lowest_red);
+        EXPECT_LE(red, c.highest_red);
+    }
 }
 
 }  // namespace

@@ -9,8 +9,16 @@ namespace engine {
 Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 Object::~Object() {
+    world_->untag(*this);
     end_life();
     for (auto& c : components_) c->end_life();
+}
+
+void Object::set_tag(std::string tag) {
+    if (tag == tag_) return;
+    world_->untag(*this);
+    tag_ = std::move(tag);
+    world_->tag(*this);
 }
 
 void Object::set_layer(int layer) {

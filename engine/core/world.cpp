@@ -55,6 +55,7 @@ Object& World::create(std::string name, Object* parent) {
     o.serial_ = next_serial_++;
     o.scene_ = scenes_.active_id();
     objects_.push_back(std::move(owned));
+    tag(o);
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -444,16 +445,38 @@ Ref<Object> World::find(std::string_view name) const {
     return {};
 }
 
+void World::tag(Object& o) {
+    auto it = by_tag_.find(o.tag_);
+    if (it == by_tag_.end()) it = by_tag_.emplace(o.tag_, std::vector<Object*>{}).first;
+    auto& list = it->second;
+    list.insert(std::upper_bound(list.begin(), list.end(), o.serial_,
+                                 [](std::uint64_t serial, const Object* x) { return serial < x->serial_; }),
+                &o);
+}
+
+void World::untag(Object& o) {
+    auto it = by_tag_.find(o.tag_);
+    if (it == by_tag_.end()) return;
+    auto& list = it->second;
+    auto at = std::lower_bound(list.begin(), list.end(), o.serial_,
+                               [](const Object* x, std::uint64_t serial) { return x->serial_ < serial; });
+    if (at != list.end() && *at == &o) list.erase(at);
+}
+
 Ref<Object> World::find_with_tag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (!o->pending_destroy_ && o->active_in_hierarchy_ && o->tag_ == tag) return Ref<Object>(o.get());
+    auto it = by_tag_.find(tag);
+    if (it == by_tag_.end()) return {};
+    for (Object* o : it->second)
+        if (!o->pending_destroy_ && o->active_in_hierarchy_) return Ref<Object>(o);
     return {};
 }
 
 std::vector<Object*> World::find_all_with_tag(std::string_view tag) const {
     std::vector<Object*> out;
-    for (const auto& o : objects_)
-        if (!o->pending_destroy_ && o->active_in_hierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    auto it = by_tag_.find(tag);
+    if (it == by_tag_.end()) return out;
+    for (Object* o : it->second)
+        if (!o->pending_destroy_ && o->active_in_hierarchy_) out.push_back(o);
     return out;
 }
 

@@ -172,6 +172,15 @@ private:
     void broadcast(const std::function<void(Component&)>& f, const char* what);
     void add_system(System* s) { systems_.push_back(s); }
 
+    // Objects by tag, each list in making order (as objects_ holds them), from an object's
+    // making until it is freed: a lookup by tag looks only at the objects that carry it.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<Object*>, TagHash, std::equal_to<>> by_tag_;
+    void tag(Object& o);
+    void untag(Object& o);
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> physics_list_, frame_list_, late_list_;
     std::vector<Component*> pending_start_;

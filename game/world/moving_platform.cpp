@@ -99,8 +99,11 @@ bool MovingPlatform::Carries(const engine::Object& o) const {
 
 engine::Routine MovingPlatform::Stay() {
     co_await engine::wait(stayDelay);
+    // Turns back from where it stands: the new leg starts at the far end it was heading for, so
+    // the way it has come is the part of the new leg already done. Starting the new leg afresh
+    // would throw the platform, and whoever rides it, to that far end.
     SwapEnds();
-    progress = 0.0f;
+    progress = 1.0f - engine::clamp01(progress);
 }
 
 engine::Routine MovingPlatform::Staybb() {

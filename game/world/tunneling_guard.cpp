@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 

@@ -1,20 +1,25 @@
 // The props of the platform and pendulum challenges set in motion: the platforms glide along the
-// path beside it, a ferry on the path carries the player a stretch, and the pendulums swing
-// their bobs at the path's edge.
+// path beside it, a ferry on the path carries the player a stretch and turns back for the next
+// rider once they have run off, the platforms' wakes die down at the finish, and the pendulums
+// swing their bobs at the path's edge.
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/missing.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "game/state/event_course.h"
 #include "game/state/game_mode.h"
 #include "game/state/scene_names.h"
 #include "game/world/moving_platform.h"
 #include "game/world/pendulum.h"
+#include "game/world/physics_event_trigger.h"
 #include "scenes/world/world_build.h"
 
 namespace scenes::world {
@@ -59,6 +64,22 @@ MovingPlatform& GlideAlongZ(WorldBuild& b, engine::Object& platform, float reach
     return mover;
 }
 
+/// The ferry waits this long after its rider has run off, then turns back for the next one.
+constexpr float kFerryTurnBack = 0.5f;
+/// At the finish the platforms' wakes die down after this long, and each starts its next leg
+/// afresh at its from end.
+constexpr float kWakeStop = 1.0f;
+
+/// `then` runs when a collider tagged `tag` enters (or leaves) `o`'s trigger volume.
+void OnTagged(engine::Object& o, std::string_view tag, PhysicsEventType kind, std::function<void()> then) {
+    PhysicsEventTrigger::Entry entry;
+    entry.eventID = kind;
+    entry.colliderCallback.add([tag = std::string(tag), then = std::move(then)](engine::Collider& c) {
+        if (c.object().compare_tag(tag)) then();
+    });
+    o.add<PhysicsEventTrigger>().triggers().push_back(std::move(entry));
+}
+
 void Platforms(WorldBuild& b, Area& a, int mode) {
     const std::string_view tag = mode == GameMode::PlatformStages ? SceneNames::stagePlatformTag
                                                                   : SceneNames::challengePlatformTag;
@@ -68,6 +89,7 @@ void Platforms(WorldBuild& b, Area& a, int mode) {
         if (prop->compare_tag(tag)) {
             GlideAlongZ(b, *prop, kPlatformReach, kPlatformSpeed);
             RideVolume(*prop, kRideVolume, kRideVolume.y / 2);
+            prop->add<engine::ParticleSystem>();
         }
     }
     // The ferry lies on the path half way to the first gate.
@@ -79,8 +101,25 @@ void Platforms(WorldBuild& b, Area& a, int mode) {
     ferry.set_tag(std::string(tag));
     ferry.add<engine::MeshRenderer>();
     ferry.add<MovingPlatform>().set_enabled(false);
-    GlideAlongZ(b, ferry, kFerryReach, kFerrySpeed);
+    ferry.add<engine::ParticleSystem>();
+    MovingPlatform& ferryMover = GlideAlongZ(b, ferry, kFerryReach, kFerrySpeed);
+    ferryMover.stayDelay = kFerryTurnBack;
     RideVolume(ferry, Vec3(kFerryDeck.x, 2.0f, kFerryDeck.z), 1.0f);
+    const engine::Ref<MovingPlatform> ferryRef(&ferryMover);
+    OnTagged(ferry, ferryMover.carriedTag, PhysicsEventType::TriggerExit, [ferryRef] { ferryRef->start_routine(ferryRef->Stay()); });
+
+    std::vector<engine::Ref<MovingPlatform>> all;
+    for (engine::Object* o : layout.children())
+        if (o->compare_tag(tag)) {
+            auto& mover = *o->get_component<MovingPlatform>();
+            mover.stopDelay = kWakeStop;
+            all.emplace_back(&mover);
+        }
+    engine::Object& finish = engine::need(layout.find_child(std::string(SceneNames::endGateNameA)), "finish gate");
+    // The finish answers the player's own collider, as its gate does.
+    OnTagged(finish, SceneNames::playerTag, PhysicsEventType::TriggerEnter, [all] {
+        for (const engine::Ref<MovingPlatform>& p : all) p->start_routine(p->Staybb());
+    });
 }
 
 void Pendulums(Area& a) {
@@ -108,6 +147,8 @@ void BuildCourseProps(WorldBuild& b) {
             default: break;
         }
     }
+    BuildObstacleProps(b);
+    BuildAreaProps(b);
 }
 
 }  // namespace scenes::world

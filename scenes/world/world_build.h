@@ -127,6 +127,12 @@ void BuildEventCourses(WorldBuild& b);
 /// The platform and pendulum challenges' props set in motion, and the ferry on the platform
 /// courses' path (course_props.cpp).
 void BuildCourseProps(WorldBuild& b);
+/// The obstacle races' verge: barrier groups in one of two layouts and tyre stacks spread over
+/// their places (obstacle_props.cpp; called by BuildCourseProps).
+void BuildObstacleProps(WorldBuild& b);
+/// The areas' moving things a player passes in free roam, the Old Mill pond's current and the
+/// bird's guard against thin colliders (area_props.cpp; called by BuildCourseProps).
+void BuildAreaProps(WorldBuild& b);
 /// The hosts' dialog links, start zones and markers, and the help points (hosts.cpp).
 void BuildHosts(WorldBuild& b);
 /// The game manager's scene values, the area arrival and the ground probes (manager.cpp).

@@ -196,11 +196,14 @@ TEST(MovingPlatform, StayTurnsBackAndStaybbRestartsTheLeg) {
         s.Run(1.0);  // half way along the first leg, at x 0
         s.mover->start_routine(turnBack ? s.mover->Stay() : s.mover->Staybb());
         s.Run(0.55);
-        // Stay: heading back to −4 from about 2; Staybb: back at −4, heading for 4 again.
+        // Stay: heading back to −4 from about 2, without a jump; Staybb: back at −4, heading for
+        // 4 again.
         const float x = s.X();
         s.Run(0.5);
         if (turnBack) {
+            EXPECT_NEAR(x, 2.0f, 0.5f);
             EXPECT_LT(s.X(), x);
+            EXPECT_GT(s.X(), x - 2.5f);
             EXPECT_NEAR(s.mover->fromX, 4.0f, 0.001f);
         } else {
             EXPECT_NEAR(x, -4.0f, 0.3f);

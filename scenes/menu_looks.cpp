@@ -110,7 +110,8 @@ CharacterCustomizer& AvatarModel(engine::World& w, const LookKit& kit) {
 void Lineup(engine::World& w, engine::Object& controller, const LookKit& kit) {
     engine::Object& camera = w.create("MenuCamera");
     camera.transform().set_position({0.0f, 1.6f, -2.0f});
-    camera.add<engine::Camera>();
+    // Under the head's view, which the player sees and points with.
+    camera.add<engine::Camera>().depth = -1.0f;
     camera.add<ZoneColorGrading>();
 
     engine::Object& stage = w.create(std::string(MenuLookNames::stage));

@@ -455,10 +455,14 @@ void GlRenderer::draw_camera(World& world, Camera& camera, int width, int height
         }
     }
     // World-space panels are interface: they read over whatever stands between them and the eye.
+    // Lower sort orders first, so that a higher one reads over them.
     gl::Disable(GL_DEPTH_TEST);
+    std::vector<Canvas*> panels;
     for (Canvas* c : world.find_objects_of_type<Canvas>())
-        if (c->is_root() && c->render_mode() == CanvasMode::World && seen_by(camera, c->object()))
-            draw_canvas(*c, pass.view_projection, c->object().transform().local_to_world(), 2.0f);
+        if (c->is_root() && c->render_mode() == CanvasMode::World && seen_by(camera, c->object())) panels.push_back(c);
+    std::stable_sort(panels.begin(), panels.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sort_order() < b->sort_order(); });
+    for (Canvas* c : panels) draw_canvas(*c, pass.view_projection, c->object().transform().local_to_world(), 2.0f);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_SCISSOR_TEST);
@@ -631,8 +635,9 @@ void GlRenderer::draw_particles(Pass& pass, Object& o, ParticleSystem& p, const 
 
 void GlRenderer::draw_shadow(Pass& pass, Object& o, Projector& p) {
     // The projected shadow falls where the projector's middle ray meets the first surface.
+    // A projector casts its material: one given none casts nothing.
     auto* physics = pass.world.find_service<PhysicsWorld>();
-    if (!physics) return;
+    if (!physics || !p.material) return;
     const Transform& t = o.transform();
     const Vec3 from = t.position(), along = t.forward();
     const float near_clip = std::max(p.near_clip, 0.0f);

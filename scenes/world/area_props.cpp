@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/state/event_course.h"
 #include "game/world/constant_rotator.h"
+#include "game/world/diagonal_spinner.h"
 #include "game/world/looping_mover.h"
 #include "game/world/orbiter.h"
 #include "game/world/ping_pong_slider.h"
@@ -89,6 +90,15 @@ void Forest(WorldBuild& b, Area& a) {
     drift.lifetime = kDriftTime;
 }
 
+// --- The Night Bazaar (area 8): its stalls stand in a row from (-30, -60) ----------------------
+
+/// Over the way into the bazaar, its sign tumbles slowly about its slanted axle.
+const Vec3 kBazaarSign{-30.0f, 5.0f, -54.0f};
+
+void Bazaar(WorldBuild& b, Area& a) {
+    Shown(b, "Area 8 bazaar sign", *a.scenery, kBazaarSign).add<DiagonalSpinner>();
+}
+
 // --- The thermal over free flight's take-off -----------------------------------------------------
 
 /// Free flight takes off from the start place of the reversed race; the thermal rises a little
@@ -120,6 +130,7 @@ void BuildAreaProps(WorldBuild& b) {
     Harbour(b, b.areas[1]);
     Mill(b, b.areas[2]);
     Forest(b, b.areas[3]);
+    Bazaar(b, b.areas[8]);
     for (Area& a : b.areas) Thermal(b, a);
     // The bird flies through hoops a metre deep.
     b.bird->add<TunnelingGuard>();

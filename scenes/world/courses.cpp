@@ -184,7 +184,8 @@ private:
             const auto [at, yaw] = StartOf(i);
             starts[i] = Place("start " + std::to_string(i), at, yaw);
             const Vec3 ahead = at + Yaw(yaw) * Vec3(0.0f, 1.6f, 4.0f);
-            intros[i] = Place("intro place " + std::to_string(i), ahead, yaw + 180.0f);
+            // A panel reads the right way round when it faces the way the player looks.
+            intros[i] = Place("intro place " + std::to_string(i), ahead, yaw);
             // After an event the player comes back in front of its host.
             const int slot = HostSlot(i);
             spawns[i] = Place("spawn " + std::to_string(i),

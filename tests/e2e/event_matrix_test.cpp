@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/level_data_tables.h"
 #include "game/menus/advert_scheduler.h"
@@ -262,7 +263,7 @@ TEST_P(EventMatrix, AGoodRunWinsAgainAndInTheNextEventAndStandingStillLoses) {
 INSTANTIATE_TEST_SUITE_P(FromTheMenu, EventMatrix, testing::ValuesIn(MenuEvents()), CaseName);
 
 // Past the third area the menu starts no event, even one whose area the player has won: the
-// start control is locked and a press on it stays in the menu.
+// start control is locked and a press on it stays in the menu. In the third it is open.
 TEST(EventMatrixFromTheMenu, PastTheThirdAreaNoEventStarts) {
     std::vector<std::pair<std::string, std::string>> choices{{"RingFlightPanel", ""}};
     for (const auto& [mode, name] : kEvents) choices.emplace_back("EventsPanel", name);
@@ -272,10 +273,13 @@ TEST(EventMatrixFromTheMenu, PastTheThirdAreaNoEventStarts) {
             Game g;
             const std::string play = g.ChooseEvent(panel, choice, area);
             ASSERT_EQ(g.State().area, area);
-            const bool offered = area < LockBoard::offeredAreas;
-            EXPECT_EQ(g.Click(play), offered);
+            if (area < LockBoard::offeredAreas) {
+                EXPECT_TRUE(g.world.find(play)->get_component<engine::Button>()->enabled());
+                continue;
+            }
+            EXPECT_FALSE(g.Click(play));
             g.Run(1.0);
-            EXPECT_EQ(g.world.scenes().active_name() == SceneNames::worldSceneName, offered);
+            EXPECT_NE(g.world.scenes().active_name(), SceneNames::worldSceneName);
         }
 }
 

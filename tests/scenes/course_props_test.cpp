@@ -13,6 +13,7 @@
 #include "game/state/scene_names.h"
 #include "game/state/game_mode.h"
 #include "game/world/constant_rotator.h"
+#include "game/world/looping_mover.h"
 #include "game/world/moving_platform.h"
 #include "game/world/obstacle_variant_switcher.h"
 #include "game/world/orbiter.h"
@@ -250,6 +251,44 @@ TEST(CourseProps, TheHarbourBoatMoorsAtItsLastPointAndTheGullCircles) {
     EXPECT_GT(glm::distance(gull.transform().position(), gullThen), 1.0f);
     EXPECT_NEAR(glm::distance(gull.transform().position(), gull.center->transform().position()), gull.radius, 0.05f);
 
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+// The forest in free roam: the driftwood floats east down the stream and, once its time is up,
+// is back at the stream's west end to float down again.
+TEST(CourseProps, TheForestsDriftwoodFloatsDownTheStreamAndComesRoundAgain) {
+    testsupport::WorldPlay g;
+    g.IntoFreeRoam(3);
+    const engine::Object& wood = engine::need(g.world.find("Area 3 driftwood").get(), "driftwood");
+    const LoopingMover& drift = *wood.get_component<LoopingMover>();
+    const Vec3 start = drift.startPosition;
+    float farthest = 0.0f;
+    bool backAtStart = false;
+    for (int i = 0; i < 50 * 60 && !backAtStart; ++i) {
+        const float before = wood.transform().position().x - start.x;
+        g.Run(1.0 / 60);
+        const Vec3 at = wood.transform().position();
+        EXPECT_NEAR(at.z, start.z, 1e-4f);
+        farthest = std::max(farthest, at.x - start.x);
+        backAtStart = at.x - start.x < before - 1.0f;
+    }
+    EXPECT_TRUE(backAtStart);
+    EXPECT_GT(farthest, 60.0f);
+    EXPECT_LT(glm::distance(wood.transform().position(), start), 0.1f);
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+// The Night Bazaar in free roam: its sign tumbles a quarter turn a second and stays where it hangs.
+TEST(CourseProps, TheNightBazaarsSignTumblesInPlace) {
+    testsupport::WorldPlay g;
+    g.IntoFreeRoam(8);
+    const engine::Object& sign = engine::need(g.world.find("Area 8 bazaar sign").get(), "sign");
+    const Vec3 at = sign.transform().position();
+    const engine::Quat before = sign.transform().rotation();
+    g.Run(1.0);
+    const float turned = glm::degrees(glm::angle(glm::inverse(before) * sign.transform().rotation()));
+    EXPECT_NEAR(turned, 90.0f, 3.0f);
+    EXPECT_LT(glm::distance(sign.transform().position(), at), 1e-3f);
     EXPECT_EQ(g.Problems(), 0u);
 }
 

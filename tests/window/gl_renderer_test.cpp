@@ -9,7 +9,10 @@
 #include "engine/render/color_grading.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/primitive_mesh.h"
+#include "engine/render/projector.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader_globals.h"
 #include "engine/ui/canvas.h"
@@ -211,6 +214,53 @@ TEST_F(Drawn, TheLightsTheWorldPublishesAsShaderValuesLightItsSurfaces) {
         const int red = At(Draw(), kSize / 2, kSize / 2).r;
         EXPECT_GE(red, c.lowest_red);
         EXPECT_LE(red, c.highest_red);
+    }
+}
+
+TEST_F(Drawn, AProjectorCastsItsMaterialsShadowAndOneWithoutAMaterialCastsNothing) {
+    world_->build([&] {
+        world_->create("cube's box").add<engine::BoxCollider>();
+        engine::Object& rig = world_->create("shadow rig");
+        // Between the eye and the cube, looking at the cube's near face.
+        rig.transform().set_position({0.0f, 0.0f, -1.5f});
+        auto& projector = rig.add<engine::Projector>();
+        projector.orthographic = true;
+        projector.orthographic_size = 0.3f;
+    });
+    world_->step(0.02);
+    engine::Projector& projector = *world_->find("shadow rig")->get_component<engine::Projector>();
+    const int bare = At(Draw(), kSize / 2, kSize / 2).r;
+    EXPECT_EQ(renderer_.counts().shadows, 0);
+    projector.material = engine::Material::make(nullptr, "shadow");
+    const int shaded = At(Draw(), kSize / 2, kSize / 2).r;
+    EXPECT_EQ(renderer_.counts().shadows, 1);
+    EXPECT_LT(shaded, bare - 20) << "the shadow darkens the face it falls on";
+}
+
+TEST_F(Drawn, AWorldPanelOfAHigherSortOrderReadsOverALowerOne) {
+    engine::Canvas* panels[2] = {};
+    world_->build([&] {
+        const engine::Color colours[2] = {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}};
+        for (int i = 0; i < 2; ++i) {
+            engine::Object& o = world_->create("panel " + std::to_string(i));
+            o.transform().set_position({0.0f, 0.0f, -1.0f});
+            o.transform().set_local_scale(engine::Vec3(0.01f));
+            panels[i] = &o.add<engine::Canvas>();
+            panels[i]->set_render_mode(engine::CanvasMode::World);
+            o.add<engine::RectTransform>().set_size_delta({100.0f, 100.0f});
+            auto& plate = o.add<engine::Image>();
+            plate.set_sprite("panel");
+            plate.set_color(colours[i]);
+        }
+    });
+    world_->step(0.02);
+    for (int top : {0, 1}) {
+        SCOPED_TRACE(top);
+        panels[top]->set_sort_order(1);
+        panels[1 - top]->set_sort_order(0);
+        const Rgb middle = At(Draw(), kSize / 2, kSize / 2);
+        EXPECT_GT(top == 0 ? middle.r : middle.b, 200);
+        EXPECT_LT(top == 0 ? middle.b : middle.r, 20);
     }
 }
 

@@ -55,6 +55,16 @@ void Desk::after_frame() {
         !options_.screenshot.empty() && !shot_taken_ && world_.time().real_time + 1e-9 >= options_.screenshot_at;
     // Offscreen, only the screenshot's frame is worth drawing.
     if (!options_.window && !shot_due) return;
+    // A window whose drawing falls behind the clock leaves frames undrawn until the game has
+    // caught up, so that the game keeps the clock's pace; it still shows a frame now and then.
+    if (!shot_due) {
+        const double clock = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        if (clock - world_.time().real_time > kBehind && undrawn_ < kMostUndrawn) {
+            ++undrawn_;
+            return;
+        }
+    }
+    undrawn_ = 0;
     const unsigned frame = surface_->bind_frame();
     renderer_.draw(world_, surface_->width(), surface_->height(), frame);
     if (shot_due) {

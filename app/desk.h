@@ -49,6 +49,10 @@ private:
     bool shot_taken_ = false;
     std::string shot_error_;
     std::chrono::steady_clock::time_point started_;
+    /// Seconds behind the clock from which frames go undrawn, and how many in a row at most.
+    static constexpr double kBehind = 0.05;
+    static constexpr int kMostUndrawn = 5;
+    int undrawn_ = 0;
 };
 
 }  // namespace app

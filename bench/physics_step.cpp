@@ -1,7 +1,9 @@
 // What the physics adapter costs beside Bullet's own work: a physics step of 200 dynamic
 // capsules jogging on static ground among 100 triggers, and 1,000 rays against 500 colliders.
-// The overhead benchmarks time the adapter's step and Bullet's bare step on the same bodies, in
-// turn, and report the adapter's extra cost in percent (target: at most 30).
+// The overhead benchmarks time the adapter's step and a bare Bullet step of the same bodies, in
+// turn, and report the adapter's extra cost in percent: against the adapter's own Bullet world
+// stepped bare (target: at most 15), and against a stock Bullet world holding copies of the same
+// bodies (Bullet's default configuration, none of the adapter's parts).
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/bullet_twin.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -97,12 +100,21 @@ struct JoggingScene {
         ++step;
     }
     void bullet_step() {
-        for (std::size_t i = 0; i < bullet_bodies.size(); ++i) {
-            const Vec3 v = jog(static_cast<int>(i));
-            bullet_bodies[i]->setLinearVelocity(btVector3(v.x, bullet_bodies[i]->getLinearVelocity().y(), v.z));
-        }
+        jog_bare(bullet_bodies);
         physics.bullet_world().stepSimulation(kStep, 0, kStep);
         ++step;
+    }
+    /// The same bodies in a stock Bullet world, jogging the same way.
+    void stock_step(bench::BulletTwin& twin) {
+        jog_bare(twin.dynamic_bodies());
+        twin.step(kStep);
+        ++step;
+    }
+    void jog_bare(const std::vector<btRigidBody*>& on) {
+        for (std::size_t i = 0; i < on.size(); ++i) {
+            const Vec3 v = jog(static_cast<int>(i));
+            on[i]->setLinearVelocity(btVector3(v.x, on[i]->getLinearVelocity().y(), v.z));
+        }
     }
 
     int messages() const {
@@ -126,6 +138,13 @@ void BM_StepBulletOnly(benchmark::State& state) {
     for (auto _ : state) scene.bullet_step();
 }
 BENCHMARK(BM_StepBulletOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_StepStockBullet(benchmark::State& state) {
+    JoggingScene scene;
+    bench::BulletTwin twin(scene.physics);
+    for (auto _ : state) scene.stock_step(twin);
+}
+BENCHMARK(BM_StepStockBullet)->Unit(benchmark::kMicrosecond);
 
 using Clock = std::chrono::steady_clock;
 
@@ -154,6 +173,13 @@ void BM_StepOverhead(benchmark::State& state) {
     compare(state, [&] { scene.adapter_step(); }, [&] { scene.bullet_step(); });
 }
 BENCHMARK(BM_StepOverhead)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StepOverheadStock(benchmark::State& state) {
+    JoggingScene scene;
+    bench::BulletTwin twin(scene.physics);
+    compare(state, [&] { scene.adapter_step(); }, [&] { scene.stock_step(twin); });
+}
+BENCHMARK(BM_StepOverheadStock)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// 500 static boxes, spheres and capsules scattered in a 100 x 20 x 100 space, and 1,000 rays
 /// of 50 m from random points in random directions.

@@ -134,6 +134,7 @@ void Object::keep_across_loads() {
 Component& Object::attach(std::unique_ptr<Component> c, unsigned phases) {
     c->object_ = this;
     c->phases_ = phases;
+    component_phases_ |= phases;
     Component& ref = *c;
     components_.push_back(std::move(c));
     components_changed();

@@ -114,6 +114,9 @@ public:
         return static_cast<bool>(get_component<T>());
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The steps and messages (detail::Phase) of every component ever added here; a phase
+    /// missing means no component on the object has it.
+    unsigned component_phases() const { return component_phases_; }
 
     /// Keeps the object (and its children) when another scene is loaded.
     void keep_across_loads();
@@ -154,6 +157,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned component_phases_ = 0;
     mutable std::vector<ComponentsOfType> by_type_;
 };
 

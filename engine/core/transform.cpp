@@ -20,6 +20,7 @@ void Transform::changed() {
     stale_ = true;
     ++changes_;
     inverse_stale_ = true;
+    if (listener_) listener_->moved(watch_);
     for (Object* c : owner_->children()) c->transform().changed();
 }
 

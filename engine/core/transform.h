@@ -11,6 +11,18 @@ class Object;
 
 enum class Space { Self, World };
 
+namespace detail {
+/// Told when a watched transform's world pose goes out of date (the physics world, which then
+/// places only the colliders and bodies that moved).
+class MoveListener {
+public:
+    virtual void moved(std::uint32_t watch) = 0;
+
+protected:
+    ~MoveListener() = default;
+};
+}  // namespace detail
+
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(&owner) {}
@@ -69,12 +81,23 @@ public:
     void changed();
     /// Counts the times the world pose went out of date: equal counts mean an unchanged pose.
     std::uint32_t changes() const { return changes_; }
+    /// Tells `listener` the number `watch` each time the world pose goes out of date (null
+    /// stops it). The pose must be read once after watching starts: a pose already out of date
+    /// tells nothing until it has been brought up to date.
+    void watch(detail::MoveListener* listener, std::uint32_t watch) {
+        listener_ = listener;
+        watch_ = watch;
+    }
+    detail::MoveListener* listener() const { return listener_; }
+    std::uint32_t watch_number() const { return watch_; }
 
 private:
     /// Brings the world pose up to date, the parent's first.
     void refresh() const;
 
     Object* owner_;
+    detail::MoveListener* listener_ = nullptr;
+    std::uint32_t watch_ = 0;
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 local_scale_{1.0f};

@@ -6,63 +6,61 @@
 
 namespace engine {
 
-namespace {
-std::uint64_t key_of(std::uint32_t ida, std::uint32_t idb) {
-    return (static_cast<std::uint64_t>(ida) << 32) | idb;
+std::uint64_t ContactTracker::key_of(const Collider& a, const Collider& b) {
+    return (static_cast<std::uint64_t>(a.id_) << 32) | b.id_;
 }
-}  // namespace
 
 void ContactTracker::update(const std::vector<Touch>& touches, std::vector<Event>& events) {
-    ++generation_;
     events.clear();
+    enters_.clear();
+    stays_.clear();
+    next_.clear();
+    auto exit = [&](const Pair& p) {
+        events.push_back({Phase::Exit, p.trigger, p.a, p.b, -1, false, p.key});
+    };
+    std::size_t old = 0;
     for (std::size_t i = 0; i < touches.size(); ++i) {
         const Touch& t = touches[i];
-        const std::uint64_t key = key_of(t.a->id_, t.b->id_);
-        auto [it, made] = pairs_.try_emplace(key, Pair{t.a, t.b, t.trigger, generation_});
-        Pair& p = it->second;
         const int touch = static_cast<int>(i);
-        if (made) {
+        for (; old < pairs_.size() && pairs_[old].key < t.key; ++old) {
+            const Pair& gone = pairs_[old];
+            exit(gone);
+            --gone.a->pairs_;
+            --gone.b->pairs_;
+        }
+        if (old < pairs_.size() && pairs_[old].key == t.key) {
+            const Pair& p = pairs_[old++];
+            if (p.trigger != t.trigger) {
+                exit(p);
+                enters_.push_back({Phase::Enter, t.trigger, t.a, t.b, touch, false, t.key});
+            } else if (t.stays) {
+                stays_.push_back({Phase::Stay, t.trigger, t.a, t.b, touch, false, t.key});
+            }
+        } else {
             ++t.a->pairs_;
             ++t.b->pairs_;
-            events.push_back({Phase::Enter, t.trigger, t.a, t.b, touch, false, key});
-        } else if (p.trigger != t.trigger) {
-            events.push_back({Phase::Exit, p.trigger, t.a, t.b, -1, false, key});
-            events.push_back({Phase::Enter, t.trigger, t.a, t.b, touch, false, key});
-            p.trigger = t.trigger;
-        } else {
-            events.push_back({Phase::Stay, t.trigger, t.a, t.b, touch, false, key});
+            enters_.push_back({Phase::Enter, t.trigger, t.a, t.b, touch, false, t.key});
         }
-        p.seen = generation_;
+        next_.push_back({t.key, t.a, t.b, t.trigger});
     }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.seen == generation_) {
-            ++it;
-            continue;
-        }
-        Pair& p = it->second;
-        events.push_back({Phase::Exit, p.trigger, p.a, p.b, -1, false, it->first});
-        --p.a->pairs_;
-        --p.b->pairs_;
-        it = pairs_.erase(it);
+    for (; old < pairs_.size(); ++old) {
+        const Pair& gone = pairs_[old];
+        exit(gone);
+        --gone.a->pairs_;
+        --gone.b->pairs_;
     }
-    // A pair has at most one event of each phase, so this order is total.
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-        if (x.phase != y.phase) return x.phase < y.phase;
-        return x.key < y.key;
-    });
+    events.insert(events.end(), enters_.begin(), enters_.end());
+    events.insert(events.end(), stays_.begin(), stays_.end());
+    pairs_.swap(next_);
 }
 
 void ContactTracker::forget(Collider& c) {
-    for (auto it = pairs_.begin(); it != pairs_.end() && c.pairs_ > 0;) {
-        Pair& p = it->second;
-        if (p.a != &c && p.b != &c) {
-            ++it;
-            continue;
-        }
+    std::erase_if(pairs_, [&c](const Pair& p) {
+        if (p.a != &c && p.b != &c) return false;
         --p.a->pairs_;
         --p.b->pairs_;
-        it = pairs_.erase(it);
-    }
+        return true;
+    });
 }
 
 }  // namespace engine

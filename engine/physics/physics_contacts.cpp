@@ -28,6 +28,12 @@ void PhysicsWorld::gather_touches() {
     points_.clear();
     raw_points_.clear();
     raw_order_.clear();
+    // Whether a component on the collider's object, or on its body's, takes the stay `phase`.
+    auto hears_stays = [](const Collider& c, unsigned phase) {
+        unsigned phases = c.object().component_phases();
+        if (c.owner_) phases |= c.owner_->object().component_phases();
+        return (phases & phase) != 0;
+    };
     btCollisionDispatcher& d = bt_->dispatcher;
     const int manifolds = d.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -35,6 +41,8 @@ void PhysicsWorld::gather_touches() {
         const PhysicsHandle* h0 = detail::handle_of(m->getBody0());
         const PhysicsHandle* h1 = detail::handle_of(m->getBody1());
         if (!h0 || !h1) continue;
+        // Two sides at rest (asleep or static) have nothing new to say to each other.
+        const bool resting = !m->getBody0()->isActive() && !m->getBody1()->isActive();
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() > kContactOffset) continue;
@@ -45,7 +53,8 @@ void PhysicsWorld::gather_touches() {
             RawPoint& r = raw_points_.emplace_back();
             r.a = swap ? c1 : c0;
             r.b = swap ? c0 : c1;
-            r.key = (static_cast<std::uint64_t>(r.a->id_) << 32) | r.b->id_;
+            r.key = ContactTracker::key_of(*r.a, *r.b);
+            r.resting = resting;
             raw_order_.emplace_back(r.key, static_cast<std::uint32_t>(raw_points_.size() - 1));
             r.point = swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB, pt.getDistance()}
                            : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB, pt.getDistance()};
@@ -56,8 +65,14 @@ void PhysicsWorld::gather_touches() {
     std::sort(raw_order_.begin(), raw_order_.end());
     for (std::size_t i = 0; i < raw_order_.size();) {
         const RawPoint& first = raw_points_[raw_order_[i].second];
-        ContactTracker::Touch t{first.a, first.b, first.a->built_trigger_ || first.b->built_trigger_,
-                                static_cast<std::uint32_t>(points_.size()), 0};
+        ContactTracker::Touch t;
+        t.a = first.a;
+        t.b = first.b;
+        t.key = first.key;
+        t.trigger = first.a->built_trigger_ || first.b->built_trigger_;
+        const unsigned stay = t.trigger ? detail::TriggerStayPhase : detail::CollisionStayPhase;
+        t.stays = !first.resting && (hears_stays(*first.a, stay) || hears_stays(*first.b, stay));
+        t.first_point = static_cast<std::uint32_t>(points_.size());
         for (; i < raw_order_.size() && raw_order_[i].first == first.key; ++i) {
             if (t.trigger) continue;
             points_.push_back(raw_points_[raw_order_[i].second].point);

@@ -127,12 +127,14 @@ void PhysicsWorld::add(Collider& c) {
     c.placement_ = Placement::None;
     c.owner_ = nullptr;
     colliders_.push_back(&c);
+    watch(c.transform(), &c, nullptr);
     structure_pending_ = true;
 }
 
 void PhysicsWorld::remove(Collider& c) {
     if (c.physics_ != this) return;
     detach(c);
+    unwatch(c.transform(), &c, nullptr);
     if (c.pairs_ > 0) tracker_.forget(c);
     if (delivering_) drop_events_of(c, false);
     Collider* last = colliders_.back();
@@ -150,6 +152,7 @@ void PhysicsWorld::add(RigidBody& b) {
     b.slot_ = bodies_.size();
     b.dirty_ = true;
     bodies_.push_back(&b);
+    watch(b.transform(), nullptr, &b);
     body_of_object_.try_emplace(&b.object(), &b);
     structure_pending_ = true;
 }
@@ -157,6 +160,7 @@ void PhysicsWorld::add(RigidBody& b) {
 void PhysicsWorld::remove(RigidBody& b) {
     if (b.physics_ != this) return;
     take_out(b);
+    unwatch(b.transform(), nullptr, &b);
     for (Collider* c : colliders_)
         if (c->owner_ == &b) {
             detach(*c);
@@ -180,6 +184,68 @@ void PhysicsWorld::remove(RigidBody& b) {
             }
     }
     structure_pending_ = true;
+}
+
+void PhysicsWorld::watch(Transform& t, Collider* c, RigidBody* b) {
+    std::uint32_t id = 0;
+    if (t.listener() == this) {
+        id = t.watch_number();
+    } else {
+        if (free_watches_.empty()) {
+            id = static_cast<std::uint32_t>(watches_.size());
+            watches_.emplace_back();
+        } else {
+            id = free_watches_.back();
+            free_watches_.pop_back();
+        }
+        watches_[id].transform = &t;
+        t.watch(this, id);
+    }
+    Watch& w = watches_[id];
+    if (c) w.colliders.push_back(c);
+    if (b) w.bodies.push_back(b);
+}
+
+void PhysicsWorld::unwatch(Transform& t, const Collider* c, const RigidBody* b) {
+    if (t.listener() != this) return;
+    const std::uint32_t id = t.watch_number();
+    Watch& w = watches_[id];
+    if (c) std::erase(w.colliders, c);
+    if (b) std::erase(w.bodies, b);
+    if (!w.colliders.empty() || !w.bodies.empty()) return;
+    if (w.queued) std::erase(moved_, id);
+    w = Watch{};
+    t.watch(nullptr, 0);
+    free_watches_.push_back(id);
+}
+
+void PhysicsWorld::moved(std::uint32_t id) {
+    Watch& w = watches_[id];
+    if (w.queued) return;
+    w.queued = true;
+    moved_.push_back(id);
+}
+
+void PhysicsWorld::take_moved() {
+    moved_colliders_.clear();
+    moved_bodies_.clear();
+    for (const std::uint32_t id : moved_) {
+        Watch& w = watches_[id];
+        w.queued = false;
+        for (RigidBody* b : w.bodies) moved_bodies_.push_back(b);
+        for (Collider* c : w.colliders) {
+            if (c->placement_ == Placement::Own) moved_colliders_.push_back(c);
+            // A collider moved inside its body changes the body's shape.
+            else if (c->placement_ == Placement::InBody) moved_bodies_.push_back(c->owner_);
+        }
+    }
+    moved_.clear();
+    auto in_order = [](auto& list) {
+        std::sort(list.begin(), list.end(), [](const auto* x, const auto* y) { return x->slot_ < y->slot_; });
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    };
+    in_order(moved_colliders_);
+    in_order(moved_bodies_);
 }
 
 void PhysicsWorld::body_changed(RigidBody& b) {
@@ -430,7 +496,8 @@ bool PhysicsWorld::sync_offsets(RigidBody& b) {
 }
 
 void PhysicsWorld::sync_poses() {
-    for (RigidBody* b : bodies_) {
+    take_moved();
+    for (RigidBody* b : moved_bodies_) {
         if (!b->in_world_) continue;
         const Transform& t = b->transform();
         const Vec3 p = t.position();
@@ -446,8 +513,7 @@ void PhysicsWorld::sync_poses() {
         body.updateInertiaTensor();
         b->wake_up();
     }
-    for (Collider* c : colliders_) {
-        if (c->placement_ != Placement::Own) continue;
+    for (Collider* c : moved_colliders_) {
         const Transform& t = c->transform();
         if (t.changes() == c->synced_changes_) continue;
         c->synced_changes_ = t.changes();

@@ -5,7 +5,8 @@
 // make it when they are first enabled).
 //
 // A physics step: colliders and bodies added, changed or moved between objects are placed;
-// transforms moved by game code are taken in (a teleport for a dynamic body); gathered forces
+// transforms moved by game code are taken in (a teleport for a dynamic body): the transforms tell
+// which moved, so colliders that stay where they are cost nothing; gathered forces
 // and drag are applied; Bullet steps exactly once; dynamic bodies write their pose back; then
 // the touching pairs are compared with the last step's and the messages go out (see Collider).
 //
@@ -44,7 +45,7 @@ namespace detail {
 class RayCandidates;
 }
 
-class PhysicsWorld : public System {
+class PhysicsWorld : public System, private detail::MoveListener {
 public:
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
     /// Every layer but the one that rays ignore.
@@ -122,6 +123,13 @@ private:
     void add(RigidBody& b);
     void remove(RigidBody& b);
     void structure_changed() { structure_pending_ = true; }
+    /// Colliders and bodies hear of their transform's moves through one watch per transform.
+    void watch(Transform& t, Collider* c, RigidBody* b);
+    void unwatch(Transform& t, const Collider* c, const RigidBody* b);
+    void moved(std::uint32_t watch) override;
+    /// The colliders and bodies whose transforms moved since the last call, each once, in the
+    /// order of the lists of all colliders and bodies.
+    void take_moved();
     void body_changed(RigidBody& b);
 
     static Collider* collider_at(const detail::PhysicsHandle& h, int child);
@@ -172,6 +180,17 @@ private:
     std::vector<RigidBody*> bodies_;
     std::unordered_map<const Object*, RigidBody*> body_of_object_;
     std::uint32_t next_id_ = 1;
+    struct Watch {
+        Transform* transform = nullptr;
+        std::vector<Collider*> colliders;
+        std::vector<RigidBody*> bodies;
+        bool queued = false;
+    };
+    std::vector<Watch> watches_;
+    std::vector<std::uint32_t> free_watches_;
+    std::vector<std::uint32_t> moved_;  // watches told of a move since the last placing
+    std::vector<Collider*> moved_colliders_;
+    std::vector<RigidBody*> moved_bodies_;
     bool structure_pending_ = false;
     std::uint64_t seen_hierarchy_ = 0;  // the world's hierarchy version at the last placing
     bool matrix_changed_ = false;
@@ -185,6 +204,7 @@ private:
         std::uint64_t key;
         Collider* a;
         Collider* b;
+        bool resting;  // both sides asleep or static
         TouchPoint point;
     };
     std::vector<RawPoint> raw_points_;

@@ -1,9 +1,10 @@
 #pragma once
 // Finds the collision objects whose bounds meet a ray's, for the ray casts. Objects that do not
 // move (the ground, walls, zones, gates) sit in a small bounding-volume tree built when they
-// change; moving ones are looked at one by one, with bounds worked out once after each step.
-// In a world of a few hundred objects this beats walking Bullet's broadphase, whose trees are
-// made for finding pairs.
+// change; moving ones (runners, the avatar, animals, platforms) sit in a tree of their own,
+// built when objects come or go and refitted to their poses once after each step, so that a ray
+// looks only at the movers near it. In a world of a few hundred objects this beats walking
+// Bullet's broadphase, whose trees are made for finding pairs.
 
 #include <btBulletCollisionCommon.h>
 
@@ -16,50 +17,57 @@ public:
     /// The walk's stack: the tree halves its objects at each level, so it never gets near this.
     static constexpr int kMaxDepth = 128;
 
-    /// Builds the tree anew from the world's objects (their broadphase bounds).
+    /// Builds both trees anew from the world's objects (their broadphase bounds).
     void rebuild(const btCollisionObjectArray& objects);
     /// Works out the moving objects' bounds from their shapes and poses now.
     void refresh_moving();
 
     /// Calls `f(proxy)` for every object whose bounds meet the box lo..hi.
     template <class F>
-    void visit(const btVector3& lo, const btVector3& hi, F&& f) const;
+    void visit(const btVector3& lo, const btVector3& hi, F&& f) const {
+        moving_.visit(lo, hi, f);
+        resting_.visit(lo, hi, f);
+    }
 
 private:
+    struct Item {
+        btVector3 lo, hi;
+        btBroadphaseProxy* proxy;
+        const btCollisionObject* object;
+    };
     struct Node {
         btVector3 lo, hi;
-        int first;  // a leaf's objects in resting_, or the left child (the right one follows it)
-        int count;  // objects in a leaf; 0 for an inner node
+        int first;  // a leaf's items, or the left child (the right one follows it)
+        int count;  // items in a leaf; 0 for an inner node
         int right;
     };
-    struct Resting {
-        btVector3 lo, hi;
-        btBroadphaseProxy* proxy;
+    /// A bounding-volume tree over its items; a parent comes before its children.
+    struct Tree {
+        std::vector<Node> nodes;
+        std::vector<Item> items;
+
+        void build();
+        /// The nodes' bounds made to fit the items' bounds again, the tree's shape kept.
+        void refit();
+        template <class F>
+        void visit(const btVector3& lo, const btVector3& hi, F& f) const;
+
+    private:
+        int build(int first, int count);
     };
 
-    int build(int first, int count);
-
-    std::vector<Node> nodes_;
-    std::vector<Resting> resting_;
-    struct Moving {
-        btVector3 lo, hi;
-        const btCollisionObject* object;
-        btBroadphaseProxy* proxy;
-    };
-    std::vector<Moving> moving_;
-
+    Tree resting_;
+    Tree moving_;
 };
 
 template <class F>
-void RayCandidates::visit(const btVector3& lo, const btVector3& hi, F&& f) const {
-    for (const Moving& m : moving_)
-        if (TestAabbAgainstAabb2(lo, hi, m.lo, m.hi)) f(m.proxy);
-    if (nodes_.empty()) return;
+void RayCandidates::Tree::visit(const btVector3& lo, const btVector3& hi, F& f) const {
+    if (nodes.empty()) return;
     int stack[kMaxDepth];
     int depth = 0;
     stack[depth++] = 0;
     while (depth > 0) {
-        const Node& n = nodes_[static_cast<std::size_t>(stack[--depth])];
+        const Node& n = nodes[static_cast<std::size_t>(stack[--depth])];
         if (!TestAabbAgainstAabb2(lo, hi, n.lo, n.hi)) continue;
         if (n.count == 0) {
             stack[depth++] = n.right;
@@ -67,7 +75,7 @@ void RayCandidates::visit(const btVector3& lo, const btVector3& hi, F&& f) const
             continue;
         }
         for (int i = n.first; i < n.first + n.count; ++i) {
-            const Resting& r = resting_[static_cast<std::size_t>(i)];
+            const Item& r = items[static_cast<std::size_t>(i)];
             if (TestAabbAgainstAabb2(lo, hi, r.lo, r.hi)) f(r.proxy);
         }
     }

@@ -133,8 +133,12 @@ TEST_F(ManyRays, NearestAndAllHitsMatchTheShapesOwnAnswers) {
     steps(1);
     take_ball_places();
     check_rays(600);
-    // The balls roll on; rays see them where the last step left them.
+    // The balls roll on; rays see them where the last step left them, also once they have
+    // wandered far from where the movers' tree was shaped.
     steps(10);
+    take_ball_places();
+    check_rays(300);
+    steps(150);
     take_ball_places();
     check_rays(300);
 }

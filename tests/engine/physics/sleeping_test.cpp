@@ -1,5 +1,5 @@
-// Resting bodies fall asleep, keep their contacts while asleep, and wake for whatever could
-// move them.
+// Resting bodies fall asleep, keep their contacts while asleep (without stays), and wake for
+// whatever could move them.
 
 #include <algorithm>
 #include <functional>
@@ -62,11 +62,15 @@ TEST_F(Sleeping, ACrateAtRestSleepsAfterTheDelayAndKeepsItsContacts) {
     EXPECT_NEAR(at.y, 0.5f, 0.02f);
     take();
 
-    // Asleep it does not move, and the ground still touches it each step.
+    // Asleep it does not move and hears no stays, but its contact with the ground is kept: woken,
+    // it goes on staying, with no new enter.
     steps(20);
     EXPECT_TRUE(crate_body->is_sleeping());
     EXPECT_EQ(crate->transform().position(), at);
-    EXPECT_EQ(take(), Lines(20, "crate collision_stay ground"));
+    EXPECT_EQ(take(), Lines{});
+    crate_body->wake_up();
+    steps(1);
+    EXPECT_EQ(take(), Lines{"crate collision_stay ground"});
 }
 
 TEST_F(Sleeping, AKinematicBodyNeverSleeps) {
@@ -187,9 +191,12 @@ TEST_F(Sleeping, AZoneSwitchedOnAroundASleepingCrateGivesItTriggerMessages) {
         c.on(*zone);
         s.steps(1);
         EXPECT_EQ(s.take(), (Lines{"crate trigger_enter zone", "crate collision_stay ground"}));
-        // It falls asleep again inside, and the zone's stays go on.
+        // It falls asleep again inside: the stays rest with it, and come back when it wakes.
         ASSERT_GT(s.steps_until_asleep(), 0);
         s.take();
+        s.steps(1);
+        EXPECT_EQ(s.take(), Lines{});
+        s.crate_body->wake_up();
         s.steps(1);
         Lines stays = s.take();
         std::sort(stays.begin(), stays.end());

@@ -73,6 +73,38 @@ TEST_F(Triggers, ATeleportedBodyLeavesOneZoneAndEntersTheOtherInTheSameStep) {
     EXPECT_EQ(take(), expected);
 }
 
+TEST_F(Triggers, AStepsMessagesComeExitsThenEntersThenStaysEachInTheOrderThePairsWereMade) {
+    Object* p = nullptr;
+    Object* q = nullptr;
+    world.build([&] {
+        for (int i = 0; i < 4; ++i) box(std::string(1, static_cast<char>('A' + i)), Vec3(10.0f * i, 0.0f, 0.0f), Vec3(2.0f), true);
+        p = &sphere("p", Vec3(0.0f), 0.25f);
+        body(*p);
+        listen(*p, "p");
+        q = &sphere("q", Vec3(20.0f, 0.0f, 0.0f), 0.25f);
+        body(*q);
+        listen(*q, "q");
+    });
+    struct Step {
+        float p_at, q_at;  // x of each ball for the step
+        Lines heard;
+    };
+    const Step steps_taken[] = {
+        {0.0f, 20.0f, {"p trigger_enter A", "q trigger_enter C"}},
+        {30.0f, 10.0f, {"p trigger_exit A", "q trigger_exit C", "q trigger_enter B", "p trigger_enter D"}},
+        {30.0f, 10.0f, {"q trigger_stay B", "p trigger_stay D"}},
+        {10.0f, 10.0f, {"p trigger_exit D", "p trigger_enter B", "q trigger_stay B"}},
+        {10.0f, 50.0f, {"q trigger_exit B", "p trigger_stay B"}},
+    };
+    for (const Step& s : steps_taken) {
+        SCOPED_TRACE(s.p_at + 100.0f * s.q_at);
+        p->transform().set_position(Vec3(s.p_at, 0.0f, -0.5f));  // a metre apart when in one zone
+        q->transform().set_position(Vec3(s.q_at, 0.0f, 0.5f));
+        steps(1);
+        EXPECT_EQ(take(), s.heard);
+    }
+}
+
 // Disabling or hiding ends the pair silently; turning it back on is a fresh entry.
 TEST_F(Triggers, SwitchingAColliderOffGivesNoExitAndOnAgainGivesEnter) {
     struct Case {

@@ -1,5 +1,6 @@
-// One frame of a scene of 1,000 objects, each with a frame step and a physics step, against the
-// same work as a plain loop of virtual calls: the ratio is the engine's own overhead.
+// One frame of a scene of 1,000, 10,000 and 100,000 objects, each with a frame step and a physics
+// step, against the same work as a plain loop of virtual calls: the ratio is the engine's own
+// overhead.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,8 +9,6 @@
 #include "engine/core/world.h"
 
 namespace {
-
-constexpr int kObjects = 1000;
 
 struct Work {
     float value = 0.0f;
@@ -47,20 +46,22 @@ struct OtherStepper : PlainBase {
 };
 
 void EngineFrame(benchmark::State& state) {
+    const auto objects = state.range(0);
     engine::World world;
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < objects; ++i) {
         if (i % 2) world.create("o").add<OtherComponent>();
         else world.create("o").add<Stepper>();
     }
     world.step(0.02, 1);
     for (auto _ : state) world.step(0.02, 1);
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * objects);
 }
-BENCHMARK(EngineFrame);
+BENCHMARK(EngineFrame)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void PlainLoop(benchmark::State& state) {
+    const auto objects = state.range(0);
     std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < objects; ++i) {
         if (i % 2) items.push_back(std::make_unique<OtherStepper>());
         else items.push_back(std::make_unique<PlainStepper>());
     }
@@ -69,8 +70,8 @@ void PlainLoop(benchmark::State& state) {
         for (auto& p : items) p->frame_step();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kObjects);
+    state.SetItemsProcessed(state.iterations() * objects);
 }
-BENCHMARK(PlainLoop);
+BENCHMARK(PlainLoop)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/game_commands.h"
 
 #include <any>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -100,7 +102,7 @@ void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string 
         },
         [](const ScriptArgs& a) -> std::string {
             const double n = a.number(0);
-            if (n >= 0 && n == static_cast<double>(static_cast<int>(n))) return {};
+            if (n >= 0 && n <= std::numeric_limits<int>::max() && n == std::floor(n)) return {};
             return "'found' takes a whole number of items, found " + engine::quote_input(a.text(0));
         }});
     add_gaze_command(set, world);

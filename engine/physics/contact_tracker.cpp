@@ -16,7 +16,7 @@ void ContactTracker::update(const std::vector<Touch>& touches, std::vector<Event
     stays_.clear();
     next_.clear();
     auto exit = [&](const Pair& p) {
-        events.push_back({Phase::Exit, p.trigger, p.a, p.b, -1, false, p.key});
+        events.push_back({p.a, p.b, -1, Phase::Exit, p.trigger, false});
     };
     std::size_t old = 0;
     for (std::size_t i = 0; i < touches.size(); ++i) {
@@ -32,14 +32,14 @@ void ContactTracker::update(const std::vector<Touch>& touches, std::vector<Event
             const Pair& p = pairs_[old++];
             if (p.trigger != t.trigger) {
                 exit(p);
-                enters_.push_back({Phase::Enter, t.trigger, t.a, t.b, touch, false, t.key});
+                enters_.push_back({t.a, t.b, touch, Phase::Enter, t.trigger, false});
             } else if (t.stays) {
-                stays_.push_back({Phase::Stay, t.trigger, t.a, t.b, touch, false, t.key});
+                stays_.push_back({t.a, t.b, touch, Phase::Stay, t.trigger, false});
             }
         } else {
             ++t.a->pairs_;
             ++t.b->pairs_;
-            enters_.push_back({Phase::Enter, t.trigger, t.a, t.b, touch, false, t.key});
+            enters_.push_back({t.a, t.b, touch, Phase::Enter, t.trigger, false});
         }
         next_.push_back({t.key, t.a, t.b, t.trigger});
     }

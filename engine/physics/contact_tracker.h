@@ -13,7 +13,7 @@ class Collider;
 
 class ContactTracker {
 public:
-    enum class Phase { Exit = 0, Enter = 1, Stay = 2 };  // the order events come out in
+    enum class Phase : std::uint8_t { Exit = 0, Enter = 1, Stay = 2 };  // the order events come out in
 
     /// The key a pair is kept and ordered by: the two colliders' registration numbers.
     static std::uint64_t key_of(const Collider& a, const Collider& b);
@@ -32,13 +32,12 @@ public:
     };
 
     struct Event {
-        Phase phase = Phase::Enter;
-        bool trigger = false;
         Collider* a = nullptr;
         Collider* b = nullptr;
-        int touch = -1;     // index into this step's touches (-1 for an exit)
+        int touch = -1;  // index into this step's touches (-1 for an exit)
+        Phase phase = Phase::Enter;
+        bool trigger = false;
         bool dead = false;  // a collider of the pair went away while the events were delivered
-        std::uint64_t key = 0;
     };
 
     /// Compares this step's touches (in key order, one each pair) with the last step's pairs.

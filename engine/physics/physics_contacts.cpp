@@ -37,11 +37,9 @@ void PhysicsWorld::gather_touches() {
     };
     // The collider behind every point of the side, when the side has only one.
     auto single = [](const PhysicsHandle& h, Collider*& c) {
-        if (h.collider || !h.body || h.body->solids_.size() <= 1) {
-            c = collider_at(h, 0);
-            return true;
-        }
-        return false;
+        if (h.compound) return false;
+        c = h.collider ? h.collider : h.only;
+        return true;
     };
     auto touching = [](const btManifoldPoint& pt) { return pt.getDistance() <= kContactOffset; };
     // A run of the manifold's points [from, to) that belong to the pair c0-c1.

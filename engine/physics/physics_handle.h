@@ -18,6 +18,8 @@ struct PhysicsHandle {
     std::uint32_t layers = 0;          ///< mask of the layers of its colliders
     std::uint32_t collides = 0;        ///< mask of the layers those collide with
     bool trigger = false;
+    Collider* only = nullptr;  ///< a body's one solid collider, when it has exactly one
+    bool compound = false;     ///< a body of several solid colliders
 };
 
 inline const PhysicsHandle* handle_of(const btCollisionObject* o) {

@@ -306,8 +306,10 @@ void PhysicsWorld::update_structure() {
             if (b->in_world_) refresh_body_layers(*b);
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) place(*colliders_[i]);
-    for (RigidBody* b : bodies_)
+    for (RigidBody* b : bodies_) {
+        b->root_ = !b->object().parent();
         if (b->dirty_) rebuild(*b);
+    }
     structure_pending_ = false;
     seen_hierarchy_ = world_.hierarchy_version();
 }
@@ -456,7 +458,8 @@ void PhysicsWorld::rebuild(RigidBody& b) {
 
     std::uint32_t layers = 0;
     for (const Collider* s : b.solids_) layers |= Layers::bit(s->layer_);
-    b.handle_ = PhysicsHandle{&b, nullptr, layers, matrix_.collides_with(layers), false};
+    b.handle_ = PhysicsHandle{&b, nullptr, layers, matrix_.collides_with(layers), false,
+                              b.solids_.size() == 1 ? b.solids_.front() : nullptr, b.solids_.size() > 1};
     body.setUserPointer(&b.handle_);
 
     const Transform& t = b.transform();
@@ -501,9 +504,14 @@ void PhysicsWorld::sync_poses() {
     take_moved();
     for (RigidBody* b : moved_bodies_) {
         if (!b->in_world_) continue;
-        const Transform& t = b->transform();
-        const Vec3 p = t.position();
-        const Quat q = t.rotation();
+        Transform& t = b->transform();
+        // An awake body at the top of its hierarchy is read from its local pose (its world
+        // pose) and left out of date for whoever asks next: the step moves it again anyway. It
+        // stays on the list, since a transform out of date tells of no further moves.
+        const bool lazy = b->root_ && !b->kinematic_ && b->body_->isActive();
+        const Vec3 p = lazy ? t.local_position() : t.position();
+        const Quat q = lazy ? t.local_rotation() : t.rotation();
+        if (lazy) moved(t.watch_number());
         const bool offset_moved = sync_offsets(*b);
         if (!offset_moved && p == b->synced_position_ && q == b->synced_rotation_) continue;
         b->synced_position_ = p;
@@ -576,7 +584,7 @@ void PhysicsWorld::write_back() {
         if (!b->in_world_ || b->kinematic_ || !b->body_->isActive()) continue;
         const btTransform pose = b->body_->getWorldTransform() * b->offset_.inverse();
         Transform& t = b->transform();
-        if (!b->object().parent()) {
+        if (b->root_) {
             // A body at the top of its hierarchy: its local pose is its world pose, so the
             // transform is left to work out its matrices when someone asks.
             t.set_local_position(bullet::to_vec3(pose.getOrigin()));

@@ -144,6 +144,7 @@ private:
     detail::PhysicsHandle handle_;
     bool in_world_ = false;
     bool dirty_ = true;                 // shape or kind must be rebuilt
+    bool root_ = false;                 // its object has no parent (as of the last placing)
     std::vector<Collider*> solids_;     // the colliders its shape is made of, in child order
     std::unique_ptr<btCompoundShape> compound_;
     btTransform offset_ = btTransform::getIdentity();  // body frame in the object's frame

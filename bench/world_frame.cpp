@@ -135,31 +135,34 @@ public:
 
     int races() const { return races_; }
 
-    /// Called after each frame: does what the player does now.
+    /// Called after each frame (untimed): what the player does as the next frame starts. The
+    /// player looks at the screen twice a second (looking for a control by name walks the whole
+    /// world).
     void after_frame() {
+        if (++frames_ % kFramesPerLook != 0) return;
         const double now = game_.now();
         switch (leg_) {
             case Leg::Intro:
                 if (!game_.shown("Intro: Start")) break;
                 if (now - since_ < kReading) break;
-                game_.command("click \"Intro: Start\"");
-                game_.command("steer on");
+                game_.at_next_frame("click \"Intro: Start\"");
+                game_.at_next_frame("steer on");
                 next(Leg::Countdown);
                 break;
             case Leg::Countdown:
                 if (now - since_ < kCountdown) break;
-                game_.command("motion jog:cadence=2.5");
+                game_.at_next_frame("motion jog:cadence=2.5");
                 next(Leg::Racing);
                 break;
             case Leg::Racing:
                 if (!game_.shown("Board: Again")) break;
-                game_.command("motion rest");
+                game_.at_next_frame("motion rest");
                 ++races_;
                 next(Leg::Board);
                 break;
             case Leg::Board:
                 if (now - since_ < kReading) break;
-                game_.command("click \"Board: Again\"");
+                game_.at_next_frame("click \"Board: Again\"");
                 next(Leg::Intro);
                 break;
         }
@@ -169,6 +172,7 @@ public:
 private:
     enum class Leg { Intro, Countdown, Racing, Board };
     static constexpr double kReading = 1.5, kCountdown = 4.5, kStuck = 120.0;
+    static constexpr int kFramesPerLook = 30;
 
     void next(Leg leg) {
         leg_ = leg;
@@ -179,11 +183,13 @@ private:
     Leg leg_ = Leg::Intro;
     double since_ = 0.0;
     int races_ = 0;
+    int frames_ = 0;
 };
 
 // The race of the first area from the menu, finished and started again from its results board,
-// on and on: every frame of it is timed (the countdowns, the results boards and their saves
-// included), as an hour of back-to-back races plays them.
+// on and on: every frame of it is timed (the countdowns, the results boards and their saves, and
+// the frame that loads the world anew for "Again", included), as an hour of back-to-back races
+// plays them.
 void WorldFrameRace(benchmark::State& state) {
     bench::PlayedGame game;
     for (const char* control : {"Splash: Continue", "MainPanel: Events", "EventsPanel: Race", "EventPanel: Play"}) {

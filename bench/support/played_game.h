@@ -7,6 +7,7 @@
 //
 //   bench::PlayedGame game;
 //   game.command("click \"Splash: Continue\"");   // a script line, run now
+//   game.at_next_frame("steer on");                // a script line, run as the next frame starts
 //   game.frame();                                  // one frame, as the executable steps it
 //   game.play_until([&] { return game.shown("Intro: Start"); }, 30.0);
 
@@ -20,6 +21,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/game_commands.h"
 #include "app/input_script.h"
@@ -63,8 +65,11 @@ public:
     engine::World& world() { return world_; }
     double now() const { return world_.time().real_time; }
 
-    /// One frame as the executable steps it: the head's turn, the world's step, the transcript.
+    /// One frame as the executable steps it: the script lines due, the head's turn, the world's
+    /// step, the transcript.
     void frame() {
+        for (const std::string& line : due_) command(line);
+        due_.clear();
         steering_.before_frame(kFrameTime);
         world_.step(kFrameTime);
         transcript_.after_frame();
@@ -81,6 +86,9 @@ public:
         }
         it->second.command->action(it->second.args);
     }
+
+    /// Runs a script line at the start of the next frame, as the executable's script player does.
+    void at_next_frame(std::string line) { due_.push_back(std::move(line)); }
 
     /// Whether an active object of this name is in the scene (a control on screen).
     bool shown(std::string_view name) const { return static_cast<bool>(world_.find(name)); }
@@ -119,6 +127,7 @@ private:
     app::Transcript transcript_{world_, out_, out_, app::Detail::Normal};
     app::ScriptCommandSet commands_;
     std::map<std::string, app::ScriptStep> parsed_;
+    std::vector<std::string> due_;
 };
 
 }  // namespace bench

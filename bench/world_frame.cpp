@@ -14,7 +14,12 @@
 // (bench::bare_bullet_step, one step after each frame); hour_s is the wall time an hour of this
 // play takes headless at the game's rates (216,000 frames), hour_bare_s what the 180,000 bare
 // Bullet steps of that hour take alone, the floor an hour of racing cannot go under whatever the
-// game does.
+// game does. Measured on a busy machine: a race frame about 45 to 70 us, 1.5 to 1.6 times its bare
+// step of 30 to 43 us; an hour of back-to-back races 9.5 to 15 s, of which the bare steps alone
+// take 5.4 to 7.8 s, so an hour of racing in under a second is out of reach of the physics alone.
+// The free-roam frame (about 50 us) comes in under its bare step (about 100 us): the stock Bullet
+// world works out the bounds of every collider and the contacts of every overlapping pair in each
+// step, where the game's own Bullet world looks only at what moved and at the pairs that can touch.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -230,7 +235,9 @@ void RaceStart(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(world.object_count());
 }
-BENCHMARK(RaceStart)->Unit(benchmark::kMicrosecond);
+// Each start leaves its timers behind (no frame runs to end them), and the world checks every
+// one of them for every component it frees: a fixed count of starts keeps the teardown short.
+BENCHMARK(RaceStart)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The executable's whole main job: the race from the menu, headless at 60 frames a second.
 void HeadlessRaceFromTheMenu(benchmark::State& state) {

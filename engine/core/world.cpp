@@ -153,7 +153,12 @@ void World::attach_component(Object& o, Component& c) {
     if (c.phases_ & detail::PhysicsPhase) physics_list_.push_back(&c);
     if (c.phases_ & detail::FramePhase) frame_list_.push_back(&c);
     if (c.phases_ & detail::LatePhase) late_list_.push_back(&c);
-    if (building_ > 0) return;
+    if (building_ > 0) {
+        // An object made before the build starts its new components with the build's objects
+        // (creating and enabling twice does nothing more).
+        if (built_.empty() || built_.back() != &o) built_.push_back(&o);
+        return;
+    }
     if (o.active_in_hierarchy_ && !o.pending_destroy_) {
         do_create(c);
         if (c.enabled_ && o.active_in_hierarchy_) do_enable(c);

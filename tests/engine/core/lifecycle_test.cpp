@@ -66,6 +66,22 @@ TEST_F(Lifecycle, CreationSeesFieldsSetInTheBuilder) {
     EXPECT_EQ(trace.front(), "late-set.create");
 }
 
+TEST_F(Lifecycle, AComponentAddedInABuildToAnObjectMadeBeforeItStartsWhenTheBuildEnds) {
+    Object& old = world.create("old");
+    world.step(0.02, 1);
+    world.build([&] {
+        old.add<Recorder>([](Recorder& r) { r.id = "late"; });
+        world.create("new").add<Recorder>([](Recorder& r) { r.id = "new"; });
+        EXPECT_TRUE(trace.empty());  // nothing runs before the build ends
+    });
+    // In the order the objects were made or given components.
+    EXPECT_EQ(trace, (std::vector<std::string>{"late.create", "late.enable", "new.create", "new.enable"}));
+    trace.clear();
+    world.step(0.02, 1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"late.start", "new.start", "late.physics", "new.physics",
+                                               "late.frame", "new.frame", "late.late", "new.late"}));
+}
+
 TEST_F(Lifecycle, DisabledComponentIsCreatedButGetsNoSteps) {
     auto& r = world.create("x").add<Recorder>([](Recorder& c) { c.set_enabled(false); });
     world.step(0.02, 1);

@@ -118,6 +118,17 @@ TEST_F(Queries, ARayFromInsideItsCastersCapsuleDoesNotHitIt) {
     EXPECT_NEAR(from_outside->distance, 2.5f, 1e-3f);
 }
 
+TEST_F(Queries, AColliderAddedInABuildToAnObjectMadeBeforeItIsHit) {
+    Object* sign = nullptr;
+    world.build([&] { sign = &object("sign", Vec3(0.0f, 0.0f, 5.0f)); });
+    steps(1);
+    world.build([&] { sign->add<engine::BoxCollider>(); });
+    auto hit = physics().raycast(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, sign);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
+}
+
 TEST_F(Queries, QueriesSeeTransformsAsOfTheLastStepOrSync) {
     Object* crate = nullptr;
     world.build([&] { crate = &box("crate", Vec3(0.0f, 0.0f, 5.0f), Vec3(1.0f)); });

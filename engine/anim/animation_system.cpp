@@ -58,12 +58,18 @@ void AnimationSystem::animate(float dt) {
         world_.guarded("Animator.update", [&] {
             a->update(dt);
             // Wakes during the update may have moved it along the list.
-            if (awake_[cursor_].animator == a && a->is_active_and_enabled() && a->can_rest()) rest(*a);
+            if (awake_[cursor_].animator == a && may_rest_ && a->is_active_and_enabled() && a->can_rest())
+                rest(*a);
         });
     }
     cursor_ = outer_cursor;
     cursor_order_ = outer_order;
     if (--passing_ == 0) std::erase_if(awake_, [](const Entry& e) { return !e.animator; });
+}
+
+void AnimationSystem::let_rest(bool on) {
+    may_rest_ = on;
+    while (!on && !resting_.empty()) wake(*resting_.back());
 }
 
 void AnimationSystem::rest(Animator& a) {

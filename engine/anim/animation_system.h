@@ -25,6 +25,9 @@ public:
     std::size_t count() const;
     /// The animators left out of the frames now.
     std::size_t resting() const { return resting_.size(); }
+    /// Whether animators may rest (on from the start). Turning it off wakes the resting ones,
+    /// so that every animator is advanced every frame, as a measure to compare against.
+    void let_rest(bool on);
 
     void animate(float dt) override;
     void component_destroyed(Component& c) override;
@@ -57,6 +60,7 @@ private:
     std::uint64_t next_order_ = 1;
     std::uint64_t frames_ = 0;  // animation passes begun
     int passing_ = 0;
+    bool may_rest_ = true;
     std::size_t cursor_ = 0;         // during a pass: the place in awake_ being advanced
     std::uint64_t cursor_order_ = 0;  // and the order of the animator there
 };

@@ -74,7 +74,7 @@ void RenderSystem::animate(float dt) {
         if (!r) continue;
         ParticleSystem& p = *r.raw();
         if (p.is_active_and_enabled()) p.advance(dt);
-        if (p.idle()) {
+        if (particles_may_rest_ && p.idle()) {
             p.resting_ = true;
             p.clock_ = 0.0;
             continue;

@@ -69,7 +69,7 @@ void AnimationSystem::animate(float dt) {
 
 void AnimationSystem::let_rest(bool on) {
     may_rest_ = on;
-    while (!on && !resting_.empty()) wake(*resting_.back());
+    while (!on && !resting_.empty()) wake(*resting_.back(), true);
 }
 
 void AnimationSystem::rest(Animator& a) {
@@ -81,24 +81,44 @@ void AnimationSystem::rest(Animator& a) {
     awake_[cursor_].animator = nullptr;
 }
 
-void AnimationSystem::catch_up(Animator& a) {
+std::uint64_t AnimationSystem::owed_until(const Animator& a) const {
+    if (a.rest_.stopped) return a.rest_.stopped_at;
     // During a pass, an animator after the one advancing now gets this frame from the pass.
-    const std::uint64_t upto = passing_ > 0 && a.rest_.order > cursor_order_ ? frames_ - 1 : frames_;
+    return passing_ > 0 && a.rest_.order > cursor_order_ ? frames_ - 1 : frames_;
+}
+
+void AnimationSystem::catch_up(Animator& a) {
+    const std::uint64_t upto = owed_until(a);
     std::uint64_t frame = a.rest_.from_frame;
     if (frame < upto) {
         auto span = std::upper_bound(spans_.begin(), spans_.end(), frame,
                                      [](std::uint64_t f, const Span& s) { return f < s.first; });
         --span;
-        for (; frame < upto; ++frame) {
-            while (span + 1 != spans_.end() && (span + 1)->first <= frame) ++span;
-            a.advance_clocks(span->dt);
+        while (frame < upto) {
+            const std::uint64_t end = span + 1 == spans_.end() ? upto : std::min(upto, (span + 1)->first);
+            a.advance_clocks(span->dt, end - frame);
+            frame = end;
+            ++span;
         }
     }
     a.rest_.from_frame = upto;
 }
 
-void AnimationSystem::wake(Animator& a) {
+void AnimationSystem::stop(Animator& a) {
+    if (a.rest_.stopped) return;
+    a.rest_.stopped_at = owed_until(a);
+    a.rest_.stopped = true;
+}
+
+void AnimationSystem::resume(Animator& a) {
+    if (!a.rest_.stopped) return;
     catch_up(a);
+    a.rest_.stopped = false;
+    a.rest_.from_frame = owed_until(a);
+}
+
+void AnimationSystem::wake(Animator& a, bool replay) {
+    if (replay) catch_up(a);
     Animator::Rest& r = a.rest_;
     drop_resting(a);
     // Back in its place among the animators, so that the frames advance them in the same order.
@@ -115,6 +135,7 @@ void AnimationSystem::drop_resting(Animator& a) {
     resting_[r.slot]->rest_.slot = r.slot;
     resting_.pop_back();
     r.on = false;
+    r.stopped = false;
 }
 
 void AnimationSystem::settle_all() {

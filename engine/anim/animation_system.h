@@ -46,7 +46,12 @@ private:
     };
 
     void rest(Animator& a);
-    void wake(Animator& a);
+    void wake(Animator& a, bool replay);
+    /// `a` is disabled, or enabled again, while it rests.
+    void stop(Animator& a);
+    void resume(Animator& a);
+    /// The frame before which `a` has missed its frames.
+    std::uint64_t owed_until(const Animator& a) const;
     void drop_resting(Animator& a);
     /// Plays the frames `a` has missed so far into it.
     void catch_up(Animator& a);

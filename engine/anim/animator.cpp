@@ -30,7 +30,7 @@ Animator::~Animator() = default;
 // ---------------------------------------------------------------- controller and lifecycle
 
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
-    wake();
+    wake(false);
     controller_ = std::move(controller);
     plan_ = controller_ ? std::make_shared<const ControllerPlan>(controller_) : nullptr;
     runs_.assign(plan_ ? plan_->layers().size() : 0, LayerRun{});
@@ -40,7 +40,7 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
 }
 
 void Animator::reset() {
-    wake();
+    wake(false);
     ++binding_;
     ++values_version_;
     values_.clear();
@@ -64,13 +64,14 @@ void Animator::reset() {
 void Animator::on_create() { world().service<AnimationSystem>().add(*this); }
 
 void Animator::on_enable() {
-    wake();
     if (reset_on_enable_) reset();
+    else if (rest_.on) world().service<AnimationSystem>().resume(*this);
     reset_on_enable_ = false;
 }
 
 void Animator::on_disable() {
-    wake();
+    // Resting, it keeps resting; the frames while it is disabled are not its own.
+    if (rest_.on) world().service<AnimationSystem>().stop(*this);
     // Hiding the object (not just disabling the component) restarts the controller when shown.
     if (!object().active_in_hierarchy()) reset_on_enable_ = true;
 }
@@ -256,12 +257,17 @@ bool Animator::can_rest() const {
     return !(apply_root_motion_ && object().first_component<RootMotionSink>());
 }
 
-void Animator::advance_clocks(float dt) {
-    // As advance_layer moves a layer that takes no transition, to the last rounding.
+void Animator::advance_clocks(float dt, std::uint64_t frames) {
+    // As advance_layer moves a layer that takes no transition, to the last rounding: one sum a
+    // frame, in the same order.
     const double seconds = std::isfinite(dt) && dt > 0.0f ? dt : 0.0;
     for (int layer = 0; layer < layer_count(); ++layer) {
         LayerRun& run = runs_[layer];
-        if (run.state >= 0) run.time = run.time + seconds * rate_of(layer, run.state);
+        if (run.state < 0) continue;
+        const double rate = rate_of(layer, run.state);
+        double time = run.time;
+        for (std::uint64_t i = 0; i < frames; ++i) time = time + seconds * rate;
+        run.time = time;
     }
 }
 
@@ -271,8 +277,8 @@ void Animator::catch_up() const {
     world().service<AnimationSystem>().catch_up(const_cast<Animator&>(*this));
 }
 
-void Animator::wake() {
-    if (rest_.on) world().service<AnimationSystem>().wake(*this);
+void Animator::wake(bool replay) {
+    if (rest_.on) world().service<AnimationSystem>().wake(*this, replay);
 }
 
 // ---------------------------------------------------------------- advancing

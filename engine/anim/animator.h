@@ -144,12 +144,14 @@ private:
     void fire_events(int layer, double from, double to, bool inclusive);
     void deliver(const AnimEvent& event);
     void apply_root(double seconds);
-    /// What advancing a resting animator by `dt` would do: each layer's time moves on.
-    void advance_clocks(float dt);
+    /// What advancing a resting animator `frames` times by `dt` would do: each layer's time
+    /// moves on.
+    void advance_clocks(float dt, std::uint64_t frames);
     /// Plays the frames a resting animator missed (it keeps resting).
     void catch_up() const;
-    /// Catches up and goes back into the frames: something is about to change it.
-    void wake();
+    /// Goes back into the frames: something is about to change it. Without `replay` the frames
+    /// missed are dropped, for a change that sets every layer's time afresh.
+    void wake(bool replay = true);
     /// True while nothing has changed the state of `layer` since `generation` was read.
     bool unchanged(int layer, std::uint64_t binding, std::uint64_t generation) const;
 
@@ -167,6 +169,8 @@ private:
         std::uint64_t order = 0;      // place among the animators, in the order they were made
         std::uint64_t from_frame = 0;  // the first animation frame it missed
         std::size_t slot = 0;         // its place among the resting
+        bool stopped = false;         // disabled while resting: it misses no frames after
+        std::uint64_t stopped_at = 0;
     } rest_;
     mutable std::set<std::string, std::less<>> reported_;
 };

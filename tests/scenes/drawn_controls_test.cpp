@@ -18,9 +18,9 @@
 namespace {
 
 struct Screen : testsupport::WorldPlay {
-    Screen() {
-        world.device().screen_width = 960;
-        world.device().screen_height = 540;
+    explicit Screen(int width = 960, int height = 540) {
+        world.device().screen_width = width;
+        world.device().screen_height = height;
     }
     /// The camera whose picture the player sees: the last one drawn onto the screen.
     engine::Camera& Seen() {
@@ -32,9 +32,13 @@ struct Screen : testsupport::WorldPlay {
                          [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
         return *onScreen.back();
     }
+    /// Where the control is drawn on the screen.
+    engine::Vec3 DrawnAt(const std::string& control) {
+        return Seen().world_to_screen_point(world.find(control)->transform().position());
+    }
     /// What a press where the control is drawn meets first.
     std::string PressedAt(const std::string& control) {
-        const engine::Vec3 at = Seen().world_to_screen_point(world.find(control)->transform().position());
+        const engine::Vec3 at = DrawnAt(control);
         const auto hits = engine::EventSystem::current(world)->raycast_all(engine::Vec2(at));
         return hits.empty() ? std::string("nothing") : hits.front().object->name();
     }
@@ -48,6 +52,39 @@ TEST(DrawnControls, APressWhereAMenuControlIsDrawnPressesIt) {
     ASSERT_TRUE(s.Click("MainPanel: Events"));
     s.Run(1.5);
     EXPECT_EQ(s.PressedAt("EventsPanel: Race"), "EventsPanel: Race");
+}
+
+// A short or a narrow window shows every control of the menu's pages inside the picture, the
+// lowest ones too, and a press where each is drawn presses it.
+TEST(DrawnControls, EveryMenuControlIsDrawnInsideTheScreenAndPressedThereAtSmallSizes) {
+    struct Page {
+        const char* opener;  // the main panel's control that shows the page; none for the main panel
+        std::vector<const char*> controls;
+    };
+    const std::vector<Page> pages = {
+        {nullptr, {"MainPanel: Free roam", "MainPanel: Avatar", "MainPanel: Reload", "MainPanel: Quit", "MainPanel: Title screen"}},
+        {"MainPanel: Events", {"EventsPanel: Race", "EventsPanel: Checkpoint race reversed", "EventsPanel: Race reversed", "EventsPanel: Back"}},
+    };
+    for (const auto& [width, height] : {std::pair{960, 540}, std::pair{640, 480}}) {
+        for (const Page& page : pages) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + (page.opener ? page.opener : "main"));
+            Screen s(width, height);
+            s.ToMenu();
+            if (page.opener) {
+                ASSERT_TRUE(s.Click(page.opener));
+                s.Run(1.5);
+            }
+            for (const char* control : page.controls) {
+                ASSERT_TRUE(s.Shown(control)) << control;
+                const engine::Vec3 at = s.DrawnAt(control);
+                EXPECT_GT(at.x, 0.0f) << control;
+                EXPECT_LT(at.x, static_cast<float>(width)) << control;
+                EXPECT_GT(at.y, 0.0f) << control;
+                EXPECT_LT(at.y, static_cast<float>(height)) << control;
+                EXPECT_EQ(s.PressedAt(control), control);
+            }
+        }
+    }
 }
 
 TEST(DrawnControls, TheEventsIntroIsPressedWhereDrawnAndFacesTheWayThePlayerLooks) {

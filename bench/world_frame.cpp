@@ -14,9 +14,9 @@
 // (bench::bare_bullet_step, one step after each frame); hour_s is the wall time an hour of this
 // play takes headless at the game's rates (216,000 frames), hour_bare_s what the 180,000 bare
 // Bullet steps of that hour take alone, the floor an hour of racing cannot go under whatever the
-// game does. Measured on a busy machine: a race frame about 45 to 70 us, 1.5 to 1.6 times its bare
-// step of 30 to 43 us; an hour of back-to-back races 9.5 to 15 s, of which the bare steps alone
-// take 5.4 to 7.8 s, so an hour of racing in under a second is out of reach of the physics alone.
+// game does. Measured on a busy machine: a race frame about 40 to 70 us, 1.4 to 1.6 times its bare
+// step of 28 to 43 us; an hour of back-to-back races 8.6 to 15 s, of which the bare steps alone
+// take 5.1 to 7.8 s, so an hour of racing in under a second is out of reach of the physics alone.
 // The free-roam frame (about 50 us) comes in under its bare step (about 100 us): the stock Bullet
 // world works out the bounds of every collider and the contacts of every overlapping pair in each
 // step, where the game's own Bullet world looks only at what moved and at the pairs that can touch.

@@ -23,7 +23,10 @@ void Component::set_enabled(bool on) {
     enabled_ = on;
     if (!object_ || !object_->active_in_hierarchy_ || pending_destroy_) return;
     World& w = object_->world();
-    if (w.building_ > 0) return;
+    if (w.building_ > 0) {
+        w.changed_in_build(*object_);
+        return;
+    }
     if (on) {
         if (!created_) w.do_create(*this);
         w.do_enable(*this);

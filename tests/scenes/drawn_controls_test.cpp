@@ -12,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_device.h"
 #include "scenes/world/world_scene.h"
 #include "tests/support/world_play.h"
 
@@ -35,6 +37,26 @@ struct Screen : testsupport::WorldPlay {
     /// Where the control is drawn on the screen.
     engine::Vec3 DrawnAt(const std::string& control) {
         return Seen().world_to_screen_point(world.find(control)->transform().position());
+    }
+    /// The mouse moves to where the control is drawn and presses there, as the window's mouse
+    /// does: the pointer moves with the mouse, and the button goes down and up a frame apart.
+    void MousePress(const std::string& control) {
+        const engine::Vec2 at(DrawnAt(control));
+        world.input().device().set_mouse_position(at);
+        Point(at, 0);
+        Run(0.3);
+        Point(at, 1);
+        Run(frameTime);
+        Point(at, -1);
+    }
+    void Point(engine::Vec2 at, int button) {
+        auto es = engine::EventSystem::current(world);
+        engine::World::OutsideCall call(world);
+        world.guarded("mouse pointer", [&] {
+            es->pointer_move(at);
+            if (button > 0) es->pointer_down();
+            if (button < 0) es->pointer_up();
+        });
     }
     /// What a press where the control is drawn meets first.
     std::string PressedAt(const std::string& control) {
@@ -87,6 +109,20 @@ TEST(DrawnControls, EveryMenuControlIsDrawnInsideTheScreenAndPressedThereAtSmall
     }
 }
 
+// By mouse alone: each press shows the next page, under a mouse that rests where the pressed
+// control was, so that the next page's control there lights in the frame it is shown.
+TEST(DrawnControls, TheMenuIsPlayedByMouseAloneWithoutAMissingObject) {
+    Screen s;
+    s.ToMenu();
+    s.MousePress("MainPanel: Events");
+    s.Run(1.5);
+    ASSERT_TRUE(s.Shown("EventsPanel: Race"));
+    s.MousePress("EventsPanel: Race");
+    s.Run(1.5);
+    EXPECT_TRUE(s.Shown("EventPanel: Play"));
+    EXPECT_EQ(s.Problems(), 0u);
+}
+
 TEST(DrawnControls, TheEventsIntroIsPressedWhereDrawnAndFacesTheWayThePlayerLooks) {
     Screen s;
     s.IntoEvent("EventsPanel", "Race");
@@ -98,3 +134,4 @@ TEST(DrawnControls, TheEventsIntroIsPressedWhereDrawnAndFacesTheWayThePlayerLook
 }
 
 }  // namespace
+

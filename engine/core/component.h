@@ -124,6 +124,7 @@ private:
     unsigned engine_kinds_ = 0;
     std::uint64_t serial_ = 0;             // making order among the object's components
     std::uint32_t type_list_ = UINT32_MAX;  // its list in the world's index by type
+    std::uint32_t step_slot_[3] = {0, 0, 0};  // its place in the world's physics, frame and late lists
     std::function<std::unique_ptr<Component>(const Component&)> clone_;
 };
 

@@ -14,6 +14,11 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 
+constexpr unsigned step_phase(unsigned kind) {
+    constexpr unsigned phases[] = {detail::PhysicsPhase, detail::FramePhase, detail::LatePhase};
+    return phases[kind];
+}
+
 void collect_tree(Object& o, std::vector<Object*>& out) {
     out.push_back(&o);
     for (Object* c : o.children()) collect_tree(*c, out);
@@ -150,9 +155,11 @@ void World::destroy_immediate(Object& o) {
 void World::attach_component(Object& o, Component& c) {
     c.serial_ = next_component_serial_++;
     by_type_.add(c);
-    if (c.phases_ & detail::PhysicsPhase) physics_list_.push_back(&c);
-    if (c.phases_ & detail::FramePhase) frame_list_.push_back(&c);
-    if (c.phases_ & detail::LatePhase) late_list_.push_back(&c);
+    for (unsigned k = 0; k < StepKinds; ++k)
+        if (c.phases_ & step_phase(k)) {
+            c.step_slot_[k] = static_cast<std::uint32_t>(steps_[k].size());
+            steps_[k].push_back({&c, false});
+        }
     if (building_ > 0) return;
     if (o.active_in_hierarchy_ && !o.pending_destroy_) {
         do_create(c);
@@ -189,7 +196,7 @@ void World::do_create(Component& c) {
 void World::do_enable(Component& c) {
     if (c.enable_called_ || !c.enabled_) return;
     c.enable_called_ = true;
-    c.runnable_ = c.started_;
+    set_runnable(c, c.started_);
     if (!c.started_ && !c.start_queued_) {
         c.start_queued_ = true;
         pending_start_.push_back(&c);
@@ -200,7 +207,7 @@ void World::do_enable(Component& c) {
 void World::do_disable(Component& c) {
     if (!c.enable_called_) return;
     c.enable_called_ = false;
-    c.runnable_ = false;
+    set_runnable(c, false);
     call_guarded(*this, c, "on_disable", [&] { c.on_disable(); });
 }
 
@@ -253,17 +260,23 @@ void World::run_pending_starts() {
             if (c->started_ || !c->is_active_and_enabled()) continue;
             c->started_ = true;
             call_guarded(*this, *c, "on_start", [&] { c->on_start(); });
-            c->runnable_ = c->enable_called_;
+            set_runnable(*c, c->enable_called_);
         }
     }
 }
 
+void World::set_runnable(Component& c, bool runnable) {
+    c.runnable_ = runnable;
+    for (unsigned k = 0; k < StepKinds; ++k)
+        if (c.phases_ & step_phase(k)) steps_[k][c.step_slot_[k]].runnable = runnable;
+}
+
 template <void (Component::*Fn)()>
-void World::run_phase(std::vector<Component*>& list, const char* what) {
+void World::run_phase(std::vector<StepSlot>& list, const char* what) {
     // The list may grow during the loop (components added by a step): index, never iterate.
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c || !c->runnable_) continue;
+        if (!list[i].runnable) continue;
+        Component* c = list[i].component;
         try {
             (c->*Fn)();
         } catch (const Missing& m) {
@@ -314,7 +327,7 @@ void World::step(double dt, int physics_steps) {
         time_.time = time_.fixed_time;
         time_.delta_time = static_cast<float>(fixed);
         input_->begin_physics_step();
-        run_phase<&Component::physics_step>(physics_list_, "physics_step");
+        run_phase<&Component::physics_step>(steps_[PhysicsStep], "physics_step");
         for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->simulate(static_cast<float>(fixed));
         routines_->run_after_physics_step();
         input_->end_physics_step();
@@ -324,11 +337,11 @@ void World::step(double dt, int physics_steps) {
     time_.delta_time = static_cast<float>(scaled);
 
     run_pending_starts();
-    run_phase<&Component::frame_step>(frame_list_, "frame_step");
+    run_phase<&Component::frame_step>(steps_[FrameStep], "frame_step");
     routines_->run_frame();
     delayed_->run_due();
     for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->animate(static_cast<float>(scaled));
-    run_phase<&Component::late_step>(late_list_, "late_step");
+    run_phase<&Component::late_step>(steps_[LateStep], "late_step");
     for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->render();
 
     end_of_frame();
@@ -373,11 +386,12 @@ void World::end_of_frame() {
     }
     if (lists_dirty_) {
         std::erase_if(objects_, [](const std::unique_ptr<Object>& x) { return !x->alive_flag_; });
-        auto compact = [](std::vector<Component*>& l) { std::erase(l, nullptr); };
-        compact(physics_list_);
-        compact(frame_list_);
-        compact(late_list_);
-        compact(pending_start_);
+        for (auto& list : steps_) {
+            std::erase_if(list, [](const StepSlot& s) { return s.component == nullptr; });
+            const unsigned k = static_cast<unsigned>(&list - steps_);
+            for (std::size_t i = 0; i < list.size(); ++i) list[i].component->step_slot_[k] = static_cast<std::uint32_t>(i);
+        }
+        std::erase(pending_start_, nullptr);
         lists_dirty_ = false;
     }
 }
@@ -386,8 +400,14 @@ void World::forget(const std::unordered_set<Component*>& doomed) {
     if (doomed.empty()) return;
     by_type_.remove(doomed);
     // Entries become empty rather than vanish: a step loop may be walking these lists.
-    for (auto* list : {&physics_list_, &frame_list_, &late_list_, &pending_start_})
-        std::replace_if(list->begin(), list->end(), [&](Component* x) { return doomed.count(x) > 0; }, nullptr);
+    for (Component* c : doomed)
+        for (unsigned k = 0; k < StepKinds; ++k)
+            if (c->phases_ & step_phase(k)) {
+                StepSlot& slot = steps_[k][c->step_slot_[k]];
+                if (slot.component == c) slot = {nullptr, false};
+            }
+    std::replace_if(pending_start_.begin(), pending_start_.end(), [&](Component* x) { return doomed.count(x) > 0; },
+                    nullptr);
     lists_dirty_ = true;
 }
 

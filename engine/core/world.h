@@ -163,8 +163,16 @@ private:
     void do_disable(Component& c);
     void refresh_hierarchy(Object& o, bool parent_active);
     void run_pending_starts();
+    /// One step's components in making order, each beside whether it gets the step now, so a
+    /// frame walks one array and touches only the components it calls.
+    struct StepSlot {
+        Component* component;
+        bool runnable;
+    };
+    enum StepKind : unsigned { PhysicsStep, FrameStep, LateStep, StepKinds };
     template <void (Component::*Fn)()>
-    void run_phase(std::vector<Component*>& list, const char* what);
+    void run_phase(std::vector<StepSlot>& list, const char* what);
+    void set_runnable(Component& c, bool runnable);
     void physics_phase();
     void end_of_frame();
     void delete_object_tree(Object& o);
@@ -185,7 +193,7 @@ private:
     mutable TypeIndex by_type_;
     std::uint64_t next_component_serial_ = 1;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> physics_list_, frame_list_, late_list_;
+    std::vector<StepSlot> steps_[StepKinds];
     std::vector<Component*> pending_start_;
     std::vector<Object*> destroy_queue_;
     std::vector<Component*> destroy_components_;

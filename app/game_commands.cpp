@@ -1,6 +1,8 @@
 #include "app/game_commands.h"
 
 #include <any>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -8,10 +10,12 @@
 #include "app/motion_source.h"
 #include "app/steering.h"
 #include "engine/core/world.h"
+#include "engine/store/store.h"
 #include "engine/input/input.h"
 #include "engine/input/input_file.h"
 #include "engine/ui/click.h"
 #include "game/input/input_manager.h"
+#include "game/state/store_keys.h"
 
 namespace app {
 
@@ -85,6 +89,21 @@ void add_game_commands(ScriptCommandSet& set, engine::World& world, std::string 
             MotionLoad motion = MotionOf(a, accel_units);
             if (motion.source) a.set_prepared(motion.source);
             return motion.error;
+        }});
+    // The items a player has found in free roam open the challenges; a script that plays a
+    // challenge from a fresh data folder says how many were found, as after the player's search.
+    set.add(ScriptCommand{
+        std::string(cmd::kFound),
+        {{ArgKind::Number, "COUNT"}},
+        [&world](const ScriptArgs& a) {
+            const int count = static_cast<int>(a.number(0));
+            world.store().set_int(StoreKeys::collectiblesFoundCount, count);
+            world.log().info("items found in free roam: " + std::to_string(count));
+        },
+        [](const ScriptArgs& a) -> std::string {
+            const double n = a.number(0);
+            if (n >= 0 && n <= std::numeric_limits<int>::max() && n == std::floor(n)) return {};
+            return "'found' takes a whole number of items, found " + engine::quote_input(a.text(0));
         }});
     add_gaze_command(set, world);
     if (!steering) return;

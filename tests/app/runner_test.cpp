@@ -169,6 +169,9 @@ TEST(Runner, BadMotionsButtonsAndTracesInAScriptStopTheGameAndLeaveTheStore) {
         {"1 button Fly\n", "unknown button 'Fly'"},
         {"1 click\n", "'click' takes 1 argument"},
         {"1 steer left\n", "'steer' takes on or off"},
+        {"0 found -3\n", "'found' takes a whole number of items"},
+        {"0 found 2.5\n", "'found' takes a whole number of items"},
+        {"0 found 99999999999\n", "'found' takes a whole number of items"},
     };
     for (const auto& c : cases) {
         write(dir.path() / "bad.script", c.script);

@@ -10,7 +10,8 @@ using e2e::Game;
 
 // The challenges played on moving props, each from its example: the board is won, and the
 // transcript tells what a player notices on the way, in order: the ride on the ferry of the
-// platform courses, the pendulum's bob at the bottom of its swing.
+// platform courses, the pendulum's bob at the bottom of its swing. Each starts from a fresh data
+// folder, as a new user would run it.
 TEST(CourseProps, ThePlatformAndPendulumExamplesAreWonAndTellTheirProps) {
     const struct {
         const char* example;
@@ -24,8 +25,7 @@ TEST(CourseProps, ThePlatformAndPendulumExamplesAreWonAndTellTheirProps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.example);
-        Game g;
-        g.FindEveryItem();
+        Game g;  // a fresh data folder: the example says how many items were found
         const e2e::Run r = g.Play(c.example);
         ASSERT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");

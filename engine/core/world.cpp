@@ -116,14 +116,14 @@ Object& World::instantiate(const Object& original, Object* parent) {
         pair(original, *made);
         for (std::size_t i = 0; i < from.size(); ++i) {
             for (const auto& c : from[i]->components()) {
-                if (c->pending_destroy_) continue;
-                if (!c->clone_) {
+                if (c->state_->pending_destroy_) continue;
+                if (!c->state_->clone_) {
                     log_.warning("component " + c->type_name() + " of " + from[i]->name() + " cannot be copied");
                     continue;
                 }
-                auto copy = c->clone_(*c);
-                copy->clone_ = c->clone_;
-                to[i]->attach(std::move(copy), c->phases_);
+                auto copy = c->state_->clone_(*c);
+                copy->state_->clone_ = c->state_->clone_;
+                to[i]->attach(std::move(copy), c->state_->phases_);
             }
         }
     });
@@ -139,9 +139,9 @@ void World::destroy(Object& o) {
 }
 
 void World::destroy(Component& c) {
-    if (c.pending_destroy_ || c.object_->pending_destroy_) return;
-    c.pending_destroy_ = true;
-    c.object_->components_changed();
+    if (c.state_->pending_destroy_ || c.state_->object_->pending_destroy_) return;
+    c.state_->pending_destroy_ = true;
+    c.state_->object_->components_changed();
     destroy_components_.push_back(&c);
 }
 
@@ -153,17 +153,18 @@ void World::destroy_immediate(Object& o) {
 }
 
 void World::attach_component(Object& o, Component& c) {
-    c.serial_ = next_component_serial_++;
+    c.state_->serial_ = next_component_serial_++;
     by_type_.add(c);
     for (unsigned k = 0; k < StepKinds; ++k)
-        if (c.phases_ & step_phase(k)) {
-            c.step_slot_[k] = static_cast<std::uint32_t>(steps_[k].size());
-            steps_[k].push_back({&c, false});
+        if (c.state_->phases_ & step_phase(k)) {
+            c.state_->step_slot_[k] = static_cast<std::uint32_t>(steps_[k].components.size());
+            steps_[k].components.push_back(&c);
+            steps_[k].runnable.push_back(0);
         }
     if (building_ > 0) return;
     if (o.active_in_hierarchy_ && !o.pending_destroy_) {
         do_create(c);
-        if (c.enabled_ && o.active_in_hierarchy_) do_enable(c);
+        if (c.state_->enabled_ && o.active_in_hierarchy_) do_enable(c);
     }
 }
 
@@ -188,25 +189,25 @@ void World::report_missing(std::string_view site, const Missing& m) {
 }
 
 void World::do_create(Component& c) {
-    if (c.created_) return;
-    c.created_ = true;
+    if (c.state_->created_) return;
+    c.state_->created_ = true;
     call_guarded(*this, c, "on_create", [&] { c.on_create(); });
 }
 
 void World::do_enable(Component& c) {
-    if (c.enable_called_ || !c.enabled_) return;
-    c.enable_called_ = true;
-    set_runnable(c, c.started_);
-    if (!c.started_ && !c.start_queued_) {
-        c.start_queued_ = true;
+    if (c.state_->enable_called_ || !c.state_->enabled_) return;
+    c.state_->enable_called_ = true;
+    set_runnable(c, c.state_->started_);
+    if (!c.state_->started_ && !c.state_->start_queued_) {
+        c.state_->start_queued_ = true;
         pending_start_.push_back(&c);
     }
     call_guarded(*this, c, "on_enable", [&] { c.on_enable(); });
 }
 
 void World::do_disable(Component& c) {
-    if (!c.enable_called_) return;
-    c.enable_called_ = false;
+    if (!c.state_->enable_called_) return;
+    c.state_->enable_called_ = false;
     set_runnable(c, false);
     call_guarded(*this, c, "on_disable", [&] { c.on_disable(); });
 }
@@ -215,9 +216,9 @@ void World::create_and_enable(Object& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         if (!o.active_in_hierarchy_ || o.pending_destroy_) return;
         Component& c = *o.components_[i];
-        if (c.pending_destroy_) continue;
+        if (c.state_->pending_destroy_) continue;
         do_create(c);
-        if (c.enabled_ && o.active_in_hierarchy_) do_enable(c);
+        if (c.state_->enabled_ && o.active_in_hierarchy_) do_enable(c);
     }
 }
 
@@ -256,27 +257,27 @@ void World::run_pending_starts() {
         batch.swap(pending_start_);
         for (Component* c : batch) {
             if (!c) continue;
-            c->start_queued_ = false;
-            if (c->started_ || !c->is_active_and_enabled()) continue;
-            c->started_ = true;
+            c->state_->start_queued_ = false;
+            if (c->state_->started_ || !c->is_active_and_enabled()) continue;
+            c->state_->started_ = true;
             call_guarded(*this, *c, "on_start", [&] { c->on_start(); });
-            set_runnable(*c, c->enable_called_);
+            set_runnable(*c, c->state_->enable_called_);
         }
     }
 }
 
 void World::set_runnable(Component& c, bool runnable) {
-    c.runnable_ = runnable;
+    c.state_->runnable_ = runnable;
     for (unsigned k = 0; k < StepKinds; ++k)
-        if (c.phases_ & step_phase(k)) steps_[k][c.step_slot_[k]].runnable = runnable;
+        if (c.state_->phases_ & step_phase(k)) steps_[k].runnable[c.state_->step_slot_[k]] = runnable;
 }
 
 template <void (Component::*Fn)()>
-void World::run_phase(std::vector<StepSlot>& list, const char* what) {
+void World::run_phase(StepList& list, const char* what) {
     // The list may grow during the loop (components added by a step): index, never iterate.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].runnable) continue;
-        Component* c = list[i].component;
+    for (std::size_t i = 0; i < list.runnable.size(); ++i) {
+        if (!list.runnable[i]) continue;
+        Component* c = list.components[i];
         try {
             (c->*Fn)();
         } catch (const Missing& m) {
@@ -367,9 +368,9 @@ void World::end_of_frame() {
         objs.swap(destroy_queue_);
         std::unordered_set<Component*> doomed;
         for (Component* c : comps) {
-            if (c->object_->pending_destroy_) continue;  // goes with its object below
+            if (c->state_->object_->pending_destroy_) continue;  // goes with its object below
             do_disable(*c);
-            if (c->created_) call_guarded(*this, *c, "on_destroy", [&] { c->on_destroy(); });
+            if (c->state_->created_) call_guarded(*this, *c, "on_destroy", [&] { c->on_destroy(); });
             routines_->stop_owned_by(*c);
             delayed_->cancel(*c);
             for (System* s : systems_) s->component_destroyed(*c);
@@ -378,7 +379,7 @@ void World::end_of_frame() {
         forget(doomed);
         for (Component* c : doomed) {
             c->end_life();
-            Object& owner = *c->object_;
+            Object& owner = *c->state_->object_;
             std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
             owner.components_changed();
         }
@@ -386,10 +387,18 @@ void World::end_of_frame() {
     }
     if (lists_dirty_) {
         std::erase_if(objects_, [](const std::unique_ptr<Object>& x) { return !x->alive_flag_; });
-        for (auto& list : steps_) {
-            std::erase_if(list, [](const StepSlot& s) { return s.component == nullptr; });
-            const unsigned k = static_cast<unsigned>(&list - steps_);
-            for (std::size_t i = 0; i < list.size(); ++i) list[i].component->step_slot_[k] = static_cast<std::uint32_t>(i);
+        for (unsigned k = 0; k < StepKinds; ++k) {
+            StepList& list = steps_[k];
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < list.components.size(); ++i) {
+                Component* c = list.components[i];
+                if (!c) continue;
+                list.components[kept] = c;
+                list.runnable[kept] = list.runnable[i];
+                c->state_->step_slot_[k] = static_cast<std::uint32_t>(kept++);
+            }
+            list.components.resize(kept);
+            list.runnable.resize(kept);
         }
         std::erase(pending_start_, nullptr);
         lists_dirty_ = false;
@@ -402,9 +411,12 @@ void World::forget(const std::unordered_set<Component*>& doomed) {
     // Entries become empty rather than vanish: a step loop may be walking these lists.
     for (Component* c : doomed)
         for (unsigned k = 0; k < StepKinds; ++k)
-            if (c->phases_ & step_phase(k)) {
-                StepSlot& slot = steps_[k][c->step_slot_[k]];
-                if (slot.component == c) slot = {nullptr, false};
+            if (c->state_->phases_ & step_phase(k)) {
+                const std::uint32_t at = c->state_->step_slot_[k];
+                if (steps_[k].components[at] == c) {
+                    steps_[k].components[at] = nullptr;
+                    steps_[k].runnable[at] = 0;
+                }
             }
     std::replace_if(pending_start_.begin(), pending_start_.end(), [&](Component* x) { return doomed.count(x) > 0; },
                     nullptr);
@@ -421,7 +433,7 @@ void World::delete_object_tree(Object& o) {
     for (Object* x : tree)
         for (std::size_t i = 0; i < x->components_.size(); ++i) {
             Component& c = *x->components_[i];
-            if (c.created_) call_guarded(*this, c, "on_destroy", [&] { c.on_destroy(); });
+            if (c.state_->created_) call_guarded(*this, c, "on_destroy", [&] { c.on_destroy(); });
         }
     std::unordered_set<Component*> doomed;
     for (Object* x : tree) {
@@ -522,7 +534,7 @@ void World::broadcast(const std::function<void(Component&)>& f, const char* what
         if (!o->active_in_hierarchy_) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (!c.enabled_ || !c.created_) continue;
+            if (!c.state_->enabled_ || !c.state_->created_) continue;
             call_guarded(*this, c, what, [&] { f(c); });
         }
     }

@@ -63,12 +63,22 @@ struct Lead {
     engine::Vec3 target{0.0f};
 };
 
-std::optional<Lead> FindLead(const engine::World& world) {
+// The active object of this name: the one kept from the last look while it is still in play
+// under that name, else found anew (a lookup by name walks every object of the world).
+engine::Ref<engine::Object> Named(const engine::World& world, std::string_view name, engine::Ref<engine::Object>* kept) {
+    if (kept && *kept && !(*kept)->pending_destroy() && (*kept)->active_in_hierarchy() && (*kept)->name() == name)
+        return *kept;
+    auto found = world.find(name);
+    if (kept) *kept = found;
+    return found;
+}
+
+std::optional<Lead> FindLead(const engine::World& world, engine::Ref<engine::Object>* kept = nullptr) {
     auto stateObject = world.find_with_tag(SceneNames::gameStateTag);
     auto state = stateObject ? stateObject->get_component<GameState>() : engine::Ref<GameState>();
     if (!state) return std::nullopt;
     const int mode = state->gameMode;
-    auto avatar = world.find(GameMode::IsBirdMode(mode) ? SceneNames::birdAvatarName : SceneNames::runnerAvatarName);
+    auto avatar = Named(world, GameMode::IsBirdMode(mode) ? SceneNames::birdAvatarName : SceneNames::runnerAvatarName, kept);
     auto controller = avatar ? avatar->get_component<EventController>() : engine::Ref<EventController>();
     if (!controller || !controller->eventRunning || controller->paused) return std::nullopt;
     auto courseObject = world.find_with_tag(SceneNames::eventCourseTag);
@@ -100,7 +110,7 @@ std::optional<engine::Vec3> steering_target(const engine::World& world) {
 
 void Steering::before_frame(double seconds) {
     if (!on_) return;
-    const auto lead = FindLead(world_);
+    const auto lead = FindLead(world_, &avatar_);
     auto rig = world_.find_with_tag(SceneNames::hudTag);
     if (!lead || !rig) return;
 

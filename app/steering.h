@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/math/types.h"
 
 namespace engine {
@@ -43,6 +45,8 @@ public:
 private:
     engine::World& world_;
     bool on_ = false;
+    /// The avatar the head last followed, kept so that a frame need not look it up by name.
+    engine::Ref<engine::Object> avatar_;
 };
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "game/input/input_manager.h"
 #include "game/input/mouse_enter_event.h"
 #include "game/input/pointer_hover_zone.h"
+#include "game/menus/panel_fit.h"
 #include "game/input/sensor_view_controller.h"
 #include "game/input/world_button.h"
 
@@ -198,6 +199,13 @@ void StandBeforeHead(engine::Object& canvas, const HeadRig& head, float levelRow
     const engine::Vec3 centre =
         head.rig->transform().position() + engine::Vec3(0.0f, -levelRow * kMetresPerUnit, kAhead);
     StandInWorld(canvas, kScreenUnits, kMetresPerUnit, centre, engine::identity_rotation(), *head.camera);
+    // Shrunk to the view where the head camera's picture is too short or too narrow for it.
+    canvas.add<PanelFit>([&](PanelFit& fit) {
+        fit.camera = head.camera;
+        fit.eyePoint = head.rig->transform().position() + engine::Vec3(0.0f, 0.0f, kAhead);
+        fit.laidOutPosition = centre;
+        fit.laidOutScale = kMetresPerUnit;
+    });
 }
 
 void MakeWorldButtons(engine::World& world, engine::Object& root, const engine::Object* skip, bool mouseEnter) {

@@ -23,7 +23,10 @@ void Component::set_enabled(bool on) {
     state_->enabled_ = on;
     if (!state_->object_ || !state_->object_->active_in_hierarchy_ || state_->pending_destroy_) return;
     World& w = state_->object_->world();
-    if (w.building_ > 0) return;
+    if (w.building_ > 0) {
+        w.changed_in_build(*state_->object_);
+        return;
+    }
     if (on) {
         if (!state_->created_) w.do_create(*this);
         w.do_enable(*this);

@@ -72,7 +72,7 @@ Object& World::create(std::string name, Object* parent) {
 }
 
 void World::build(const std::function<void()>& fn) {
-    ++building_;
+    if (building_++ == 0) build_first_serial_ = next_serial_;
     try {
         fn();
     } catch (...) {
@@ -82,9 +82,23 @@ void World::build(const std::function<void()>& fn) {
     if (--building_ == 0) {
         std::vector<Object*> made;
         made.swap(built_);
-        for (Object* o : made)
-            if (o->alive() && o->active_in_hierarchy_ && !o->pending_destroy_) create_and_enable(*o);
+        for (Object* o : made) {
+            if (!o->alive() || o->pending_destroy_) continue;
+            if (!o->active_in_hierarchy_) {
+                on_object_deactivated(*o);
+                continue;
+            }
+            for (const auto& c : o->components_)
+                if (!c->state_->enabled_) do_disable(*c);
+            create_and_enable(*o);
+        }
     }
+}
+
+// What a build makes is settled at its end; an object made before it and changed in it (a
+// component added, enabled or disabled, the object shown or hidden) is settled there too.
+void World::changed_in_build(Object& o) {
+    if (o.serial_ < build_first_serial_) built_.push_back(&o);
 }
 
 namespace {
@@ -161,7 +175,10 @@ void World::attach_component(Object& o, Component& c) {
             steps_[k].components.push_back(&c);
             steps_[k].runnable.push_back(0);
         }
-    if (building_ > 0) return;
+    if (building_ > 0) {
+        changed_in_build(o);
+        return;
+    }
     if (o.active_in_hierarchy_ && !o.pending_destroy_) {
         do_create(c);
         if (c.state_->enabled_ && o.active_in_hierarchy_) do_enable(c);
@@ -235,7 +252,10 @@ void World::refresh_hierarchy(Object& o, bool parent_active) {
         for (Object* ch : x.children_) mark(*ch, v);
     };
     mark(o, parent_active);
-    if (building_ > 0) return;
+    if (building_ > 0) {
+        for (Object* x : changed) changed_in_build(*x);
+        return;
+    }
     for (Object* x : changed) {
         if (x->pending_destroy_ && now) continue;
         if (now) {

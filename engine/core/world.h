@@ -200,6 +200,8 @@ private:
     bool lists_dirty_ = false;
     int building_ = 0;
     std::vector<Object*> built_;
+    std::uint64_t build_first_serial_ = 0;  // the first object the outermost build made
+    void changed_in_build(Object& o);
     std::uint64_t next_serial_ = 1;
     std::uint64_t hierarchy_version_ = 0;
     bool in_frame_ = false;

@@ -9,6 +9,7 @@
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/key_sort.h"
 #include "engine/physics/rigid_body.h"
 
 namespace engine {
@@ -26,57 +27,89 @@ constexpr const char* kCollisionSites[] = {"on_collision_exit", "on_collision_en
 void PhysicsWorld::gather_touches() {
     touches_.clear();
     points_.clear();
-    raw_points_.clear();
-    raw_order_.clear();
+    runs_.clear();
+    run_order_.clear();
     // Whether a component on the collider's object, or on its body's, takes the stay `phase`.
     auto hears_stays = [](const Collider& c, unsigned phase) {
         unsigned phases = c.object().component_phases();
         if (c.owner_) phases |= c.owner_->object().component_phases();
         return (phases & phase) != 0;
     };
+    // The collider behind every point of the side, when the side has only one.
+    auto single = [](const PhysicsHandle& h, Collider*& c) {
+        if (h.collider || !h.body || h.body->solids_.size() <= 1) {
+            c = collider_at(h, 0);
+            return true;
+        }
+        return false;
+    };
+    auto touching = [](const btManifoldPoint& pt) { return pt.getDistance() <= kContactOffset; };
+    // A run of the manifold's points [from, to) that belong to the pair c0-c1.
+    auto add_run = [&](const btPersistentManifold* m, Collider* c0, Collider* c1, int from, int to, bool resting) {
+        if (!c0 || !c1 || c0->owner_ == c1->owner_ || !matrix_.collide(c0->layer_, c1->layer_)) return;
+        const bool swap = c1->id_ < c0->id_;
+        Run& r = runs_.emplace_back();
+        r.a = swap ? c1 : c0;
+        r.b = swap ? c0 : c1;
+        r.manifold = m;
+        r.from = from;
+        r.to = to;
+        r.swap = swap;
+        r.resting = resting;
+        run_order_.push_back({ContactTracker::key_of(*r.a, *r.b), static_cast<std::uint32_t>(runs_.size() - 1)});
+    };
     btCollisionDispatcher& d = bt_->dispatcher;
     const int manifolds = d.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
         const PhysicsHandle* h0 = detail::handle_of(m->getBody0());
         const PhysicsHandle* h1 = detail::handle_of(m->getBody1());
         if (!h0 || !h1) continue;
         // Two sides at rest (asleep or static) have nothing new to say to each other.
         const bool resting = !m->getBody0()->isActive() && !m->getBody1()->isActive();
-        for (int k = 0; k < m->getNumContacts(); ++k) {
+        Collider* c0 = nullptr;
+        Collider* c1 = nullptr;
+        if (single(*h0, c0) && single(*h1, c1)) {
+            for (int k = 0; k < n; ++k)
+                if (touching(m->getContactPoint(k))) {
+                    add_run(m, c0, c1, k, n, resting);
+                    break;
+                }
+            continue;
+        }
+        // A compound body: each point names the collider it belongs to.
+        for (int k = 0; k < n; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
-            if (pt.getDistance() > kContactOffset) continue;
-            Collider* c0 = collider_at(*h0, pt.m_index0);
-            Collider* c1 = collider_at(*h1, pt.m_index1);
-            if (!c0 || !c1 || c0->owner_ == c1->owner_ || !matrix_.collide(c0->layer_, c1->layer_)) continue;
-            const bool swap = c1->id_ < c0->id_;
-            RawPoint& r = raw_points_.emplace_back();
-            r.a = swap ? c1 : c0;
-            r.b = swap ? c0 : c1;
-            r.key = ContactTracker::key_of(*r.a, *r.b);
-            r.resting = resting;
-            raw_order_.emplace_back(r.key, static_cast<std::uint32_t>(raw_points_.size() - 1));
-            r.point = swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB, pt.getDistance()}
-                           : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB, pt.getDistance()};
+            if (touching(pt)) add_run(m, collider_at(*h0, pt.m_index0), collider_at(*h1, pt.m_index1), k, k + 1, resting);
         }
     }
-    // Each pair's points side by side, in the order Bullet gave them (the small keys are sorted,
-    // not the points).
-    std::sort(raw_order_.begin(), raw_order_.end());
-    for (std::size_t i = 0; i < raw_order_.size();) {
-        const RawPoint& first = raw_points_[raw_order_[i].second];
+    // Each pair's points side by side, in the order Bullet gave them.
+    detail::sort_by_key(run_order_, run_scratch_);
+    for (std::size_t i = 0; i < run_order_.size();) {
+        const std::uint64_t key = run_order_[i].key;
+        const Run& first = runs_[run_order_[i].index];
         ContactTracker::Touch t;
         t.a = first.a;
         t.b = first.b;
-        t.key = first.key;
+        t.key = key;
         t.trigger = first.a->built_trigger_ || first.b->built_trigger_;
         const unsigned stay = t.trigger ? detail::TriggerStayPhase : detail::CollisionStayPhase;
         t.stays = !first.resting && (hears_stays(*first.a, stay) || hears_stays(*first.b, stay));
         t.first_point = static_cast<std::uint32_t>(points_.size());
-        for (; i < raw_order_.size() && raw_order_[i].first == first.key; ++i) {
+        for (; i < run_order_.size() && run_order_[i].key == key; ++i) {
             if (t.trigger) continue;
-            points_.push_back(raw_points_[raw_order_[i].second].point);
-            ++t.point_count;
+            const Run& r = runs_[run_order_[i].index];
+            for (int k = r.from; k < r.to; ++k) {
+                const btManifoldPoint& pt = r.manifold->getContactPoint(k);
+                if (!touching(pt)) continue;
+                points_.push_back(r.swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB,
+                                                      pt.getDistance()}
+                                         : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB,
+                                                      pt.getDistance()});
+                ++t.point_count;
+            }
         }
         touches_.push_back(t);
     }
@@ -104,12 +137,10 @@ unsigned stay_phase(const ContactTracker::Event& ev) {
     return ev.trigger ? detail::TriggerStayPhase : detail::CollisionStayPhase;
 }
 
-bool takes(const Object& o, unsigned phase) {
-    if (phase == 0) return true;
-    for (const auto& c : o.components())
-        if (c->has_phase(phase)) return true;
-    return false;
-}
+/// Whether the object may have a component that takes the message: the object keeps the phases
+/// of every component it was given, so this errs only towards a look that finds no one (after
+/// such a component went), and the components are asked one by one as the message goes out.
+bool takes(const Object& o, unsigned phase) { return phase == 0 || (o.component_phases() & phase) != 0; }
 
 }  // namespace
 

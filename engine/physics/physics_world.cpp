@@ -241,7 +241,9 @@ void PhysicsWorld::take_moved() {
     }
     moved_.clear();
     auto in_order = [](auto& list) {
-        std::sort(list.begin(), list.end(), [](const auto* x, const auto* y) { return x->slot_ < y->slot_; });
+        const auto by_slot = [](const auto* x, const auto* y) { return x->slot_ < y->slot_; };
+        // Bodies the step moved come in order already.
+        if (!std::is_sorted(list.begin(), list.end(), by_slot)) std::sort(list.begin(), list.end(), by_slot);
         list.erase(std::unique(list.begin(), list.end()), list.end());
     };
     in_order(moved_colliders_);
@@ -574,6 +576,15 @@ void PhysicsWorld::write_back() {
         if (!b->in_world_ || b->kinematic_ || !b->body_->isActive()) continue;
         const btTransform pose = b->body_->getWorldTransform() * b->offset_.inverse();
         Transform& t = b->transform();
+        if (!b->object().parent()) {
+            // A body at the top of its hierarchy: its local pose is its world pose, so the
+            // transform is left to work out its matrices when someone asks.
+            t.set_local_position(bullet::to_vec3(pose.getOrigin()));
+            t.set_local_rotation(bullet::to_quat(pose.getRotation()));
+            b->synced_position_ = t.local_position();
+            b->synced_rotation_ = t.local_rotation();
+            continue;
+        }
         t.set_position(bullet::to_vec3(pose.getOrigin()));
         t.set_rotation(bullet::to_quat(pose.getRotation()));
         b->synced_position_ = t.position();

@@ -33,6 +33,7 @@
 #include "engine/math/types.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/key_sort.h"
 #include "engine/physics/layer_matrix.h"
 #include "engine/physics/physics_handle.h"
 #include "engine/physics/raycast_hit.h"
@@ -199,16 +200,19 @@ private:
     ContactTracker tracker_;
     std::vector<ContactTracker::Touch> touches_;
     std::vector<TouchPoint> points_;
-    /// A contact point as found, with its pair.
-    struct RawPoint {
-        std::uint64_t key;
+    /// Points of one manifold that belong to one pair, as found: [from, to), those touching.
+    struct Run {
         Collider* a;
         Collider* b;
+        const btPersistentManifold* manifold;
+        int from;
+        int to;
+        bool swap;     // the manifold's first object is the pair's b
         bool resting;  // both sides asleep or static
-        TouchPoint point;
     };
-    std::vector<RawPoint> raw_points_;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> raw_order_;  // (pair key, point) to sort
+    std::vector<Run> runs_;
+    std::vector<detail::KeyIndex> run_order_;  // (pair key, run), sorted to put pairs in key order
+    std::vector<detail::KeyIndex> run_scratch_;
     std::vector<ContactTracker::Event> events_;
     bool delivering_ = false;
     std::size_t current_event_ = 0;

@@ -22,6 +22,8 @@
 #include "engine/render/projector.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader_globals.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -129,6 +131,76 @@ GlRenderer::~GlRenderer() {
     if (post_fbo_) gl::DeleteFramebuffers(1, &post_fbo_);
     if (post_texture_) gl::DeleteTextures(1, &post_texture_);
     if (white_) gl::DeleteTextures(1, &white_);
+    for (auto& [texture, target] : targets_) release(*target);
+}
+
+void GlRenderer::release(Target& t) {
+    if (t.fbo) gl::DeleteFramebuffers(1, &t.fbo);
+    if (t.color) gl::DeleteTextures(1, &t.color);
+    if (t.depth) gl::DeleteRenderbuffers(1, &t.depth);
+    t.fbo = t.color = t.depth = 0;
+}
+
+std::vector<const Texture*> GlRenderer::shown_textures(World& world) const {
+    std::vector<const Texture*> shown;
+    if (targets_.empty() && !any_texture_camera(world)) return shown;
+    for (Renderer* r : world.find_objects_of_type<Renderer>())
+        for (const MaterialRef& m : r->shared_materials())
+            if (m)
+                if (const Texture* t = m->main_texture().get(); t && dynamic_cast<const RenderTexture*>(t))
+                    if (std::find(shown.begin(), shown.end(), t) == shown.end()) shown.push_back(t);
+    return shown;
+}
+
+bool GlRenderer::any_texture_camera(World& world) {
+    if (auto* rs = world.find_service<RenderSystem>())
+        for (const Ref<Camera>& c : rs->cameras())
+            if (c && c->target_texture) return true;
+    return false;
+}
+
+GlRenderer::Target* GlRenderer::target_for(const RenderTextureRef& texture) {
+    constexpr int kLargest = 4096;
+    const int w = std::min(texture->width, kLargest), h = std::min(texture->height, kLargest);
+    if (w <= 0 || h <= 0) return nullptr;
+    auto& slot = targets_[texture.get()];
+    if (slot && (slot->owner.lock() != texture || slot->width != w || slot->height != h)) {
+        release(*slot);
+        slot.reset();
+    }
+    if (slot) return slot.get();
+    auto t = std::make_unique<Target>();
+    t->owner = texture;
+    t->width = w;
+    t->height = h;
+    gl::GenTextures(1, &t->color);
+    gl::BindTexture(GL_TEXTURE_2D, t->color);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Every camera picture needs depth to stand its surfaces right, whatever depth the texture asks.
+    gl::GenRenderbuffers(1, &t->depth);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, t->depth);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    gl::GenFramebuffers(1, &t->fbo);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->color, 0);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t->depth);
+    const bool complete = gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!complete) {
+        release(*t);
+        return nullptr;
+    }
+    slot = std::move(t);
+    return slot.get();
+}
+
+unsigned GlRenderer::drawn_picture(const Texture* texture) const {
+    if (!texture) return 0;
+    auto it = targets_.find(static_cast<const void*>(dynamic_cast<const RenderTexture*>(texture)));
+    return it != targets_.end() && it->second->drawn ? it->second->color : 0;
 }
 
 bool GlRenderer::unlit_shader(std::string_view name) {
@@ -248,6 +320,15 @@ void GlRenderer::forget_dead_meshes() {
             ++it;
         }
     }
+    // A picture whose texture is gone goes with it.
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second->owner.expired()) {
+            release(*it->second);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GlRenderer::stream(const std::vector<Vertex>& vertices, unsigned mode) {
@@ -285,14 +366,18 @@ void GlRenderer::bind_surface(Pass& pass, GlProgram& program, const Mat4& model,
         placement = {offset.x, offset.y, scale.x, scale.y};
     }
     program.set("u_uv_placement", placement);
-    Color c = surface_color(material, object_name);
+    // Textures carry no pixels in this engine, save those a camera draws into: a material showing
+    // one shows that camera's picture (under its main colour where it has one); any other
+    // textured material shows its colour.
+    const unsigned picture = material ? drawn_picture(material->main_texture().get()) : 0;
+    Color c = picture && !material->has_color(Material::kMainColor) ? Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                                                    : surface_color(material, object_name);
     c.a *= alpha;
     program.set("u_color", c);
-    // Textures carry no pixels in this engine; a textured material shows its colour.
-    program.set("u_textured", 0);
+    program.set("u_textured", picture ? 1 : 0);
     program.set("u_texture", 0);
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, white_);
+    gl::BindTexture(GL_TEXTURE_2D, picture ? picture : white_);
     program.set("u_point_size", 1.0f);
     program.set("u_ambient", Vec3(pass.lights.ambient.r, pass.lights.ambient.g, pass.lights.ambient.b));
     program.set("u_light_count", pass.lights.count);
@@ -323,11 +408,28 @@ void GlRenderer::draw(World& world, int width, int height, unsigned frame) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_PROGRAM_POINT_SIZE);
 
-    std::vector<Camera*> cameras;
+    for (auto& [texture, target] : targets_) target->drawn = false;
+    std::vector<Camera*> cameras, into_textures;
     if (auto* rs = world.find_service<RenderSystem>())
         for (const Ref<Camera>& c : rs->cameras())
-            if (c && c->is_active_and_enabled() && !c->target_texture) cameras.push_back(c.get());
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+            if (c && c->is_active_and_enabled()) (c->target_texture ? into_textures : cameras).push_back(c.get());
+    const auto by_depth = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
+    // The cameras that draw into textures go first, so that what shows their textures shows this
+    // frame's picture. Only textures something shows are drawn: a picture nobody sees costs nothing.
+    std::stable_sort(into_textures.begin(), into_textures.end(), by_depth);
+    const std::vector<const Texture*> shown = shown_textures(world);
+    for (Camera* c : into_textures) {
+        if (std::find(shown.begin(), shown.end(), c->target_texture.get()) == shown.end()) continue;
+        Target* target = target_for(c->target_texture);
+        if (!target) continue;
+        gl::BindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+        draw_camera(world, *c, target->width, target->height, target->fbo);
+        target->drawn = true;
+        ++counts_.texture_cameras;
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, frame);
+    gl::Viewport(0, 0, width, height);
+    std::stable_sort(cameras.begin(), cameras.end(), by_depth);
     for (Camera* c : cameras) draw_camera(world, *c, width, height, frame);
 
     // The screen canvases lie over every camera's picture, lower sort orders first.

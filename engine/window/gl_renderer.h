@@ -26,6 +26,8 @@ class World;
 class Object;
 class Camera;
 class Canvas;
+class RenderTexture;
+class Texture;
 
 /// What the last frame drew, for tests and the benchmark.
 struct FrameCounts {
@@ -37,6 +39,8 @@ struct FrameCounts {
     int texts = 0;
     int shadows = 0;
     int post_effects = 0;
+    /// Cameras drawn into textures that something showed.
+    int texture_cameras = 0;
 };
 
 class GlRenderer {
@@ -108,6 +112,22 @@ private:
     GpuMesh& upload(const MeshRef& mesh);
     void forget_dead_meshes();
 
+    /// The picture a camera draws into one of its textures.
+    struct Target {
+        std::weak_ptr<RenderTexture> owner;
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        bool drawn = false;  // this frame
+    };
+    static void release(Target& t);
+    static bool any_texture_camera(World& world);
+    /// The camera textures that the shown renderers' materials show.
+    std::vector<const Texture*> shown_textures(World& world) const;
+    /// Made on first use, again when the texture's size changes; none for a size of nothing.
+    Target* target_for(const std::shared_ptr<RenderTexture>& texture);
+    /// The texture's picture if a camera drew it this frame, else 0.
+    unsigned drawn_picture(const Texture* texture) const;
+
     GlProgram lit_, unlit_, interface_, post_;
     GlFont font_;
     bool font_ok_ = false;
@@ -116,6 +136,7 @@ private:
     int post_width_ = 0, post_height_ = 0;
     unsigned white_ = 0;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::unordered_map<const void*, std::unique_ptr<Target>> targets_;
     FrameCounts counts_;
     std::uint64_t frame_number_ = 0;
 };

@@ -9,11 +9,17 @@ engine::Renderer& RendererOf(const engine::Object& o) { return *o.get_component<
 }  // namespace
 
 void WorldButton::on_start() {
+    Prepare();
+    object().get_component<engine::Button>()->on_click.add(engine::Ref<engine::Component>(this), "ClickFeedback");
+}
+
+void WorldButton::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
     if (!audioSource) {
         const std::string_view holder = world().find(menuMarkerName) ? menuSoundsName : worldSoundsName;
         audioSource = engine::need(world().find(holder).get(), "sound object").get_component<engine::AudioSource>();
     }
-    object().get_component<engine::Button>()->on_click.add(engine::Ref<engine::Component>(this), "ClickFeedback");
     if (tintChild && object().child_count() > 0) rememberedColor = RendererOf(object().child(0)).material()->main_color();
     if (tintSelf) rememberedColor = RendererOf(object()).material()->main_color();
 }
@@ -24,15 +30,23 @@ void WorldButton::Paint(const engine::Color& child, const engine::Color& self, b
 }
 
 void WorldButton::PlaySound() {
+    Prepare();
     audioSource->play_one_shot(highlightClip);
     Paint(highlightColor, highlightColor, false);
 }
 
-void WorldButton::Chcolor() { Paint(highlightColor, highlightColor, true); }
+void WorldButton::Chcolor() {
+    Prepare();
+    Paint(highlightColor, highlightColor, true);
+}
 
-void WorldButton::Rhcolor() { Paint(rememberedColor, rememberedColor, true); }
+void WorldButton::Rhcolor() {
+    Prepare();
+    Paint(rememberedColor, rememberedColor, true);
+}
 
 void WorldButton::ClickFeedback() {
+    Prepare();
     audioSource->play_one_shot(clickClip);
     Rhcolor();
 }

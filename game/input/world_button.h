@@ -39,5 +39,11 @@ public:
     const engine::HandlerTable* handlers() const override;
 
 private:
+    /// Finds the audio source and remembers the colour to come back to, once: at the start, or
+    /// at the first feedback when the pointer reaches the control in the frame it is shown,
+    /// before its start.
+    void Prepare();
     void Paint(const engine::Color& child, const engine::Color& self, bool paintSelf);
+
+    bool prepared_ = false;
 };

@@ -145,6 +145,25 @@ TEST(WorldLighting, TheBazaarsControlsSwitchItsLightsAndItsLantern) {
     EXPECT_EQ(g.Find("Bazaar lantern").get_component<engine::Renderer>()->shared_material()->name(), "lantern blue");
     EXPECT_TRUE(g.Shown("Bazaar lantern sparks"));
     EXPECT_FALSE(g.Shown("Bazaar lantern glow"));
+
+    // Out of the bazaar, the sky is the daytime's again.
+    g.StandAt({1400.0f, 0.0f, -45.0f});
+    g.Run(2.0);
+    ASSERT_FALSE(g.Shown(N::bazaarFestival));
+    EXPECT_EQ(g.Find("ViewCamera").get_component<engine::Camera>()->clear_mode, engine::CameraClear::Skybox);
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+// Every area's scenery stands in the first frame, the bazaar's too: the bazaar's lighting must
+// not leave its night sky on a daytime race elsewhere.
+TEST(WorldLighting, ADaytimeRaceOutsideTheBazaarKeepsItsSky) {
+    testsupport::WorldPlay g;
+    g.world.store().set_int(StoreKeys::daytimeSetting, 0);
+    g.IntoEvent("EventsPanel", "Race", 1);
+    g.StartFromIntro();
+    g.Run(1.0);
+    EXPECT_FALSE(g.Shown(N::bazaarFestival));
+    EXPECT_EQ(g.world.find("ViewCamera")->get_component<engine::Camera>()->clear_mode, engine::CameraClear::Skybox);
     EXPECT_EQ(g.Problems(), 0u);
 }
 

@@ -14,6 +14,8 @@
 #include "engine/render/primitive_mesh.h"
 #include "engine/render/projector.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader_registry.h"
 #include "engine/render/shader_globals.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -262,6 +264,69 @@ TEST_F(Drawn, AWorldPanelOfAHigherSortOrderReadsOverALowerOne) {
         EXPECT_GT(top == 0 ? middle.r : middle.b, 200);
         EXPECT_LT(top == 0 ? middle.b : middle.r, 20);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A second camera looks at a blue cube far off and draws into a texture; a square before the
+// eye shows that texture.
+TEST_F(Drawn, AMaterialShowingACamerasTextureShowsWhatThatCameraSees) {
+    engine::Object* screen = nullptr;
+    engine::Camera* preview = nullptr;
+    world_->build([&] {
+        engine::Object& eye = world_->create("preview eye");
+        eye.transform().set_position({100.0f, 0.0f, -3.0f});
+        preview = &eye.add<engine::Camera>();
+        preview->clear_mode = engine::CameraClear::SolidColor;
+        preview->background_color = {0.0f, 1.0f, 0.0f, 1.0f};
+        preview->depth = -5.0f;
+        preview->target_texture = std::make_shared<engine::RenderTexture>(32, 32, 16);
+        engine::Object& far_cube = engine::create_primitive(*world_, engine::PrimitiveShape::Cube, "far cube");
+        far_cube.transform().set_position({100.0f, 0.0f, 0.0f});
+        auto blue = engine::Material::make(nullptr, "blue");
+        blue->set_main_color({0.0f, 0.0f, 1.0f, 1.0f});
+        far_cube.get_component<engine::MeshRenderer>()->set_shared_material(blue);
+
+        screen = &engine::create_primitive(*world_, engine::PrimitiveShape::Quad, "preview screen");
+        screen->transform().set_position({0.0f, 0.0f, -1.5f});
+        screen->transform().set_local_scale(engine::Vec3(1.2f));
+    });
+    world_->step(0.02);
+    auto& shaders = world_->service<engine::ShaderRegistry>();
+    auto shown = engine::Material::make(shaders.add("Unlit/Texture"), "preview");
+    shown->set_main_texture(preview->target_texture);
+    auto& renderer = *screen->get_component<engine::MeshRenderer>();
+
+    // Shown: the middle is the far cube, the square's edge the preview's green sky, and the
+    // preview never reaches the screen itself.
+    renderer.set_shared_material(shown);
+    engine::PixelImage img = Draw();
+    EXPECT_EQ(renderer_.counts().texture_cameras, 1);
+    EXPECT_EQ(renderer_.counts().cameras, 2);
+    Rgb middle = At(img, kSize / 2, kSize / 2), edge = At(img, kSize / 2, kSize / 2 + 14);
+    EXPECT_GT(middle.b, 60);
+    EXPECT_LT(middle.r + middle.g, 40);
+    EXPECT_GT(edge.g, 200);
+    EXPECT_LT(edge.r + edge.b, 40);
+    const Rgb corner = At(img, kSize - 2, kSize / 2);
+    EXPECT_EQ(corner.r + corner.g + corner.b, 0);
+
+    // The picture follows the preview camera: turned away from the cube, it shows only sky.
+    preview->object().transform().set_position({100.0f, 0.0f, 3.0f});
+    middle = At(Draw(), kSize / 2, kSize / 2);
+    EXPECT_GT(middle.g, 200);
+
+    // Shown by nothing, the preview is not drawn at all.
+    auto white = engine::Material::make(nullptr, "plain");
+    white->set_main_color({1.0f, 1.0f, 1.0f, 1.0f});
+    renderer.set_shared_material(white);
+    img = Draw();
+    EXPECT_EQ(renderer_.counts().texture_cameras, 0);
+    EXPECT_EQ(renderer_.counts().cameras, 1);
+    middle = At(img, kSize / 2, kSize / 2);
+    EXPECT_GT(middle.r, 150);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,39 @@ TEST_F(Lifecycle, OrderOfCallsOverAFrame) {
     trace.clear();
     world.step(0.02, 1);
     EXPECT_EQ(trace, (std::vector<std::string>{"a.physics", "b.physics", "a.frame", "b.frame", "a.late", "b.late"}));
+}
+
+// A build that changes objects made before it: what it adds, enables, shows or hides there takes
+// its calls at the build's end, like what the build makes.
+TEST_F(Lifecycle, ABuildThatChangesObjectsMadeBeforeItCallsThemAtItsEnd) {
+    Object& early = world.create("early");
+    Object& shown = world.create("shown");
+    Recorder* off = nullptr;
+    Recorder* seen = nullptr;
+    Recorder* hidden = nullptr;
+    world.build([&] {
+        off = &world.create("off").add<Recorder>([](Recorder& r) { r.id = "off"; });
+        off->set_enabled(false);
+        seen = &shown.add<Recorder>([](Recorder& r) { r.id = "shown"; });
+        hidden = &world.create("hidden").add<Recorder>([](Recorder& r) { r.id = "hidden"; });
+    });
+    trace.clear();
+    Object& later = world.create("later");
+    later.set_active(false);
+    world.build([&] {
+        early.add<Recorder>([](Recorder& r) { r.id = "early"; });
+        later.add<Recorder>([](Recorder& r) { r.id = "later"; });
+        later.set_active(true);
+        off->set_enabled(true);
+        seen->set_enabled(false);
+        hidden->object().set_active(false);
+        EXPECT_TRUE(trace.empty());
+    });
+    std::vector<std::string> expected = {"early.create", "early.enable", "later.create", "later.enable",
+                                         "off.enable",   "shown.disable", "hidden.disable"};
+    std::sort(trace.begin(), trace.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(trace, expected);
 }
 
 TEST_F(Lifecycle, CreationSeesFieldsSetInTheBuilder) {

@@ -66,6 +66,53 @@ TEST_F(Collisions, ABallLandingHearsContactPointsNormalAndImpactVelocity) {
     EXPECT_TRUE(ball_ears->last.contacts.empty());
 }
 
+TEST_F(Collisions, EachFootOfACompoundBodyHearsItsOwnContactsAndTheBodyHearsBoth) {
+    Object* cart = nullptr;
+    Object* feet[2] = {};
+    world.build([&] {
+        ground = &box("ground", Vec3(0.0f, -0.5f, 0.0f), Vec3(20.0f, 1.0f, 20.0f));
+        listen(*ground, "ground");
+        cart = &object("cart", Vec3(0.0f, 1.0f, 0.0f));
+        body(*cart, true).set_constraints(engine::Constraints::FreezeRotation);
+        listen(*cart, "cart");
+        const char* names[] = {"left", "right"};
+        for (int i = 0; i < 2; ++i) {
+            feet[i] = &object(names[i], Vec3(i == 0 ? -1.0f : 1.0f, 0.75f, 0.0f), cart);
+            feet[i]->add<engine::SphereCollider>([](engine::SphereCollider& s) { s.set_radius(0.25f); });
+            listen(*feet[i], names[i]);
+        }
+    });
+    int step = 0;
+    while (heard.empty() && step < 200) {
+        steps(1);
+        ++step;
+    }
+    // Pair by pair in the order the colliders came; a foot's message goes to the foot, then to
+    // the body's object.
+    EXPECT_EQ(take(), (std::vector<std::string>{"ground collision_enter left", "left collision_enter ground",
+                                                "cart collision_enter ground", "ground collision_enter right",
+                                                "right collision_enter ground", "cart collision_enter ground"}));
+    steps(30);
+    take();
+    steps(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"ground collision_stay left", "left collision_stay ground",
+                                                "cart collision_stay ground", "ground collision_stay right",
+                                                "right collision_stay ground", "cart collision_stay ground"}));
+    for (int i = 0; i < 2; ++i) {
+        const engine::Collision& seen = feet[i]->get_component<Listener>()->last;
+        const engine::Collider* foot = feet[i]->get_component<engine::Collider>().get();
+        ASSERT_FALSE(seen.contacts.empty()) << feet[i]->name();
+        for (const auto& c : seen.contacts) {
+            EXPECT_EQ(c.this_collider, foot);
+            EXPECT_NEAR(c.point.x, i == 0 ? -1.0f : 1.0f, 0.05f);
+            EXPECT_NEAR(c.normal.y, 1.0f, 1e-3f);
+        }
+    }
+    // The cart heard the right foot last: the contacts are the right foot's.
+    for (const auto& c : cart->get_component<Listener>()->last.contacts)
+        EXPECT_EQ(c.this_collider, feet[1]->get_component<engine::Collider>().get());
+}
+
 TEST_F(Collisions, ACapsuleComesToRestOnATriangleMeshGround) {
     auto quad = std::make_shared<engine::TriangleMesh>();
     quad->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};

@@ -52,6 +52,16 @@ TEST_F(Queries, RaycastsHonourLayerMasksTriggersAndReach) {
     EXPECT_EQ(first(fallback, QueryTriggers::Ignore), "near");
 }
 
+// A shape added in a later build to an object that was already there is found like any other.
+TEST_F(Queries, AColliderAddedInABuildToAnObjectMadeBeforeIsFound) {
+    Object& wall = object("wall", Vec3(0.0f, 0.0f, 5.0f));
+    world.build([&] { wall.add<engine::BoxCollider>().set_size(Vec3(4.0f, 4.0f, 1.0f)); });
+    EXPECT_EQ(first(PhysicsWorld::kDefaultRaycastLayers, QueryTriggers::Ignore), "wall");
+    // And one hidden in a build is found no more.
+    world.build([&] { wall.set_active(false); });
+    EXPECT_EQ(first(PhysicsWorld::kDefaultRaycastLayers, QueryTriggers::Ignore), "none");
+}
+
 TEST_F(Queries, AHitTellsPointNormalDistanceAndCollider) {
     slabs();
     auto hit = physics().raycast(engine::Ray{Vec3(1.0f, 0.5f, 0.0f), engine::kForward});

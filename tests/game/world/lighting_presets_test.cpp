@@ -104,6 +104,27 @@ TEST(LightingSwitcher, EachChoiceSwitchesTheLightsTheMaterialsAndTheBackground) 
     }
 }
 
+// Hidden, the switcher gives the camera back the sky it had; a choice made meanwhile waits, and
+// shown again the switcher puts it on.
+TEST(LightingSwitcher, LightsOnlyWhileShownAndGivesTheSkyBackWhenHidden) {
+    PresetWorld w;
+    auto& camera = *w.camera->get_component<engine::Camera>();
+    ASSERT_EQ(camera.clear_mode, engine::CameraClear::SolidColor);
+
+    Object& holder = *w.world.find("Switcher");
+    holder.set_active(false);
+    EXPECT_EQ(camera.clear_mode, engine::CameraClear::Skybox);
+    engine::call_handler(*w.switcher, "SetLighting", 1);
+    EXPECT_EQ(camera.clear_mode, engine::CameraClear::Skybox);
+    EXPECT_EQ(w.MaterialOf("Stall 0"), "Lamplight stalls");
+
+    holder.set_active(true);
+    EXPECT_EQ(camera.clear_mode, engine::CameraClear::SolidColor);
+    EXPECT_FLOAT_EQ(camera.background_color.r, 0.3f);
+    EXPECT_EQ(w.MaterialOf("Stall 0"), "Festival stalls");
+    EXPECT_TRUE(w.Shown("Festival lights"));
+}
+
 // A preset keeps the renderers it found under a root the first time: one added later keeps its
 // own material. A group without a root is passed over.
 TEST(LightingPreset, KeepsTheRenderersItFoundFirstAndSkipsAGroupWithoutARoot) {

@@ -30,6 +30,7 @@ Animator::~Animator() = default;
 // ---------------------------------------------------------------- controller and lifecycle
 
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
+    wake(false);
     controller_ = std::move(controller);
     plan_ = controller_ ? std::make_shared<const ControllerPlan>(controller_) : nullptr;
     runs_.assign(plan_ ? plan_->layers().size() : 0, LayerRun{});
@@ -39,6 +40,7 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
 }
 
 void Animator::reset() {
+    wake(false);
     ++binding_;
     ++values_version_;
     values_.clear();
@@ -63,10 +65,13 @@ void Animator::on_create() { world().service<AnimationSystem>().add(*this); }
 
 void Animator::on_enable() {
     if (reset_on_enable_) reset();
+    else if (rest_.on) world().service<AnimationSystem>().resume(*this);
     reset_on_enable_ = false;
 }
 
 void Animator::on_disable() {
+    // Resting, it keeps resting; the frames while it is disabled are not its own.
+    if (rest_.on) world().service<AnimationSystem>().stop(*this);
     // Hiding the object (not just disabling the component) restarts the controller when shown.
     if (!object().active_in_hierarchy()) reset_on_enable_ = true;
 }
@@ -111,6 +116,7 @@ int Animator::lookup(std::string_view name, Kind kind) const {
 void Animator::set_float(std::string_view name, float value) {
     int i = lookup(name, Kind::Float);
     if (i >= 0 && std::isfinite(value) && values_[i].f != value) {
+        wake();
         values_[i].f = value;
         ++values_version_;
     }
@@ -124,6 +130,7 @@ float Animator::get_float(std::string_view name) const {
 void Animator::set_integer(std::string_view name, int value) {
     int i = lookup(name, Kind::Int);
     if (i >= 0 && values_[i].i != value) {
+        wake();
         values_[i].i = value;
         ++values_version_;
     }
@@ -137,6 +144,7 @@ int Animator::get_integer(std::string_view name) const {
 void Animator::set_bool(std::string_view name, bool value) {
     int i = lookup(name, Kind::Boolish);
     if (i >= 0 && values_[i].b != value) {
+        wake();
         values_[i].b = value;
         ++values_version_;
     }
@@ -201,13 +209,82 @@ const std::string& Animator::state_name(int layer) const {
 }
 
 double Animator::normalised_time(int layer) const {
+    catch_up();
     const LayerRun* run = run_of(layer);
     return run ? run->time : 0.0;
+}
+
+void Animator::set_apply_root_motion(bool on) {
+    if (on == apply_root_motion_) return;
+    wake();
+    apply_root_motion_ = on;
+}
+
+// ---------------------------------------------------------------- resting
+
+bool Animator::can_rest() const {
+    if (!plan_) return true;
+    for (int layer = 0; layer < layer_count(); ++layer) {
+        const LayerRun& run = runs_[layer];
+        if (run.state < 0) continue;
+        if (run.entry_pending) return false;
+        const PlanLayer& L = plan_->layers()[layer];
+        const PlanState& current = L.states[run.state];
+        const AnimState& def = *current.def;
+        if (rate_of(layer, run.state) > 0.0) {
+            // Events still to come, or a root that moves.
+            const auto& events = def.events();
+            if (!events.empty() && (def.loop() || run.time <= events.back().time)) return false;
+            if (layer == 0 && apply_root_motion_ && (def.loop() || run.time < 1.0) && def.root_velocity() != Vec3(0.0f))
+                return false;
+        }
+        // Any transition whose conditions hold now is taken, at once or at its exit time; the
+        // conditions cannot change while nothing is set. Those without an exit time are known
+        // not to hold while the last look for one stands.
+        const bool looked = run.idle_generation == run.generation && run.idle_version == values_version_;
+        auto may_take = [&](int t, bool from_any) {
+            const PlanTransition& tr = L.transitions[t];
+            if (looked && !tr.has_exit_time) return false;
+            if (from_any && tr.to == run.state && !tr.to_self) return false;
+            return conditions_hold(layer, t);
+        };
+        for (int t : L.any_state)
+            if (may_take(t, true)) return false;
+        for (int t : current.transitions)
+            if (may_take(t, false)) return false;
+    }
+    // A root-motion taker hears from every advance, even of a still root.
+    return !(apply_root_motion_ && object().first_component<RootMotionSink>());
+}
+
+void Animator::advance_clocks(float dt, std::uint64_t frames) {
+    // As advance_layer moves a layer that takes no transition, to the last rounding: one sum a
+    // frame, in the same order.
+    const double seconds = std::isfinite(dt) && dt > 0.0f ? dt : 0.0;
+    for (int layer = 0; layer < layer_count(); ++layer) {
+        LayerRun& run = runs_[layer];
+        if (run.state < 0) continue;
+        const double rate = rate_of(layer, run.state);
+        double time = run.time;
+        for (std::uint64_t i = 0; i < frames; ++i) time = time + seconds * rate;
+        run.time = time;
+    }
+}
+
+void Animator::catch_up() const {
+    if (!rest_.on) return;
+    // Playing the missed frames changes no answer: it gives the times they already stand for.
+    world().service<AnimationSystem>().catch_up(const_cast<Animator&>(*this));
+}
+
+void Animator::wake(bool replay) {
+    if (rest_.on) world().service<AnimationSystem>().wake(*this, replay);
 }
 
 // ---------------------------------------------------------------- advancing
 
 void Animator::update(float dt) {
+    wake();
     if (!plan_ || !created()) return;
     // Handlers may replace the controller while this runs; keep the current one alive.
     auto plan = plan_;
@@ -354,6 +431,7 @@ void Animator::take(int layer, int transition) {
 }
 
 void Animator::enter(int layer, int state, double time) {
+    wake();
     LayerRun& run = runs_[layer];
     const int previous = run.entry_pending ? -1 : run.state;
     run.state = state;

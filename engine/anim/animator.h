@@ -28,6 +28,11 @@
 //   transform moves. With it off, nothing moves.
 // - Unknown parameter, state or event handler names are logged once per animator and name, and
 //   ignored. Root motion is off until set_apply_root_motion(true).
+// - Resting: an animator whose next advances could only move its clocks (no transition can be
+//   taken, no event is due, no root moves or is handed on) is left out of the frames until
+//   something changes it. Reading its normalised time, or any change to it, first plays the
+//   missed frames' time exactly as the frames would have, so a resting animator answers as one
+//   advanced every frame.
 
 #include <cstdint>
 #include <memory>
@@ -57,7 +62,7 @@ public:
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
 
     bool apply_root_motion() const { return apply_root_motion_; }
-    void set_apply_root_motion(bool on) { apply_root_motion_ = on; }
+    void set_apply_root_motion(bool on);
 
     // Parameters by name. Numbers go to parameters of their own type; the bool calls also serve
     // triggers. A non-finite float is ignored.
@@ -91,12 +96,19 @@ public:
     /// Starting parameter values; every layer back at its entry state.
     void reset();
 
+    /// True while the animation system leaves it out of the frames (see Resting above).
+    bool resting() const { return rest_.on; }
+    /// True when advancing could change nothing but the layers' normalised times.
+    bool can_rest() const;
+
     void on_create() override;
     void on_enable() override;
     void on_disable() override;
     void on_destroy() override;
 
 private:
+    friend class AnimationSystem;
+
     struct LayerRun {
         int state = -1;
         double time = 0.0;
@@ -132,6 +144,14 @@ private:
     void fire_events(int layer, double from, double to, bool inclusive);
     void deliver(const AnimEvent& event);
     void apply_root(double seconds);
+    /// What advancing a resting animator `frames` times by `dt` would do: each layer's time
+    /// moves on.
+    void advance_clocks(float dt, std::uint64_t frames);
+    /// Plays the frames a resting animator missed (it keeps resting).
+    void catch_up() const;
+    /// Goes back into the frames: something is about to change it. Without `replay` the frames
+    /// missed are dropped, for a change that sets every layer's time afresh.
+    void wake(bool replay = true);
     /// True while nothing has changed the state of `layer` since `generation` was read.
     bool unchanged(int layer, std::uint64_t binding, std::uint64_t generation) const;
 
@@ -144,6 +164,14 @@ private:
     std::uint64_t binding_ = 0;  // counts controller changes and resets
     bool reset_on_enable_ = false;
     Vec3 root_displacement_{0.0f};
+    struct Rest {
+        bool on = false;
+        std::uint64_t order = 0;      // place among the animators, in the order they were made
+        std::uint64_t from_frame = 0;  // the first animation frame it missed
+        std::size_t slot = 0;         // its place among the resting
+        bool stopped = false;         // disabled while resting: it misses no frames after
+        std::uint64_t stopped_at = 0;
+    } rest_;
     mutable std::set<std::string, std::less<>> reported_;
 };
 

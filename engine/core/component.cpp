@@ -15,20 +15,20 @@ namespace engine {
 
 Component::~Component() { end_life(); }
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const { return state_->object_->transform(); }
+World& Component::world() const { return state_->object_->world(); }
 
 void Component::set_enabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
-    if (!object_ || !object_->active_in_hierarchy_ || pending_destroy_) return;
-    World& w = object_->world();
+    if (state_->enabled_ == on) return;
+    state_->enabled_ = on;
+    if (!state_->object_ || !state_->object_->active_in_hierarchy_ || state_->pending_destroy_) return;
+    World& w = state_->object_->world();
     if (w.building_ > 0) {
-        w.changed_in_build(*object_);
+        w.changed_in_build(*state_->object_);
         return;
     }
     if (on) {
-        if (!created_) w.do_create(*this);
+        if (!state_->created_) w.do_create(*this);
         w.do_enable(*this);
     } else {
         w.do_disable(*this);
@@ -36,7 +36,7 @@ void Component::set_enabled(bool on) {
 }
 
 bool Component::is_active_and_enabled() const {
-    return enabled_ && object_ && object_->active_in_hierarchy_ && !pending_destroy_;
+    return state_->enabled_ && state_->object_ && state_->object_->active_in_hierarchy_ && !state_->pending_destroy_;
 }
 
 RoutineId Component::start_routine(Routine r) { return world().routines().start(*this, std::move(r)); }

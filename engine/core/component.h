@@ -7,12 +7,16 @@
 // on_disable, on_destroy. Trigger and collision messages reach it whether enabled or not while
 // its object is active.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component_memory.h"
 #include "engine/core/handlers.h"
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
@@ -37,16 +41,28 @@ enum EngineKind : unsigned {
 };
 }  // namespace detail
 
-class Component : public Lifetime {
+class Component {
 public:
     Component() = default;
     virtual ~Component();
 
-    Object& object() const { return *object_; }
+    // Components live in the engine's component memory (see component_memory.h).
+    static void* operator new(std::size_t size) { return component_memory::allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { component_memory::release(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
+        ::operator delete(p, size, a);
+    }
+
+    /// Tells a Ref whether the component still exists.
+    const std::shared_ptr<LifeToken>& life() const { return state_->life_; }
+    bool alive() const { return state_->life_->alive; }
+
+    Object& object() const { return *state_->object_; }
     Transform& transform() const;
     World& world() const;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return state_->enabled_; }
     void set_enabled(bool on);
     /// Enabled, and its object active in the hierarchy.
     bool is_active_and_enabled() const;
@@ -95,36 +111,49 @@ public:
 
     /// The type's name, for log lines.
     std::string type_name() const;
-    bool created() const { return created_; }
+    bool created() const { return state_->created_; }
     /// Whether the component's type has the step or takes the message (a detail::Phase).
-    bool has_phase(unsigned phase) const { return (phases_ & phase) != 0; }
-    bool pending_destroy() const { return pending_destroy_; }
+    bool has_phase(unsigned phase) const { return (state_->phases_ & phase) != 0; }
+    bool pending_destroy() const { return state_->pending_destroy_; }
     /// Which of the engine's kinds (detail::EngineKind) the component is.
-    unsigned engine_kinds() const { return engine_kinds_; }
-    bool started() const { return started_; }
+    unsigned engine_kinds() const { return state_->engine_kinds_; }
+    bool started() const { return state_->started_; }
 
 protected:
     /// Copies the settings of a template's component (for object copies); engine state is fresh.
-    Component(const Component& o) : Lifetime(o), enabled_(o.enabled_), engine_kinds_(o.engine_kinds_) {}
-    void mark_engine_kind(unsigned kind) { engine_kinds_ |= kind; }
+    Component(const Component& o) : state_(std::make_unique<State>()) {
+        state_->enabled_ = o.state_->enabled_;
+        state_->engine_kinds_ = o.state_->engine_kinds_;
+    }
+    Component& operator=(const Component&) = delete;
+    void mark_engine_kind(unsigned kind) { state_->engine_kinds_ |= kind; }
 
 private:
     friend class World;
     friend class Object;
     friend class TypeIndex;
-    Object* object_ = nullptr;
-    bool enabled_ = true;
-    bool created_ = false;
-    bool started_ = false;
-    bool start_queued_ = false;
-    bool enable_called_ = false;  // on_enable ran and on_disable has not yet
-    bool runnable_ = false;       // started, enabled and active: gets its steps
-    bool pending_destroy_ = false;
-    unsigned phases_ = 0;
-    unsigned engine_kinds_ = 0;
-    std::uint64_t serial_ = 0;             // making order among the object's components
-    std::uint32_t type_list_ = UINT32_MAX;  // its list in the world's index by type
-    std::function<std::unique_ptr<Component>(const Component&)> clone_;
+    // What the engine keeps about a component lives apart from it: a step walks the components
+    // themselves, and with only this pointer beside the type's own fields, many of them share a
+    // cache line and the walk reads little memory besides what the steps use.
+    struct State {
+        std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+        Object* object_ = nullptr;
+        bool enabled_ = true;
+        bool created_ = false;
+        bool started_ = false;
+        bool start_queued_ = false;
+        bool enable_called_ = false;  // on_enable ran and on_disable has not yet
+        bool runnable_ = false;       // started, enabled and active: gets its steps
+        bool pending_destroy_ = false;
+        unsigned phases_ = 0;
+        unsigned engine_kinds_ = 0;
+        std::uint64_t serial_ = 0;             // making order among the object's components
+        std::uint32_t type_list_ = UINT32_MAX;  // its list in the world's index by type
+        std::uint32_t step_slot_[3] = {0, 0, 0};  // its place in the world's physics, frame and late lists
+        std::unique_ptr<Component> (*clone_)(const Component&) = nullptr;
+    };
+    void end_life() { state_->life_->alive = false; }
+    std::unique_ptr<State> state_ = std::make_unique<State>();
 };
 
 /// Calls a handler by name on a component; false (and nothing done) when it has none of that name.

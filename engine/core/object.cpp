@@ -132,8 +132,8 @@ void Object::keep_across_loads() {
 }
 
 Component& Object::attach(std::unique_ptr<Component> c, unsigned phases) {
-    c->object_ = this;
-    c->phases_ = phases;
+    c->state_->object_ = this;
+    c->state_->phases_ = phases;
     component_phases_ |= phases;
     Component& ref = *c;
     components_.push_back(std::move(c));

@@ -169,7 +169,7 @@ T& Object::add(Init&& init) {
     auto c = std::make_unique<T>();
     if constexpr (!std::is_same_v<std::decay_t<Init>, std::nullptr_t>) init(*c);
     if constexpr (std::is_copy_constructible_v<T>) {
-        c->clone_ = [](const Component& from) -> std::unique_ptr<Component> {
+        c->state_->clone_ = [](const Component& from) -> std::unique_ptr<Component> {
             return std::make_unique<T>(static_cast<const T&>(from));
         };
     }
@@ -185,7 +185,7 @@ const std::vector<void*>& Object::of_type() const {
         if (e.type == type) return e.found;
     ComponentsOfType& e = by_type_.emplace_back(ComponentsOfType{type, {}});
     for (const auto& c : components_)
-        if (!c->pending_destroy_)
+        if (!c->state_->pending_destroy_)
             if (auto* t = dynamic_cast<T*>(c.get())) e.found.push_back(t);
     return e.found;
 }
@@ -240,7 +240,7 @@ Ref<T> Object::get_component_in_parent() const {
 
 template <class T>
 Ref<T> Component::get_component() const {
-    return object_->get_component<T>();
+    return state_->object_->get_component<T>();
 }
 
 }  // namespace engine

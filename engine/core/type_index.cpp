@@ -10,15 +10,15 @@
 namespace engine {
 
 bool TypeIndex::made_before(const Component* a, const Component* b) {
-    const std::uint64_t oa = a->object_->serial_, ob = b->object_->serial_;
-    return oa != ob ? oa < ob : a->serial_ < b->serial_;
+    const std::uint64_t oa = a->state_->object_->serial_, ob = b->state_->object_->serial_;
+    return oa != ob ? oa < ob : a->state_->serial_ < b->state_->serial_;
 }
 
 void TypeIndex::add(Component& c) {
     const std::type_info* type = &typeid(c);
     auto [it, fresh] = list_of_.try_emplace(type, static_cast<std::uint32_t>(types_.size()));
     if (fresh) types_.push_back(std::make_unique<OfType>());
-    c.type_list_ = it->second;
+    c.state_->type_list_ = it->second;
     auto& members = types_[it->second]->members;
     // Usually the newest; a component added to an older object goes in among the others.
     if (members.empty() || made_before(members.back(), &c)) members.push_back(&c);
@@ -28,7 +28,7 @@ void TypeIndex::add(Component& c) {
 void TypeIndex::remove(const std::unordered_set<Component*>& doomed) {
     std::vector<std::uint32_t> touched;
     for (const Component* c : doomed)
-        if (c->type_list_ < types_.size()) touched.push_back(c->type_list_);
+        if (c->state_->type_list_ < types_.size()) touched.push_back(c->state_->type_list_);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (std::uint32_t t : touched)

@@ -14,6 +14,11 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 
+constexpr unsigned step_phase(unsigned kind) {
+    constexpr unsigned phases[] = {detail::PhysicsPhase, detail::FramePhase, detail::LatePhase};
+    return phases[kind];
+}
+
 void collect_tree(Object& o, std::vector<Object*>& out) {
     out.push_back(&o);
     for (Object* c : o.children()) collect_tree(*c, out);
@@ -84,7 +89,7 @@ void World::build(const std::function<void()>& fn) {
                 continue;
             }
             for (const auto& c : o->components_)
-                if (!c->enabled_) do_disable(*c);
+                if (!c->state_->enabled_) do_disable(*c);
             create_and_enable(*o);
         }
     }
@@ -125,14 +130,14 @@ Object& World::instantiate(const Object& original, Object* parent) {
         pair(original, *made);
         for (std::size_t i = 0; i < from.size(); ++i) {
             for (const auto& c : from[i]->components()) {
-                if (c->pending_destroy_) continue;
-                if (!c->clone_) {
+                if (c->state_->pending_destroy_) continue;
+                if (!c->state_->clone_) {
                     log_.warning("component " + c->type_name() + " of " + from[i]->name() + " cannot be copied");
                     continue;
                 }
-                auto copy = c->clone_(*c);
-                copy->clone_ = c->clone_;
-                to[i]->attach(std::move(copy), c->phases_);
+                auto copy = c->state_->clone_(*c);
+                copy->state_->clone_ = c->state_->clone_;
+                to[i]->attach(std::move(copy), c->state_->phases_);
             }
         }
     });
@@ -148,9 +153,9 @@ void World::destroy(Object& o) {
 }
 
 void World::destroy(Component& c) {
-    if (c.pending_destroy_ || c.object_->pending_destroy_) return;
-    c.pending_destroy_ = true;
-    c.object_->components_changed();
+    if (c.state_->pending_destroy_ || c.state_->object_->pending_destroy_) return;
+    c.state_->pending_destroy_ = true;
+    c.state_->object_->components_changed();
     destroy_components_.push_back(&c);
 }
 
@@ -162,18 +167,21 @@ void World::destroy_immediate(Object& o) {
 }
 
 void World::attach_component(Object& o, Component& c) {
-    c.serial_ = next_component_serial_++;
+    c.state_->serial_ = next_component_serial_++;
     by_type_.add(c);
-    if (c.phases_ & detail::PhysicsPhase) physics_list_.push_back(&c);
-    if (c.phases_ & detail::FramePhase) frame_list_.push_back(&c);
-    if (c.phases_ & detail::LatePhase) late_list_.push_back(&c);
+    for (unsigned k = 0; k < StepKinds; ++k)
+        if (c.state_->phases_ & step_phase(k)) {
+            c.state_->step_slot_[k] = static_cast<std::uint32_t>(steps_[k].components.size());
+            steps_[k].components.push_back(&c);
+            steps_[k].runnable.push_back(0);
+        }
     if (building_ > 0) {
         changed_in_build(o);
         return;
     }
     if (o.active_in_hierarchy_ && !o.pending_destroy_) {
         do_create(c);
-        if (c.enabled_ && o.active_in_hierarchy_) do_enable(c);
+        if (c.state_->enabled_ && o.active_in_hierarchy_) do_enable(c);
     }
 }
 
@@ -198,26 +206,26 @@ void World::report_missing(std::string_view site, const Missing& m) {
 }
 
 void World::do_create(Component& c) {
-    if (c.created_) return;
-    c.created_ = true;
+    if (c.state_->created_) return;
+    c.state_->created_ = true;
     call_guarded(*this, c, "on_create", [&] { c.on_create(); });
 }
 
 void World::do_enable(Component& c) {
-    if (c.enable_called_ || !c.enabled_) return;
-    c.enable_called_ = true;
-    c.runnable_ = c.started_;
-    if (!c.started_ && !c.start_queued_) {
-        c.start_queued_ = true;
+    if (c.state_->enable_called_ || !c.state_->enabled_) return;
+    c.state_->enable_called_ = true;
+    set_runnable(c, c.state_->started_);
+    if (!c.state_->started_ && !c.state_->start_queued_) {
+        c.state_->start_queued_ = true;
         pending_start_.push_back(&c);
     }
     call_guarded(*this, c, "on_enable", [&] { c.on_enable(); });
 }
 
 void World::do_disable(Component& c) {
-    if (!c.enable_called_) return;
-    c.enable_called_ = false;
-    c.runnable_ = false;
+    if (!c.state_->enable_called_) return;
+    c.state_->enable_called_ = false;
+    set_runnable(c, false);
     call_guarded(*this, c, "on_disable", [&] { c.on_disable(); });
 }
 
@@ -225,9 +233,9 @@ void World::create_and_enable(Object& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         if (!o.active_in_hierarchy_ || o.pending_destroy_) return;
         Component& c = *o.components_[i];
-        if (c.pending_destroy_) continue;
+        if (c.state_->pending_destroy_) continue;
         do_create(c);
-        if (c.enabled_ && o.active_in_hierarchy_) do_enable(c);
+        if (c.state_->enabled_ && o.active_in_hierarchy_) do_enable(c);
     }
 }
 
@@ -269,21 +277,27 @@ void World::run_pending_starts() {
         batch.swap(pending_start_);
         for (Component* c : batch) {
             if (!c) continue;
-            c->start_queued_ = false;
-            if (c->started_ || !c->is_active_and_enabled()) continue;
-            c->started_ = true;
+            c->state_->start_queued_ = false;
+            if (c->state_->started_ || !c->is_active_and_enabled()) continue;
+            c->state_->started_ = true;
             call_guarded(*this, *c, "on_start", [&] { c->on_start(); });
-            c->runnable_ = c->enable_called_;
+            set_runnable(*c, c->state_->enable_called_);
         }
     }
 }
 
+void World::set_runnable(Component& c, bool runnable) {
+    c.state_->runnable_ = runnable;
+    for (unsigned k = 0; k < StepKinds; ++k)
+        if (c.state_->phases_ & step_phase(k)) steps_[k].runnable[c.state_->step_slot_[k]] = runnable;
+}
+
 template <void (Component::*Fn)()>
-void World::run_phase(std::vector<Component*>& list, const char* what) {
+void World::run_phase(StepList& list, const char* what) {
     // The list may grow during the loop (components added by a step): index, never iterate.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c || !c->runnable_) continue;
+    for (std::size_t i = 0; i < list.runnable.size(); ++i) {
+        if (!list.runnable[i]) continue;
+        Component* c = list.components[i];
         try {
             (c->*Fn)();
         } catch (const Missing& m) {
@@ -334,7 +348,7 @@ void World::step(double dt, int physics_steps) {
         time_.time = time_.fixed_time;
         time_.delta_time = static_cast<float>(fixed);
         input_->begin_physics_step();
-        run_phase<&Component::physics_step>(physics_list_, "physics_step");
+        run_phase<&Component::physics_step>(steps_[PhysicsStep], "physics_step");
         for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->simulate(static_cast<float>(fixed));
         routines_->run_after_physics_step();
         input_->end_physics_step();
@@ -344,11 +358,11 @@ void World::step(double dt, int physics_steps) {
     time_.delta_time = static_cast<float>(scaled);
 
     run_pending_starts();
-    run_phase<&Component::frame_step>(frame_list_, "frame_step");
+    run_phase<&Component::frame_step>(steps_[FrameStep], "frame_step");
     routines_->run_frame();
     delayed_->run_due();
     for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->animate(static_cast<float>(scaled));
-    run_phase<&Component::late_step>(late_list_, "late_step");
+    run_phase<&Component::late_step>(steps_[LateStep], "late_step");
     for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->render();
 
     end_of_frame();
@@ -374,9 +388,9 @@ void World::end_of_frame() {
         objs.swap(destroy_queue_);
         std::unordered_set<Component*> doomed;
         for (Component* c : comps) {
-            if (c->object_->pending_destroy_) continue;  // goes with its object below
+            if (c->state_->object_->pending_destroy_) continue;  // goes with its object below
             do_disable(*c);
-            if (c->created_) call_guarded(*this, *c, "on_destroy", [&] { c->on_destroy(); });
+            if (c->state_->created_) call_guarded(*this, *c, "on_destroy", [&] { c->on_destroy(); });
             routines_->stop_owned_by(*c);
             delayed_->cancel(*c);
             for (System* s : systems_) s->component_destroyed(*c);
@@ -385,7 +399,7 @@ void World::end_of_frame() {
         forget(doomed);
         for (Component* c : doomed) {
             c->end_life();
-            Object& owner = *c->object_;
+            Object& owner = *c->state_->object_;
             std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
             owner.components_changed();
         }
@@ -393,11 +407,20 @@ void World::end_of_frame() {
     }
     if (lists_dirty_) {
         std::erase_if(objects_, [](const std::unique_ptr<Object>& x) { return !x->alive_flag_; });
-        auto compact = [](std::vector<Component*>& l) { std::erase(l, nullptr); };
-        compact(physics_list_);
-        compact(frame_list_);
-        compact(late_list_);
-        compact(pending_start_);
+        for (unsigned k = 0; k < StepKinds; ++k) {
+            StepList& list = steps_[k];
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < list.components.size(); ++i) {
+                Component* c = list.components[i];
+                if (!c) continue;
+                list.components[kept] = c;
+                list.runnable[kept] = list.runnable[i];
+                c->state_->step_slot_[k] = static_cast<std::uint32_t>(kept++);
+            }
+            list.components.resize(kept);
+            list.runnable.resize(kept);
+        }
+        std::erase(pending_start_, nullptr);
         lists_dirty_ = false;
     }
 }
@@ -406,8 +429,17 @@ void World::forget(const std::unordered_set<Component*>& doomed) {
     if (doomed.empty()) return;
     by_type_.remove(doomed);
     // Entries become empty rather than vanish: a step loop may be walking these lists.
-    for (auto* list : {&physics_list_, &frame_list_, &late_list_, &pending_start_})
-        std::replace_if(list->begin(), list->end(), [&](Component* x) { return doomed.count(x) > 0; }, nullptr);
+    for (Component* c : doomed)
+        for (unsigned k = 0; k < StepKinds; ++k)
+            if (c->state_->phases_ & step_phase(k)) {
+                const std::uint32_t at = c->state_->step_slot_[k];
+                if (steps_[k].components[at] == c) {
+                    steps_[k].components[at] = nullptr;
+                    steps_[k].runnable[at] = 0;
+                }
+            }
+    std::replace_if(pending_start_.begin(), pending_start_.end(), [&](Component* x) { return doomed.count(x) > 0; },
+                    nullptr);
     lists_dirty_ = true;
 }
 
@@ -421,7 +453,7 @@ void World::delete_object_tree(Object& o) {
     for (Object* x : tree)
         for (std::size_t i = 0; i < x->components_.size(); ++i) {
             Component& c = *x->components_[i];
-            if (c.created_) call_guarded(*this, c, "on_destroy", [&] { c.on_destroy(); });
+            if (c.state_->created_) call_guarded(*this, c, "on_destroy", [&] { c.on_destroy(); });
         }
     std::unordered_set<Component*> doomed;
     for (Object* x : tree) {
@@ -522,7 +554,7 @@ void World::broadcast(const std::function<void(Component&)>& f, const char* what
         if (!o->active_in_hierarchy_) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            if (!c.enabled_ || !c.created_) continue;
+            if (!c.state_->enabled_ || !c.state_->created_) continue;
             call_guarded(*this, c, what, [&] { f(c); });
         }
     }

@@ -163,8 +163,16 @@ private:
     void do_disable(Component& c);
     void refresh_hierarchy(Object& o, bool parent_active);
     void run_pending_starts();
+    /// One step's components in making order, and beside them whether each gets the step now:
+    /// a frame walks the two arrays and reads only the components it calls.
+    struct StepList {
+        std::vector<Component*> components;
+        std::vector<std::uint8_t> runnable;
+    };
+    enum StepKind : unsigned { PhysicsStep, FrameStep, LateStep, StepKinds };
     template <void (Component::*Fn)()>
-    void run_phase(std::vector<Component*>& list, const char* what);
+    void run_phase(StepList& list, const char* what);
+    void set_runnable(Component& c, bool runnable);
     void physics_phase();
     void end_of_frame();
     void delete_object_tree(Object& o);
@@ -185,7 +193,7 @@ private:
     mutable TypeIndex by_type_;
     std::uint64_t next_component_serial_ = 1;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> physics_list_, frame_list_, late_list_;
+    StepList steps_[StepKinds];
     std::vector<Component*> pending_start_;
     std::vector<Object*> destroy_queue_;
     std::vector<Component*> destroy_components_;
@@ -226,10 +234,10 @@ std::vector<T*> World::find_objects_of_type(Find which, bool first_only) const {
     const TypeIndex::Lists& lists =
         by_type_.lists_for(typeid(T), [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
     auto wanted = [which](const Component* c) {
-        const Object* o = c->object_;
-        if (o->pending_destroy_ || c->pending_destroy_) return false;
+        const Object* o = c->state_->object_;
+        if (o->pending_destroy_ || c->state_->pending_destroy_) return false;
         if (which != Find::IncludeInactive && !o->active_in_hierarchy_) return false;
-        return which != Find::Enabled || c->enabled_;
+        return which != Find::Enabled || c->state_->enabled_;
     };
     std::vector<Component*> found;
     for (const std::vector<Component*>* list : lists)

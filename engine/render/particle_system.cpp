@@ -43,6 +43,13 @@ void ParticleSystem::start() {
     playing_ = true;
     time_ = 0.0f;
     carry_ = 0.0f;
+    wake();
+}
+
+void ParticleSystem::wake() {
+    if (!resting_) return;
+    resting_ = false;
+    world().service<RenderSystem>().track(*this);
 }
 
 void ParticleSystem::drop_particles() {
@@ -79,6 +86,7 @@ void ParticleSystem::emit(int count) {
     if (it != batches_.begin() && std::prev(it)->first == death) std::prev(it)->second += count;
     else batches_.insert(it, {death, count});
     count_ += count;
+    wake();
 }
 
 void ParticleSystem::advance(float dt) {

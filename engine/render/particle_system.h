@@ -12,6 +12,9 @@
 // children, also while any system on a descendant object is. Particles are born at the end of the
 // frame that emits them. Disabling the system (or hiding its object) stops and clears it; with
 // play_on_awake each enable plays it.
+//
+// A system that neither plays nor has particles rests: the render system leaves it out of the
+// frames until it is played or given particles.
 
 #include <deque>
 #include <utility>
@@ -60,12 +63,20 @@ public:
 
     /// Moves the system on by `dt` seconds (the render system's call).
     void advance(float dt);
+    /// True while the render system leaves it out of the frames.
+    bool resting() const { return resting_; }
+
+    friend class RenderSystem;
 
 private:
     void for_each(bool with_children, void (ParticleSystem::*fn)());
     void start();
     void end_emission() { playing_ = false; }
     void drop_particles();
+    /// Nothing to move on: not playing, no particles.
+    bool idle() const { return !playing_ && count_ == 0; }
+    /// Back into the frames, when it plays or gets particles.
+    void wake();
 
     bool playing_ = false;
     float time_ = 0.0f;
@@ -73,6 +84,7 @@ private:
     float carry_ = 0.0f;
     std::deque<std::pair<double, int>> batches_;  // (time of death, how many)
     int count_ = 0;
+    bool resting_ = false;
 };
 
 }  // namespace engine

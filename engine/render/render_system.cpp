@@ -59,9 +59,30 @@ void RenderSystem::component_destroyed(Component& c) {
 }
 
 void RenderSystem::animate(float dt) {
-    each_live(particles_, walking_, [dt](ParticleSystem& p) {
+    if (walking_ > 0) {
+        each_live(particles_, walking_, [dt](ParticleSystem& p) {
+            if (p.is_active_and_enabled()) p.advance(dt);
+        });
+        return;
+    }
+    // Advancing calls no game code, so the list can be swept in the same walk. Systems with
+    // nothing to move on leave it until played or given particles; their clock starts again
+    // from nought, since with no particle left no time of death depends on it.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Ref<ParticleSystem>& r = particles_[i];
+        if (!r) continue;
+        ParticleSystem& p = *r.raw();
         if (p.is_active_and_enabled()) p.advance(dt);
-    });
+        if (particles_may_rest_ && p.idle()) {
+            p.resting_ = true;
+            p.clock_ = 0.0;
+            continue;
+        }
+        if (kept != i) particles_[kept] = std::move(r);
+        ++kept;
+    }
+    particles_.resize(kept);
 }
 
 void RenderSystem::update_visibility() {

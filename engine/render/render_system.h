@@ -27,6 +27,9 @@ public:
 
     /// Advances each enabled particle system on an active object by `dt`.
     void animate(float dt) override;
+    /// Whether particle systems with nothing to move on may rest (on from the start); turning it
+    /// off keeps every system advanced every frame from then on, as a measure to compare against.
+    void let_particles_rest(bool on) { particles_may_rest_ = on; }
     /// Visibility notices, then the cameras' renders.
     void render() override;
     void component_destroyed(Component& c) override;
@@ -44,6 +47,7 @@ private:
     std::vector<Ref<ParticleSystem>> particles_;
     std::uint64_t frames_ = 0;
     int walking_ = 0;  // walks of the lists under way
+    bool particles_may_rest_ = true;
 };
 
 }  // namespace engine

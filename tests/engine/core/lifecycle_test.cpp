@@ -223,6 +223,34 @@ TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {
     EXPECT_TRUE(o.components().empty());
 }
 
+TEST_F(Lifecycle, StepsKeepMakingOrderThroughDestructionDisablingAndReuse) {
+    std::vector<Recorder*> made;
+    for (const char* id : {"a", "b", "c", "d"})
+        made.push_back(&world.create(id).add<Recorder>([&](Recorder& r) { r.id = id; }));
+    auto frames = [&] {
+        trace.clear();
+        world.step(0.02, 0);
+        std::vector<std::string> out;
+        for (const std::string& t : trace)
+            if (t.ends_with(".frame")) out.push_back(t.substr(0, t.size() - 6));
+        return out;
+    };
+    EXPECT_EQ(frames(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    world.destroy(*made[1]);  // still stepped this frame, gone at its end
+    EXPECT_EQ(frames(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(frames(), (std::vector<std::string>{"a", "c", "d"}));
+    // b is gone and the lists closed up: d has moved, and switching it off must still reach it;
+    // e may take b's freed memory, yet it comes last, as it was made last.
+    made[3]->set_enabled(false);
+    world.create("e").add<Recorder>([](Recorder& r) { r.id = "e"; });
+    EXPECT_EQ(frames(), (std::vector<std::string>{"a", "c", "e"}));
+    made[3]->set_enabled(true);
+    made[0]->object().set_active(false);
+    EXPECT_EQ(frames(), (std::vector<std::string>{"c", "d", "e"}));
+    made[0]->object().set_active(true);
+    EXPECT_EQ(frames(), (std::vector<std::string>{"a", "c", "d", "e"}));
+}
+
 }  // namespace
 
 namespace {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
@@ -101,6 +104,73 @@ TEST_F(Particles, ALoopingSystemWrapsItsTimeAndAnInactiveOneWaits) {
     EXPECT_TRUE(p.is_emitting());
     p.set_enabled(false);
     EXPECT_FALSE(p.is_alive(false));
+}
+
+// A burst that has ended rests out of the frames; played again, given particles or shown again it
+// comes back and counts its particles as the first time.
+TEST_F(Particles, ABurstThatRestsEmitsAsBeforeWhenPlayedAgain) {
+    ParticleSystem& p = root.add<ParticleSystem>([](ParticleSystem& s) {
+        s.looping = false;
+        s.duration = 1.0f;
+        s.start_lifetime = 0.5f;
+        s.rate_over_time = 30.0f;
+    });
+    auto burst = [&] {
+        std::vector<int> counts;
+        for (int i = 0; i < 20; ++i) {
+            world.step(0.1, 0);
+            counts.push_back(p.particle_count());
+        }
+        return counts;
+    };
+    const std::vector<int> first = burst();
+    EXPECT_GT(first[5], 0);
+    EXPECT_TRUE(p.resting()) << "over after 1.5 s";
+    run(3.0);
+    EXPECT_TRUE(p.resting());
+
+    p.play();
+    EXPECT_FALSE(p.resting());
+    EXPECT_EQ(burst(), first);
+
+    p.emit(4);
+    EXPECT_FALSE(p.resting());
+    run(0.3);
+    EXPECT_EQ(p.particle_count(), 4);
+    run(0.3);
+    EXPECT_EQ(p.particle_count(), 0);
+    EXPECT_TRUE(p.resting());
+
+    root.set_active(false);
+    root.set_active(true);
+    EXPECT_EQ(burst(), first) << "shown again, it plays on awake";
+}
+
+TEST_F(Particles, WithoutRestingEverySystemCountsTheSame) {
+    World steady;
+    steady.service<RenderSystem>().let_particles_rest(false);
+    auto make = [](World& w) -> ParticleSystem& {
+        return w.create("fountain").add<ParticleSystem>([](ParticleSystem& s) {
+            s.looping = false;
+            s.duration = 0.7f;
+            s.start_lifetime = 0.9f;
+            s.rate_over_time = 17.0f;
+        });
+    };
+    ParticleSystem& a = make(world);
+    ParticleSystem& b = make(steady);
+    for (int i = 0; i < 400; ++i) {
+        if (i % 90 == 60) {
+            a.play();
+            b.play();
+        }
+        const double dt = i % 7 == 3 ? 0.05 : 0.02;
+        world.step(dt, 0);
+        steady.step(dt, 0);
+        ASSERT_EQ(a.particle_count(), b.particle_count()) << "frame " << i;
+        ASSERT_EQ(a.is_playing(), b.is_playing()) << "frame " << i;
+    }
+    EXPECT_FALSE(b.resting());
 }
 
 }  // namespace

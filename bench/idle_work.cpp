@@ -3,19 +3,15 @@
 // and the world scene's free-roam frame with the ambient life allowed to rest and not.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/world_scene.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
-#include "game/input/generated_motion.h"
 #include "game/state/game_mode.h"
-#include "game/state/game_state.h"
-#include "game/state/scene_names.h"
 #include "scenes/animators/character_animator.h"
-#include "scenes/registry.h"
 
 namespace {
 
@@ -63,13 +59,7 @@ BENCHMARK(IdleParticles)->ArgsProduct({{1000, 10000}, {0, 1}})->ArgNames({"syste
 void WorldFreeRoamIdleLife(benchmark::State& state) {
     engine::World world;
     AllowRest(world, state.range(0) != 0);
-    scenes::register_all(world);
-    world.scenes().load(SceneNames::menuBuildIndex);
-    world.step(kFrame, 1);
-    CurrentGameState(world).gameMode = GameMode::FreeRoam;
-    world.scenes().load(SceneNames::worldSceneName);
-    world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5").motion);
-    world.run_for(5.0, kFrame);
+    bench::into_the_world(world, GameMode::FreeRoam, kFrame);
     for (auto _ : state) world.step(kFrame, 1);
     const auto& animation = world.service<engine::AnimationSystem>();
     state.counters["animators"] = static_cast<double>(animation.count());

@@ -4,16 +4,12 @@
 
 #include <string>
 
+#include "bench/support/world_scene.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/window/gl_api.h"
 #include "engine/window/gl_renderer.h"
 #include "engine/window/gl_surface.h"
-#include "game/input/generated_motion.h"
 #include "game/state/game_mode.h"
-#include "game/state/game_state.h"
-#include "game/state/scene_names.h"
-#include "scenes/registry.h"
 
 namespace {
 
@@ -32,13 +28,7 @@ void RenderedWorldFrame(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
-    scenes::register_all(world);
-    world.scenes().load(SceneNames::menuBuildIndex);
-    world.step(kFrame, 1);
-    CurrentGameState(world).gameMode = GameMode::Race;
-    world.scenes().load(SceneNames::worldSceneName);
-    world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5").motion);
-    world.run_for(5.0, kFrame);
+    bench::into_the_world(world, GameMode::Race, kFrame);
     for (auto _ : state) {
         renderer.draw(world, surface->width(), surface->height(), surface->bind_frame());
         engine::gl::Finish();

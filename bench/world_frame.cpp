@@ -35,17 +35,14 @@
 #include "app/runner.h"
 #include "bench/support/bullet_twin.h"
 #include "bench/support/played_game.h"
+#include "bench/support/world_scene.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/time/time.h"
 #include "engine/ui/click.h"
-#include "game/input/generated_motion.h"
 #include "game/state/event_controller.h"
 #include "game/state/game_mode.h"
-#include "game/state/game_state.h"
 #include "game/state/scene_names.h"
-#include "scenes/registry.h"
 #include "scenes/world/world_scene.h"
 
 namespace {
@@ -64,17 +61,6 @@ double ResidentMegabytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-/// The world scene loaded from the menu with `mode` in area 0, the avatar jogging.
-void IntoTheWorld(engine::World& world, int mode) {
-    scenes::register_all(world);
-    world.scenes().load(SceneNames::menuBuildIndex);
-    world.step(kFrame, 1);
-    CurrentGameState(world).gameMode = mode;
-    world.scenes().load(SceneNames::worldSceneName);
-    world.input().device().set_accel_source(ParseGeneratedMotion("jog:cadence=2.5").motion);
-    world.run_for(5.0, kFrame);
 }
 
 // The frames a benchmark times, each beside a bare Bullet step of the same world taken just
@@ -225,7 +211,7 @@ BENCHMARK(WorldFrameRace)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterati
 // among the world's objects.
 void RaceStart(benchmark::State& state) {
     engine::World world;
-    IntoTheWorld(world, GameMode::Race);
+    bench::into_the_world(world, GameMode::Race, kFrame);
     EventController& runner = *world.find(SceneNames::runnerAvatarName)->get_component<EventController>();
     engine::click(world, scenes::WorldNames::introStart);
     world.run_for(5.2, kFrame);

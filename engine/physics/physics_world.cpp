@@ -126,6 +126,7 @@ void PhysicsWorld::add(Collider& c) {
     c.slot_ = colliders_.size();
     c.placement_ = Placement::None;
     c.owner_ = nullptr;
+    c.refresh_heard();
     colliders_.push_back(&c);
     watch(c.transform(), &c, nullptr);
     structure_pending_ = true;
@@ -165,6 +166,7 @@ void PhysicsWorld::remove(RigidBody& b) {
         if (c->owner_ == &b) {
             detach(*c);
             c->owner_ = nullptr;
+            c->refresh_heard();
         }
     b.solids_.clear();
     b.body_->setCollisionShape(detail::empty_shape());
@@ -314,6 +316,11 @@ void PhysicsWorld::update_structure() {
     seen_hierarchy_ = world_.hierarchy_version();
 }
 
+void PhysicsWorld::refresh_heard_of(const RigidBody& b) {
+    for (Collider* c : colliders_)
+        if (c->owner_ == &b) c->refresh_heard();
+}
+
 void PhysicsWorld::place(Collider& c) {
     RigidBody* owner = find_owner(c);
     ShapeDesc desc = c.shape_desc(c.transform().lossy_scale());
@@ -323,6 +330,7 @@ void PhysicsWorld::place(Collider& c) {
     const bool same_shape = c.shape_.shape && desc == c.desc_;
     if (c.placement_ == want && c.owner_ == owner && same_shape && c.built_trigger_ == trigger) {
         if (layer != c.layer_) change_layer(c, layer);
+        c.refresh_heard();
         return;
     }
     detach(c);
@@ -331,6 +339,7 @@ void PhysicsWorld::place(Collider& c) {
         c.desc_ = std::move(desc);
     }
     c.owner_ = owner;
+    c.refresh_heard();
     c.built_trigger_ = trigger;
     c.layer_ = layer;
     if (want == Placement::InBody) {

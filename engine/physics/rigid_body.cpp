@@ -54,6 +54,10 @@ void RigidBody::on_disable() {
     if (physics_) physics_->remove(*this);
 }
 
+void RigidBody::object_phases_grew() {
+    if (physics_) physics_->refresh_heard_of(*this);
+}
+
 void RigidBody::set_mass(float mass) {
     mass_ = std::isfinite(mass) ? std::max(kMinimumMass, mass) : 1.0f;
     if (physics_) physics_->body_changed(*this);

@@ -123,6 +123,8 @@ public:
 private:
     friend class PhysicsWorld;
 
+    /// The colliders it owns keep a copy of its object's phases.
+    void object_phases_grew() override;
     void apply_motion_settings();
     btVector3 linear_factor() const;
     btVector3 angular_factor() const;

@@ -138,6 +138,7 @@ Component& Object::attach(std::unique_ptr<Component> c, unsigned phases) {
     component_phases_ |= phases;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    phases_by_component_.push_back(phases);
     components_changed();
     if (grew)
         for (const auto& each : components_) each->object_phases_grew();

@@ -183,8 +183,9 @@ void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& o
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!life->alive || ev.dead || !to.active_in_hierarchy() || to.pending_destroy()) return;
+        if (stay && !(to.phases_by_component()[i] & stay)) continue;
         Component* comp = components[i].get();
-        if (comp->pending_destroy() || (stay && !comp->has_phase(stay))) continue;
+        if (comp->pending_destroy()) continue;
         world_.guarded(site, [&] {
             if (ev.trigger) {
                 switch (ev.phase) {

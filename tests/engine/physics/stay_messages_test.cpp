@@ -159,6 +159,25 @@ TEST_P(StayMessages, AStayTakerAddedDuringTheTouchHearsFromTheNextStepOn) {
     }
 }
 
+TEST_P(StayMessages, StaysStillFindTheirTakerAfterAComponentBeforeItIsDestroyed) {
+    Object* zone = nullptr;
+    Object* ball = nullptr;
+    world.build([&] {
+        zone = &box("zone", Vec3(0.0f), Vec3(2.0f), trigger());
+        hear<EdgesOnly>(*zone, "edges");
+        hear<StayTaker>(*zone, "taker");
+        ball = &sphere("ball", Vec3(0.0f, 1.1f, 0.0f), 0.25f);
+        body(*ball, false, true);
+    });
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"edges enter ball", "taker enter ball"}));
+    world.destroy(*zone->get_component<EdgesOnly>());
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"taker stay ball"}));
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"taker stay ball"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(TriggersAndCollisions, StayMessages, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Trigger" : "Solid"; });
 

@@ -97,7 +97,7 @@ private:
     void draw_skinned(Pass& pass, Object& o, class SkinnedMeshRenderer& r);
     void draw_line(Pass& pass, Object& o, class LineRenderer& r);
     void draw_particles(Pass& pass, Object& o, class ParticleSystem& p, const Material* material);
-    void draw_shadow(Pass& pass, Object& o, class Projector& p);
+    void draw_shadow(Pass& pass, const std::vector<Object*>& objects, Object& o, class Projector& p);
     void draw_text_mesh(Pass& pass, Object& o, class TextMesh& t);
     void draw_canvas(Canvas& canvas, const Mat4& to_clip, const Mat4& canvas_to_world, float pixel_scale);
     void draw_element(Object& element, const Mat4& to_clip, const Mat4& element_to_canvas, float pixel_scale,
@@ -125,10 +125,12 @@ private:
     std::vector<const Texture*> shown_textures(World& world) const;
     /// Made on first use, again when the texture's size changes; none for a size of nothing.
     Target* target_for(const std::shared_ptr<RenderTexture>& texture);
+    /// The camera texture a projector's material casts: its shadow map, else its main texture.
+    static const Texture* projected_texture(const Material& material);
     /// The texture's picture if a camera drew it this frame, else 0.
     unsigned drawn_picture(const Texture* texture) const;
 
-    GlProgram lit_, unlit_, interface_, post_;
+    GlProgram lit_, unlit_, interface_, post_, shadow_;
     GlFont font_;
     bool font_ok_ = false;
     unsigned stream_vao_ = 0, stream_vbo_ = 0;

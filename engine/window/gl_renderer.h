@@ -1,8 +1,9 @@
 #pragma once
 // Draws what the render state holds, each frame: every enabled camera in depth order with its
 // meshes, skinned meshes, lines, particles, sprites, world-space labels and canvases, lit by the
-// world's lights and fogged by the render settings, the projected shadow, then the camera's post
-// effects; then the screen canvases over everything.
+// world's lights and fogged by the render settings, each projector casting its shadow camera's
+// picture onto the surfaces in its frustum, then the camera's post effects; then the screen
+// canvases over everything.
 //
 // Programs are chosen by the material's shader name: names that say unlit, particle, sprite, line,
 // sky or interface draw unlit; every other name (and no shader) draws lit.

@@ -50,9 +50,9 @@ public:
     static void* operator new(std::size_t size) { return component_memory::allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { component_memory::release(p, size); }
     static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
-    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
-        ::operator delete(p, size, a);
-    }
+    // The size is not passed on: compilers without sized deallocation (clang by default) have no
+    // sized form of the global aligned delete.
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { ::operator delete(p, a); }
 
     /// Tells a Ref whether the component still exists.
     const std::shared_ptr<LifeToken>& life() const { return state_->life_; }

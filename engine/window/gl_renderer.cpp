@@ -11,7 +11,6 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/color_grading.h"
 #include "engine/render/light.h"
@@ -45,6 +44,10 @@ constexpr Color kSkyColor{0.55f, 0.72f, 0.9f, 1.0f};
 constexpr std::string_view kDirectionalCount = "global_directional_light_count";
 constexpr std::string_view kDirectionalWays = "global_directional_light_directions";
 constexpr std::string_view kDirectionalColors = "global_directional_light_colors";
+// The values of a projected shadow's material: the picture it casts, its colour and opacity.
+constexpr std::string_view kShadowMap = "shadow_map";
+constexpr std::string_view kShadowColor = "shadow_color";
+constexpr std::string_view kShadowOpacity = "shadow_opacity";
 
 std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t bytes) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -103,6 +106,23 @@ void DescribeVertices() {
     for (unsigned i = 0; i < 4; ++i) gl::EnableVertexAttribArray(i);
 }
 
+// Whether a box of a mesh may reach into a frustum, given the mesh's space to the frustum's clip
+// space: false only when every corner lies beyond one face of it.
+bool within(const Mat4& to_clip, const Vec3& lo, const Vec3& hi) {
+    int below[3] = {0, 0, 0}, above[3] = {0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+        const Vec4 c = to_clip * Vec4(corner, 1.0f);
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] < -c.w) ++below[k];
+            if (c[k] > c.w) ++above[k];
+        }
+    }
+    for (int k = 0; k < 3; ++k)
+        if (below[k] == 8 || above[k] == 8) return false;
+    return true;
+}
+
 bool seen_by(const Camera& camera, const Object& o) {
     return o.layer() >= 0 && o.layer() < 32 && (camera.culling_mask & (1u << o.layer())) != 0;
 }
@@ -113,6 +133,7 @@ struct GlRenderer::GpuMesh {
     std::uint64_t signature = 0;
     unsigned vao = 0, vbo = 0, ebo = 0;
     std::vector<std::pair<int, int>> sub_meshes;  // first index, index count
+    Vec3 lo{0.0f}, hi{0.0f};                      // the box round its corners
     bool used = false;
 };
 
@@ -144,12 +165,22 @@ void GlRenderer::release(Target& t) {
 std::vector<const Texture*> GlRenderer::shown_textures(World& world) const {
     std::vector<const Texture*> shown;
     if (targets_.empty() && !any_texture_camera(world)) return shown;
+    const auto show = [&](const Texture* t) {
+        if (t && dynamic_cast<const RenderTexture*>(t) && std::find(shown.begin(), shown.end(), t) == shown.end())
+            shown.push_back(t);
+    };
     for (Renderer* r : world.find_objects_of_type<Renderer>())
         for (const MaterialRef& m : r->shared_materials())
-            if (m)
-                if (const Texture* t = m->main_texture().get(); t && dynamic_cast<const RenderTexture*>(t))
-                    if (std::find(shown.begin(), shown.end(), t) == shown.end()) shown.push_back(t);
+            if (m) show(m->main_texture().get());
+    // A projector shows the picture it casts.
+    for (Projector* p : world.find_objects_of_type<Projector>())
+        if (p->material && p->enabled() && p->object().active_in_hierarchy()) show(projected_texture(*p->material));
     return shown;
+}
+
+const Texture* GlRenderer::projected_texture(const Material& material) {
+    const TextureRef map = material.get_texture(kShadowMap);
+    return map ? map.get() : material.main_texture().get();
 }
 
 bool GlRenderer::any_texture_camera(World& world) {
@@ -236,7 +267,9 @@ std::string GlRenderer::start(const std::string& font_file) {
          {std::tuple{&lit_, "lit", surface_vertex, lit_fragment}, std::tuple{&unlit_, "unlit", surface_vertex, unlit_fragment},
           std::tuple{&interface_, "interface", std::string(kVersion) + glsl::kInterfaceVertex,
                      std::string(kVersion) + glsl::kInterfaceFragment},
-          std::tuple{&post_, "post", std::string(kVersion) + glsl::kPostVertex, std::string(kVersion) + glsl::kPostFragment}}) {
+          std::tuple{&post_, "post", std::string(kVersion) + glsl::kPostVertex, std::string(kVersion) + glsl::kPostFragment},
+          std::tuple{&shadow_, "projected shadow", surface_vertex,
+                     std::string(kVersion) + glsl::kProjectedShadowFragment}}) {
         if (std::string why = program->build(name, vs, fs); !why.empty()) return why;
     }
     if (std::string why = font_.open(font_file); !why.empty()) return why;
@@ -282,6 +315,11 @@ GlRenderer::GpuMesh& GlRenderer::upload(const MeshRef& mesh) {
     g.signature = sig;
     const Mesh& m = *mesh;
     std::vector<Vertex> vertices(static_cast<std::size_t>(m.vertex_count()));
+    g.lo = g.hi = m.positions().empty() ? Vec3(0.0f) : m.positions().front();
+    for (const Vec3& p : m.positions()) {
+        g.lo = glm::min(g.lo, p);
+        g.hi = glm::max(g.hi, p);
+    }
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].position = m.positions()[i];
         if (!m.normals().empty()) vertices[i].normal = m.normals()[i];
@@ -474,7 +512,10 @@ void GlRenderer::draw_camera(World& world, Camera& camera, int width, int height
             break;
         }
         case CameraClear::SolidColor:
-            gl::ClearColor(camera.background_color.r, camera.background_color.g, camera.background_color.b, 1.0f);
+            // A picture drawn for a texture keeps the background's opacity: a shadow camera's
+            // picture is see-through wherever no caster stands.
+            gl::ClearColor(camera.background_color.r, camera.background_color.g, camera.background_color.b,
+                           camera.target_texture ? camera.background_color.a : 1.0f);
             gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::DepthOnly:
@@ -544,12 +585,18 @@ void GlRenderer::draw_camera(World& world, Camera& camera, int width, int height
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
+    // Projectors cast wherever they point, whatever layer they stand on.
+    for (Object* o : objects) {
+        if (!o->active_in_hierarchy()) continue;
+        for (const auto& c : o->components())
+            if (c->enabled() && !c->pending_destroy())
+                if (auto* p = dynamic_cast<Projector*>(c.get())) draw_shadow(pass, objects, *o, *p);
+    }
     for (Object* o : objects) {
         if (!o->active_in_hierarchy() || !seen_by(camera, *o)) continue;
         for (const auto& c : o->components()) {
             if (!c->enabled() || c->pending_destroy()) continue;
-            if (auto* p = dynamic_cast<Projector*>(c.get())) draw_shadow(pass, *o, *p);
-            else if (auto* l = dynamic_cast<LineRenderer*>(c.get())) draw_line(pass, *o, *l);
+            if (auto* l = dynamic_cast<LineRenderer*>(c.get())) draw_line(pass, *o, *l);
             else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
                 auto r = o->get_component<Renderer>();
                 draw_particles(pass, *o, *ps, r && r->enabled() ? r->shared_material().get() : nullptr);
@@ -735,37 +782,79 @@ void GlRenderer::draw_particles(Pass& pass, Object& o, ParticleSystem& p, const 
     ++counts_.particles;
 }
 
-void GlRenderer::draw_shadow(Pass& pass, Object& o, Projector& p) {
-    // The projected shadow falls where the projector's middle ray meets the first surface.
-    // A projector casts its material: one given none casts nothing.
-    auto* physics = pass.world.find_service<PhysicsWorld>();
-    if (!physics || !p.material) return;
+void GlRenderer::draw_shadow(Pass& pass, const std::vector<Object*>& objects, Object& o, Projector& p) {
+    // A projector casts its material's picture: the picture a camera drew of the casters this
+    // frame. One given no material, or a picture nobody drew, casts nothing.
+    if (!p.material) return;
+    const unsigned picture = drawn_picture(projected_texture(*p.material));
+    if (!picture) return;
+    const Material& m = *p.material;
+    Color tint = m.has_color(kShadowColor) ? m.get_color(kShadowColor)
+                 : m.has_color(Material::kMainColor) ? m.main_color()
+                                                     : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    const float opacity = std::clamp(m.has_float(kShadowOpacity) ? m.get_float(kShadowOpacity) : tint.a, 0.0f, 1.0f);
+    if (!(opacity > 0.0f)) return;
+
+    // The projector looks along its forward as a camera does.
     const Transform& t = o.transform();
-    const Vec3 from = t.position(), along = t.forward();
-    const float near_clip = std::max(p.near_clip, 0.0f);
-    auto hit = physics->raycast(from + along * near_clip, along, std::max(p.far_clip - near_clip, 0.0f),
-                                PhysicsWorld::kDefaultRaycastLayers & ~p.ignore_layers, QueryTriggers::Ignore);
-    if (!hit) return;
-    const float radius = p.orthographic ? p.orthographic_size
-                                        : std::tan(glm::radians(p.field_of_view * 0.5f)) * (hit->distance + near_clip);
-    if (!(radius > 0.0f) || !std::isfinite(radius)) return;
-    const Vec3 n = glm::length(hit->normal) > 0.5f ? hit->normal : Vec3(0.0f, 1.0f, 0.0f);
-    const Vec3 u = glm::normalize(glm::abs(n.y) < 0.9f ? glm::cross(n, Vec3(0, 1, 0)) : glm::cross(n, Vec3(1, 0, 0)));
-    const Vec3 v = glm::cross(n, u);
-    const Vec3 centre = hit->point + n * 0.02f;
-    std::vector<Vertex> disc;
-    constexpr int kSides = 24;
-    const Vertex middle{centre, n, Vec2(0.5f), Vec4(0.0f, 0.0f, 0.0f, 0.45f)};
-    for (int i = 0; i < kSides; ++i) {
-        const float a0 = 6.2831853f * static_cast<float>(i) / kSides, a1 = 6.2831853f * static_cast<float>(i + 1) / kSides;
-        const Vertex e0{centre + (u * std::cos(a0) + v * std::sin(a0)) * radius, n, Vec2(0), Vec4(0, 0, 0, 0)};
-        const Vertex e1{centre + (u * std::cos(a1) + v * std::sin(a1)) * radius, n, Vec2(0), Vec4(0, 0, 0, 0)};
-        disc.insert(disc.end(), {middle, e0, e1});
+    const Mat4 view = glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) *
+                      glm::inverse(glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()));
+    const float aspect = std::isfinite(p.aspect_ratio) && p.aspect_ratio > 0.0f ? p.aspect_ratio : 1.0f;
+    constexpr float kTiny = 1e-4f;
+    const float near_clip = std::isfinite(p.near_clip) ? p.near_clip : 0.1f;
+    const float far_clip = std::isfinite(p.far_clip) && p.far_clip > near_clip + kTiny ? p.far_clip : near_clip + 0.01f;
+    Mat4 projection;
+    if (p.orthographic) {
+        const float s = p.orthographic_size;
+        if (!(s > 0.0f) || !std::isfinite(s)) return;
+        projection = glm::ortho(-s * aspect, s * aspect, -s, s, near_clip, far_clip);
+    } else {
+        const float fov = std::clamp(std::isfinite(p.field_of_view) ? p.field_of_view : 60.0f, 0.01f, 179.0f);
+        projection = glm::perspective(glm::radians(fov), aspect, std::max(near_clip, kTiny), far_clip);
     }
-    bind_surface(pass, unlit_, Mat4(1.0f), nullptr, o.name());
-    unlit_.set("u_color", Color{});
-    stream(disc, GL_TRIANGLES);
-    ++counts_.shadows;
+    const Mat4 to_projector = projection * view;
+
+    shadow_.use();
+    shadow_.set("u_view_projection", pass.view_projection);
+    shadow_.set("u_uv_placement", Vec4(0.0f, 0.0f, 1.0f, 1.0f));
+    shadow_.set("u_point_size", 1.0f);
+    shadow_.set("u_projector", to_projector);
+    shadow_.set("u_projector_towards", -t.forward());
+    shadow_.set("u_projector_position", t.position());
+    shadow_.set("u_projector_orthographic", p.orthographic ? 1 : 0);
+    shadow_.set("u_shadow", Vec4(tint.r, tint.g, tint.b, opacity));
+    shadow_.set("u_picture", 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, picture);
+    // The surfaces again, at their own depth, pulled a hair towards the eye.
+    gl::Enable(GL_POLYGON_OFFSET_FILL);
+    gl::PolygonOffset(-1.0f, -1.0f);
+    gl::Enable(GL_CULL_FACE);
+    bool cast = false;
+    for (Object* r : objects) {
+        if (!r->active_in_hierarchy() || !seen_by(pass.camera, *r)) continue;
+        if ((p.ignore_layers & (1u << r->layer())) != 0) continue;
+        auto renderer = r->get_component<MeshRenderer>();
+        auto filter = r->get_component<MeshFilter>();
+        if (!renderer || !renderer->enabled() || !filter || !filter->shared_mesh()) continue;
+        const MeshRef& mesh = filter->shared_mesh();
+        if (mesh->vertex_count() == 0) continue;
+        const Mat4 model = r->transform().local_to_world();
+        GpuMesh& g = upload(mesh);
+        if (!within(to_projector * model, g.lo, g.hi)) continue;
+        shadow_.set("u_model", model);
+        shadow_.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(model))));
+        gl::BindVertexArray(g.vao);
+        for (const auto& [first, count] : g.sub_meshes)
+            if (count > 0)
+                gl::DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+        cast = true;
+    }
+    gl::BindVertexArray(0);
+    gl::Disable(GL_CULL_FACE);
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+    if (cast) ++counts_.shadows;
 }
 
 void GlRenderer::post_effects(World& world, Camera& camera, int width, int height, unsigned frame) {

@@ -1,8 +1,9 @@
 #pragma once
 // Draws what the render state holds, each frame: every enabled camera in depth order with its
 // meshes, skinned meshes, lines, particles, sprites, world-space labels and canvases, lit by the
-// world's lights and fogged by the render settings, the projected shadow, then the camera's post
-// effects; then the screen canvases over everything.
+// world's lights and fogged by the render settings, each projector casting its shadow camera's
+// picture onto the surfaces in its frustum, then the camera's post effects; then the screen
+// canvases over everything.
 //
 // Programs are chosen by the material's shader name: names that say unlit, particle, sprite, line,
 // sky or interface draw unlit; every other name (and no shader) draws lit.
@@ -97,7 +98,7 @@ private:
     void draw_skinned(Pass& pass, Object& o, class SkinnedMeshRenderer& r);
     void draw_line(Pass& pass, Object& o, class LineRenderer& r);
     void draw_particles(Pass& pass, Object& o, class ParticleSystem& p, const Material* material);
-    void draw_shadow(Pass& pass, Object& o, class Projector& p);
+    void draw_shadow(Pass& pass, const std::vector<Object*>& objects, Object& o, class Projector& p);
     void draw_text_mesh(Pass& pass, Object& o, class TextMesh& t);
     void draw_canvas(Canvas& canvas, const Mat4& to_clip, const Mat4& canvas_to_world, float pixel_scale);
     void draw_element(Object& element, const Mat4& to_clip, const Mat4& element_to_canvas, float pixel_scale,
@@ -125,10 +126,12 @@ private:
     std::vector<const Texture*> shown_textures(World& world) const;
     /// Made on first use, again when the texture's size changes; none for a size of nothing.
     Target* target_for(const std::shared_ptr<RenderTexture>& texture);
+    /// The camera texture a projector's material casts: its shadow map, else its main texture.
+    static const Texture* projected_texture(const Material& material);
     /// The texture's picture if a camera drew it this frame, else 0.
     unsigned drawn_picture(const Texture* texture) const;
 
-    GlProgram lit_, unlit_, interface_, post_;
+    GlProgram lit_, unlit_, interface_, post_, shadow_;
     GlFont font_;
     bool font_ok_ = false;
     unsigned stream_vao_ = 0, stream_vbo_ = 0;

@@ -30,6 +30,33 @@ void main() {
 }
 )";
 
+// A projector's picture cast onto a surface drawn a second time: where the picture shows a
+// caster, the surface darkens towards the shadow colour. Nothing falls outside the projector's
+// frustum, behind it, or on faces turned away from it.
+inline constexpr const char* kProjectedShadowFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+uniform mat4 u_projector;           // world to the projector's clip space
+uniform vec3 u_projector_towards;   // from a lit surface towards the projector (orthographic)
+uniform vec3 u_projector_position;  // where the projector stands (perspective)
+uniform int u_projector_orthographic;
+uniform sampler2D u_picture;
+uniform vec4 u_shadow;              // colour; a: the opacity at a fully covered point
+out vec4 o_color;
+void main() {
+    vec4 clip = u_projector * vec4(v_world, 1.0);
+    if (clip.w <= 0.0) discard;
+    vec3 ndc = clip.xyz / clip.w;
+    if (any(greaterThan(abs(ndc), vec3(1.0)))) discard;
+    vec3 towards = u_projector_orthographic != 0 ? u_projector_towards : u_projector_position - v_world;
+    if (dot(v_normal, v_normal) > 1e-8 && dot(v_normal, towards) <= 0.0) discard;
+    float cover = texture(u_picture, ndc.xy * 0.5 + 0.5).a;
+    float a = clamp(cover * u_shadow.a, 0.0, 1.0);
+    if (a <= 0.0) discard;
+    o_color = vec4(u_shadow.rgb, a);
+}
+)";
+
 inline constexpr const char* kSurfaceFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;

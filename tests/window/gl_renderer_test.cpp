@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/color_grading.h"
@@ -219,24 +221,145 @@ TEST_F(Drawn, TheLightsTheWorldPublishesAsShaderValuesLightItsSurfaces) {
     }
 }
 
-TEST_F(Drawn, AProjectorCastsItsMaterialsShadowAndOneWithoutAMaterialCastsNothing) {
-    world_->build([&] {
-        world_->create("cube's box").add<engine::BoxCollider>();
-        engine::Object& rig = world_->create("shadow rig");
-        // Between the eye and the cube, looking at the cube's near face.
-        rig.transform().set_position({0.0f, 0.0f, -1.5f});
-        auto& projector = rig.add<engine::Projector>();
-        projector.orthographic = true;
-        projector.orthographic_size = 0.3f;
-    });
-    world_->step(0.02);
-    engine::Projector& projector = *world_->find("shadow rig")->get_component<engine::Projector>();
-    const int bare = At(Draw(), kSize / 2, kSize / 2).r;
-    EXPECT_EQ(renderer_.counts().shadows, 0);
-    projector.material = engine::Material::make(nullptr, "shadow");
-    const int shaded = At(Draw(), kSize / 2, kSize / 2).r;
-    EXPECT_EQ(renderer_.counts().shadows, 1);
-    EXPECT_LT(shaded, bare - 20) << "the shadow darkens the face it falls on";
+// A shadow rig over a ground plane, seen from straight above: a shadow camera draws the casters'
+// layer into a see-through texture and the projector beside it casts that picture. One caster
+// hangs over the ground, one over a slab on a layer the projector leaves alone.
+class Shadowed : public Drawn {
+protected:
+    static constexpr int kCasterLayer = 8, kSlabLayer = 4;
+
+    void Place(bool orthographic) {
+        world_->build([&] {
+            cube_->set_active(false);
+            world_->find("canvas")->set_active(false);
+            camera_->object().transform().set_position({0.0f, 10.0f, 0.0f});
+            camera_->object().transform().look_at({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+            camera_->orthographic = true;
+            camera_->orthographic_size = 4.0f;
+            camera_->culling_mask = ~engine::Layers::bit(kCasterLayer);
+            auto& shaders = world_->service<engine::ShaderRegistry>();
+            const auto paint = [&](const std::string& name, engine::Color c) {
+                auto m = engine::Material::make(shaders.add("Unlit/Color"), name);
+                m->set_main_color(c);
+                return m;
+            };
+            const auto slab = [&](const std::string& name, engine::Vec3 at, engine::Vec3 size, int layer, engine::Color c) {
+                engine::Object& o = engine::create_primitive(*world_, engine::PrimitiveShape::Cube, name);
+                o.transform().set_position(at);
+                o.transform().set_local_scale(size);
+                o.set_layer(layer);
+                o.get_component<engine::MeshRenderer>()->set_shared_material(paint(name, c));
+                return &o;
+            };
+            slab("ground", {0.0f, -0.05f, 0.0f}, {10.0f, 0.1f, 10.0f}, 0, {1.0f, 1.0f, 1.0f, 1.0f});
+            slab("ignored slab", {1.5f, 0.2f, 0.0f}, {2.0f, 0.2f, 6.0f}, kSlabLayer, {0.0f, 0.0f, 1.0f, 1.0f});
+            slab("caster", {-1.5f, 2.0f, 0.0f}, {1.0f, 0.5f, 1.0f}, kCasterLayer, {1.0f, 0.0f, 0.0f, 1.0f});
+            slab("caster over the slab", {1.5f, 2.0f, 0.0f}, {1.0f, 0.5f, 1.0f}, kCasterLayer, {1.0f, 0.0f, 0.0f, 1.0f});
+
+            engine::Object& rig = world_->create("shadow rig");
+            rig.transform().set_position({0.0f, 6.0f, 0.0f});
+            rig.transform().look_at({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+            shadow_camera_ = &rig.add<engine::Camera>();
+            shadow_camera_->clear_mode = engine::CameraClear::SolidColor;
+            shadow_camera_->background_color = {0.0f, 0.0f, 0.0f, 0.0f};
+            shadow_camera_->culling_mask = engine::Layers::bit(kCasterLayer);
+            shadow_camera_->near_clip = 1.0f;
+            shadow_camera_->far_clip = 20.0f;
+            shadow_camera_->depth = -100.0f;
+            shadow_camera_->target_texture = std::make_shared<engine::RenderTexture>(128, 128, 16);
+            projector_ = &rig.add<engine::Projector>();
+            projector_->near_clip = 1.0f;
+            projector_->far_clip = 20.0f;
+            projector_->ignore_layers = engine::Layers::bit(kSlabLayer) | engine::Layers::bit(kCasterLayer);
+            shadow_camera_->orthographic = projector_->orthographic = orthographic;
+            shadow_camera_->orthographic_size = projector_->orthographic_size = 3.0f;
+            shadow_camera_->field_of_view = projector_->field_of_view = 60.0f;
+            material_ = engine::Material::make(shaders.add("Shadow/Projected"), "shadow");
+            material_->set_color("shadow_color", {0.0f, 0.0f, 0.0f, 1.0f});
+            material_->set_float("shadow_opacity", 0.6f);
+            material_->set_texture("shadow_map", shadow_camera_->target_texture);
+            projector_->material = material_;
+        });
+        world_->step(0.02);
+    }
+    // The pixel where the main camera sees a point of the world.
+    Rgb Seen(const engine::PixelImage& img, engine::Vec3 at) const {
+        const engine::Vec4 clip = camera_->projection_matrix() * camera_->world_to_camera_matrix() * engine::Vec4(at, 1.0f);
+        const float x = (clip.x / clip.w * 0.5f + 0.5f) * kSize, y = (0.5f - clip.y / clip.w * 0.5f) * kSize;
+        return At(img, std::clamp(static_cast<int>(x), 0, kSize - 1), std::clamp(static_cast<int>(y), 0, kSize - 1));
+    }
+
+    engine::Camera* shadow_camera_ = nullptr;
+    engine::Projector* projector_ = nullptr;
+    engine::MaterialRef material_;
+};
+
+TEST_F(Shadowed, TheProjectorDarkensTheGroundUnderTheCasterInItsShapeOnly) {
+    // Where the caster's square falls on the ground: straight down, or spread from the
+    // projector's point by the caster's height.
+    struct Case {
+        bool orthographic;
+        float left, right, half_depth;
+    };
+    for (const Case c : {Case{true, -2.0f, -1.0f, 0.5f}, Case{false, -3.2f, -1.41f, 0.8f}}) {
+        SCOPED_TRACE(c.orthographic ? "orthographic" : "perspective");
+        Build();
+        Place(c.orthographic);
+        const engine::PixelImage img = Draw();
+        EXPECT_EQ(renderer_.counts().texture_cameras, 1);
+        EXPECT_EQ(renderer_.counts().shadows, 1);
+        // Under the caster the white ground darkens by the opacity; it keeps its hue.
+        const Rgb under = Seen(img, {(c.left + c.right) * 0.5f, 0.0f, 0.0f});
+        EXPECT_NEAR(under.r, 102, 12);
+        EXPECT_EQ(under.r, under.g);
+        EXPECT_EQ(under.g, under.b);
+        // The patch is the caster's square: dark just inside each corner, white just past each side.
+        constexpr float in = 0.2f, out = 0.3f;
+        const float mid = (c.left + c.right) * 0.5f, d = c.half_depth;
+        for (const engine::Vec3 inside : {engine::Vec3(c.left + in, 0, d - in), engine::Vec3(c.right - in, 0, d - in),
+                                          engine::Vec3(c.left + in, 0, in - d), engine::Vec3(c.right - in, 0, in - d)})
+            EXPECT_LT(Seen(img, inside).r, 150) << inside.x << " " << inside.z;
+        for (const engine::Vec3 beside : {engine::Vec3(c.left - out, 0, 0), engine::Vec3(c.right + out, 0, 0),
+                                          engine::Vec3(mid, 0, d + out), engine::Vec3(mid, 0, -d - out)}) {
+            const Rgb g = Seen(img, beside);
+            EXPECT_GT(g.r + g.g + g.b, 3 * 250) << beside.x << " " << beside.z;
+        }
+        // The slab on an ignored layer keeps its blue under the other caster.
+        const Rgb slab = Seen(img, {1.5f, 0.3f, 0.0f});
+        EXPECT_EQ(slab.r + slab.g, 0);
+        EXPECT_GT(slab.b, 250);
+    }
+}
+
+TEST_F(Shadowed, NothingFallsWithoutADrawnPictureOrOutsideTheFrustum) {
+    Place(true);
+    const auto under = [&] { return Seen(Draw(), {-1.5f, 0.0f, 0.0f}); };
+    ASSERT_LT(under().r, 140);
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    const Case cases[] = {
+        {"no material", [&] { projector_->material = nullptr; }, [&] { projector_->material = material_; }},
+        {"a material without a picture", [&] { material_->set_texture("shadow_map", nullptr); },
+         [&] { material_->set_texture("shadow_map", shadow_camera_->target_texture); }},
+        {"a picture no camera drew", [&] { shadow_camera_->set_enabled(false); }, [&] { shadow_camera_->set_enabled(true); }},
+        {"the projector switched off", [&] { projector_->set_enabled(false); }, [&] { projector_->set_enabled(true); }},
+        // The ground lies past the far clip: the caster's picture reaches nothing.
+        {"the ground beyond the far clip", [&] { projector_->far_clip = 4.0f; }, [&] { projector_->far_clip = 20.0f; }},
+        // Turned away, the ground lies behind the projector.
+        {"the ground behind the projector",
+         [&] { projector_->object().transform().look_at({0.0f, 12.0f, 0.0f}, {0.0f, 0.0f, 1.0f}); },
+         [&] { projector_->object().transform().look_at({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const Rgb g = under();
+        EXPECT_GT(g.r + g.g + g.b, 3 * 250);
+        c.undo();
+        EXPECT_LT(under().r, 140) << "and back again";
+    }
 }
 
 TEST_F(Drawn, AWorldPanelOfAHigherSortOrderReadsOverALowerOne) {

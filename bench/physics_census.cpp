@@ -95,7 +95,8 @@ void Census(benchmark::State& state) {
 
     // Per step, over a few seconds of the race: the broadphase's pairs, the manifolds and those
     // with points, and how many objects were awake.
-    double steps = 0, pairs = 0, manifolds = 0, touching = 0, points = 0, awake = 0;
+    double steps = 0, pairs = 0, manifolds = 0, touching = 0, points = 0, awake = 0, static_moves = 0;
+    std::map<const btCollisionObject*, btTransform> last;
     for (auto _ : state) {
         for (int i = 0; i < 300; ++i) {
             const double before = game.world().time().fixed_time;
@@ -111,7 +112,18 @@ void Census(benchmark::State& state) {
                 if (n > 0) touching += 1;
             }
             const btCollisionObjectArray& all = bt.getCollisionObjectArray();
-            for (int k = 0; k < all.size(); ++k) awake += all[k]->isActive() ? 1 : 0;
+            for (int k = 0; k < all.size(); ++k) {
+                const btCollisionObject& o = *all[k];
+                awake += o.isActive() ? 1 : 0;
+                // Static colliders placed anew since the last step.
+                if (!o.isStaticObject()) continue;
+                auto [at, fresh] = last.try_emplace(&o, o.getWorldTransform());
+                if (fresh) continue;
+                if (!(at->second.getOrigin() == o.getWorldTransform().getOrigin()) ||
+                    !(at->second.getBasis() == o.getWorldTransform().getBasis()))
+                    static_moves += 1;
+                at->second = o.getWorldTransform();
+            }
         }
     }
     if (steps > 0) {
@@ -120,6 +132,7 @@ void Census(benchmark::State& state) {
         state.counters["touching_manifolds_per_step"] = touching / steps;
         state.counters["contact_points_per_step"] = points / steps;
         state.counters["awake_objects_per_step"] = awake / steps;
+        state.counters["static_moves_per_step"] = static_moves / steps;
     }
 
     // The objects as they are now.
@@ -170,11 +183,13 @@ void Census(benchmark::State& state) {
 }
 BENCHMARK(Census)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The bare Bullet step of the race's world, taken again and again at the race's poses.
+// The bare Bullet step of the race's world, taken again and again at the race's poses: in stock
+// Bullet (0), and in a Bullet world set up as the game's own (1).
 void BareStep(benchmark::State& state) {
     bench::PlayedGame game;
     IntoTheRace(game, 15.0);
-    bench::BulletTwin twin(game.world().service<engine::PhysicsWorld>());
+    bench::BulletTwin twin(game.world().service<engine::PhysicsWorld>(),
+                           state.range(0) ? bench::BulletTwin::Setup::AsTheGame : bench::BulletTwin::Setup::Stock);
     for (auto _ : state) {
         state.PauseTiming();
         twin.follow();
@@ -182,7 +197,7 @@ void BareStep(benchmark::State& state) {
         twin.step(0.02f);
     }
 }
-BENCHMARK(BareStep)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BareStep)->Unit(benchmark::kMicrosecond)->Iterations(20000)->Arg(0)->Arg(1);
 
 // The race's frames as the executable plays them, with nothing beside them.
 void RaceFrames(benchmark::State& state) {

@@ -3,7 +3,7 @@
 // other areas; their shapes), of the pairs and contact manifolds each step, and of the solver's
 // settings; beside it the bare Bullet step of that world on its own, for a profiler to look into.
 //
-//   bench_physics_census --benchmark_filter=Census      # the census, as counters
+//   bench_physics_census --benchmark_filter=Census      # the census, as counters (race, free roam)
 //   bench_physics_census --benchmark_filter=BareStep    # the bare step alone, for `perf record`
 //   bench_physics_census --benchmark_filter=RaceFrames  # the race's frames alone, likewise
 //
@@ -87,9 +87,24 @@ const char* kind_name(const btCollisionObject& o) {
     return "dynamic";
 }
 
+/// The game from the menu to free roam in the first area, some seconds in with the avatar jogging.
+void IntoFreeRoam(bench::PlayedGame& game, double seconds_in) {
+    for (const char* control : {"Splash: Continue", "MainPanel: Free roam", "FreeRoamPanel: Play"}) {
+        game.play_until([&] { return game.shown(control); }, 15.0);
+        game.command(std::string("click \"") + control + "\"");
+    }
+    game.play_for(8.0);
+    game.command("motion jog:cadence=2.5");
+    game.play_for(seconds_in);
+}
+
+// The census during the race (0) and in free roam (1).
 void Census(benchmark::State& state) {
     bench::PlayedGame game;
-    IntoTheRace(game, 15.0);
+    if (state.range(0))
+        IntoFreeRoam(game, 4.0);
+    else
+        IntoTheRace(game, 15.0);
     auto& physics = game.world().service<engine::PhysicsWorld>();
     btDiscreteDynamicsWorld& bt = physics.bullet_world();
 
@@ -181,7 +196,7 @@ void Census(benchmark::State& state) {
         state.counters[key] = n;
     }
 }
-BENCHMARK(Census)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Census)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
 // The bare Bullet step of the race's world, taken again and again at the race's poses: in stock
 // Bullet (0), and in a Bullet world set up as the game's own (1).

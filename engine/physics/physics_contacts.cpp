@@ -38,18 +38,26 @@ void PhysicsWorld::gather_touches() {
         return true;
     };
     auto touching = [](const btManifoldPoint& pt) { return pt.getDistance() <= kContactOffset; };
-    // A run of the manifold's points [from, to) that belong to the pair c0-c1.
+    // The manifold's touching points in [from, to) that belong to the pair c0-c1, copied out as
+    // the pair's `a` sees them (none for a trigger), so that each manifold is read once.
     auto add_run = [&](const btPersistentManifold* m, Collider* c0, Collider* c1, int from, int to, bool resting) {
         if (!c0 || !c1 || c0->owner_ == c1->owner_ || !matrix_.collide(c0->layer_, c1->layer_)) return;
         const bool swap = c1->id_ < c0->id_;
         Run& r = runs_.emplace_back();
         r.a = swap ? c1 : c0;
         r.b = swap ? c0 : c1;
-        r.manifold = m;
-        r.from = from;
-        r.to = to;
-        r.swap = swap;
         r.resting = resting;
+        r.first_point = static_cast<std::uint32_t>(points_.size());
+        if (!r.a->built_trigger_ && !r.b->built_trigger_)
+            for (int k = from; k < to; ++k) {
+                const btManifoldPoint& pt = m->getContactPoint(k);
+                if (!touching(pt)) continue;
+                points_.push_back(swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB,
+                                                    pt.getDistance()}
+                                       : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB,
+                                                    pt.getDistance()});
+            }
+        r.point_count = static_cast<std::uint32_t>(points_.size()) - r.first_point;
         run_order_.push_back({ContactTracker::key_of(*r.a, *r.b), static_cast<std::uint32_t>(runs_.size() - 1)});
     };
     btCollisionDispatcher& d = bt_->dispatcher;
@@ -79,7 +87,7 @@ void PhysicsWorld::gather_touches() {
             if (touching(pt)) add_run(m, collider_at(*h0, pt.m_index0), collider_at(*h1, pt.m_index1), k, k + 1, resting);
         }
     }
-    // Each pair's points side by side, in the order Bullet gave them.
+    // Each pair's runs side by side, in the order Bullet gave them.
     detail::sort_by_key(run_order_, run_scratch_);
     for (std::size_t i = 0; i < run_order_.size();) {
         const std::uint64_t key = run_order_[i].key;
@@ -91,20 +99,25 @@ void PhysicsWorld::gather_touches() {
         t.trigger = first.a->built_trigger_ || first.b->built_trigger_;
         const unsigned stay = t.trigger ? detail::TriggerStayPhase : detail::CollisionStayPhase;
         t.stays = !first.resting && (hears_stays(*first.a, stay) || hears_stays(*first.b, stay));
-        t.first_point = static_cast<std::uint32_t>(points_.size());
-        for (; i < run_order_.size() && run_order_[i].key == key; ++i) {
-            if (t.trigger) continue;
-            const Run& r = runs_[run_order_[i].index];
-            for (int k = r.from; k < r.to; ++k) {
-                const btManifoldPoint& pt = r.manifold->getContactPoint(k);
-                if (!touching(pt)) continue;
-                points_.push_back(r.swap ? TouchPoint{pt.m_positionWorldOnB, pt.m_positionWorldOnA, -pt.m_normalWorldOnB,
-                                                      pt.getDistance()}
-                                         : TouchPoint{pt.m_positionWorldOnA, pt.m_positionWorldOnB, pt.m_normalWorldOnB,
-                                                      pt.getDistance()});
-                ++t.point_count;
+        std::size_t end = i + 1;
+        while (end < run_order_.size() && run_order_[end].key == key) ++end;
+        if (end == i + 1) {
+            // One run (one manifold between two single colliders): its points as they were copied.
+            t.first_point = first.first_point;
+            t.point_count = first.point_count;
+        } else {
+            // Points of a compound body's several runs, put one after another.
+            std::uint32_t count = 0;
+            for (std::size_t j = i; j < end; ++j) count += runs_[run_order_[j].index].point_count;
+            t.first_point = static_cast<std::uint32_t>(points_.size());
+            t.point_count = count;
+            points_.reserve(points_.size() + count);
+            for (std::size_t j = i; j < end; ++j) {
+                const Run& r = runs_[run_order_[j].index];
+                for (std::uint32_t k = 0; k < r.point_count; ++k) points_.push_back(points_[r.first_point + k]);
             }
         }
+        i = end;
         touches_.push_back(t);
     }
 }
@@ -173,19 +186,26 @@ void PhysicsWorld::fill_collision(const ContactTracker::Event& ev, Collider& rec
 
 void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& other) {
     if (!to.active_in_hierarchy() || to.pending_destroy()) return;
-    const std::shared_ptr<LifeToken> life = to.life();
     const std::size_t phase = static_cast<std::size_t>(ev.phase);
     const char* site = ev.trigger ? kTriggerSites[phase] : kCollisionSites[phase];
     const unsigned stay = stay_phase(ev);
     // Components added by a handler hear from the next message on; the list itself lives until
     // the end of the frame even when the object is destroyed.
     const auto& components = to.components();
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const std::vector<unsigned>& phases = to.phases_by_component();
+    std::size_t end = components.size();
+    if (stay)
+        while (end > 0 && !(phases[end - 1] & stay)) --end;
+    // A handler may destroy the object at once: its life token is held from the first handler
+    // that another may follow, and only read after a handler while held.
+    const LifeToken* life = to.life().get();
+    std::shared_ptr<LifeToken> held;
+    for (std::size_t i = 0; i < end; ++i) {
         if (!life->alive || ev.dead || !to.active_in_hierarchy() || to.pending_destroy()) return;
-        if (stay && !(to.phases_by_component()[i] & stay)) continue;
+        if (stay && !(phases[i] & stay)) continue;
         Component* comp = components[i].get();
         if (comp->pending_destroy()) continue;
+        if (!held && i + 1 < end) held = to.life();
         world_.guarded(site, [&] {
             if (ev.trigger) {
                 switch (ev.phase) {

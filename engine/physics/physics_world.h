@@ -202,14 +202,12 @@ private:
     ContactTracker tracker_;
     std::vector<ContactTracker::Touch> touches_;
     std::vector<TouchPoint> points_;
-    /// Points of one manifold that belong to one pair, as found: [from, to), those touching.
+    /// The touching points of one manifold that belong to one pair, as found, in points_.
     struct Run {
         Collider* a;
         Collider* b;
-        const btPersistentManifold* manifold;
-        int from;
-        int to;
-        bool swap;     // the manifold's first object is the pair's b
+        std::uint32_t first_point;
+        std::uint32_t point_count;
         bool resting;  // both sides asleep or static
     };
     std::vector<Run> runs_;

@@ -30,6 +30,7 @@ TEST(KeySort, PutsEntriesInKeyOrderKeepingTheOrderOfEqualKeys) {
         {"numbers of a loaded world", 600, 20000, 20000},
         {"numbers past 32 bits of the pair", 500, 1ull << 32, 1ull << 32},
         {"one collider in every pair", 200, 3000, 1},
+        {"a wide low half beside a narrow high one", 400, 1ull << 20, 4},
     };
     std::mt19937_64 rng(7);
     for (const Case& c : cases) {

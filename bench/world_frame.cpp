@@ -67,9 +67,12 @@ double ResidentMegabytes() {
 // after it (untimed for the benchmark, timed on its own).
 struct FrameTimes {
     bench::BulletTwin twin;
-    double frames = 0.0, frame_s = 0.0, worst_s = 0.0, bare_s = 0.0;
+    bench::BulletTwin own;  // set up as the game's world is
+    double frames = 0.0, frame_s = 0.0, worst_s = 0.0, bare_s = 0.0, own_s = 0.0;
 
-    explicit FrameTimes(engine::World& world) : twin(world.service<engine::PhysicsWorld>()) {}
+    explicit FrameTimes(engine::World& world)
+        : twin(world.service<engine::PhysicsWorld>()),
+          own(world.service<engine::PhysicsWorld>(), bench::BulletTwin::Setup::AsTheGame) {}
 
     void time(benchmark::State& state, bench::PlayedGame& game) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -80,6 +83,7 @@ struct FrameTimes {
         frame_s += s;
         worst_s = std::max(worst_s, s);
         bare_s += bench::bare_bullet_step(twin, engine::Time{}.fixed_delta_time);
+        own_s += bench::bare_bullet_step(own, engine::Time{}.fixed_delta_time);
     }
 
     /// The frame against the bare step, the worst frame, and what an hour of play costs at the
@@ -92,6 +96,8 @@ struct FrameTimes {
         state.counters["worst_frame_us"] = worst_s * 1e6;
         state.counters["hour_s"] = frame * kFramesPerHour;
         state.counters["hour_bare_s"] = bare * kStepsPerHour;
+        state.counters["own_step_us"] = own_s / frames * 1e6;
+        state.counters["hour_own_s"] = own_s / frames * kStepsPerHour;
     }
 };
 

@@ -3,7 +3,7 @@
 // other areas; their shapes), of the pairs and contact manifolds each step, and of the solver's
 // settings; beside it the bare Bullet step of that world on its own, for a profiler to look into.
 //
-//   bench_physics_census --benchmark_filter=Census      # the census, as counters
+//   bench_physics_census --benchmark_filter=Census      # the census, as counters (race, free roam)
 //   bench_physics_census --benchmark_filter=BareStep    # the bare step alone, for `perf record`
 //   bench_physics_census --benchmark_filter=RaceFrames  # the race's frames alone, likewise
 //
@@ -87,15 +87,31 @@ const char* kind_name(const btCollisionObject& o) {
     return "dynamic";
 }
 
+/// The game from the menu to free roam in the first area, some seconds in with the avatar jogging.
+void IntoFreeRoam(bench::PlayedGame& game, double seconds_in) {
+    for (const char* control : {"Splash: Continue", "MainPanel: Free roam", "FreeRoamPanel: Play"}) {
+        game.play_until([&] { return game.shown(control); }, 15.0);
+        game.command(std::string("click \"") + control + "\"");
+    }
+    game.play_for(8.0);
+    game.command("motion jog:cadence=2.5");
+    game.play_for(seconds_in);
+}
+
+// The census during the race (0) and in free roam (1).
 void Census(benchmark::State& state) {
     bench::PlayedGame game;
-    IntoTheRace(game, 15.0);
+    if (state.range(0))
+        IntoFreeRoam(game, 4.0);
+    else
+        IntoTheRace(game, 15.0);
     auto& physics = game.world().service<engine::PhysicsWorld>();
     btDiscreteDynamicsWorld& bt = physics.bullet_world();
 
     // Per step, over a few seconds of the race: the broadphase's pairs, the manifolds and those
     // with points, and how many objects were awake.
-    double steps = 0, pairs = 0, manifolds = 0, touching = 0, points = 0, awake = 0;
+    double steps = 0, pairs = 0, manifolds = 0, touching = 0, points = 0, awake = 0, static_moves = 0;
+    std::map<const btCollisionObject*, btTransform> last;
     for (auto _ : state) {
         for (int i = 0; i < 300; ++i) {
             const double before = game.world().time().fixed_time;
@@ -111,7 +127,18 @@ void Census(benchmark::State& state) {
                 if (n > 0) touching += 1;
             }
             const btCollisionObjectArray& all = bt.getCollisionObjectArray();
-            for (int k = 0; k < all.size(); ++k) awake += all[k]->isActive() ? 1 : 0;
+            for (int k = 0; k < all.size(); ++k) {
+                const btCollisionObject& o = *all[k];
+                awake += o.isActive() ? 1 : 0;
+                // Static colliders placed anew since the last step.
+                if (!o.isStaticObject()) continue;
+                auto [at, fresh] = last.try_emplace(&o, o.getWorldTransform());
+                if (fresh) continue;
+                if (!(at->second.getOrigin() == o.getWorldTransform().getOrigin()) ||
+                    !(at->second.getBasis() == o.getWorldTransform().getBasis()))
+                    static_moves += 1;
+                at->second = o.getWorldTransform();
+            }
         }
     }
     if (steps > 0) {
@@ -120,6 +147,7 @@ void Census(benchmark::State& state) {
         state.counters["touching_manifolds_per_step"] = touching / steps;
         state.counters["contact_points_per_step"] = points / steps;
         state.counters["awake_objects_per_step"] = awake / steps;
+        state.counters["static_moves_per_step"] = static_moves / steps;
     }
 
     // The objects as they are now.
@@ -168,13 +196,15 @@ void Census(benchmark::State& state) {
         state.counters[key] = n;
     }
 }
-BENCHMARK(Census)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Census)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(0)->Arg(1);
 
-// The bare Bullet step of the race's world, taken again and again at the race's poses.
+// The bare Bullet step of the race's world, taken again and again at the race's poses: in stock
+// Bullet (0), and in a Bullet world set up as the game's own (1).
 void BareStep(benchmark::State& state) {
     bench::PlayedGame game;
     IntoTheRace(game, 15.0);
-    bench::BulletTwin twin(game.world().service<engine::PhysicsWorld>());
+    bench::BulletTwin twin(game.world().service<engine::PhysicsWorld>(),
+                           state.range(0) ? bench::BulletTwin::Setup::AsTheGame : bench::BulletTwin::Setup::Stock);
     for (auto _ : state) {
         state.PauseTiming();
         twin.follow();
@@ -182,7 +212,7 @@ void BareStep(benchmark::State& state) {
         twin.step(0.02f);
     }
 }
-BENCHMARK(BareStep)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+BENCHMARK(BareStep)->Unit(benchmark::kMicrosecond)->Iterations(20000)->Arg(0)->Arg(1);
 
 // The race's frames as the executable plays them, with nothing beside them.
 void RaceFrames(benchmark::State& state) {

@@ -14,9 +14,13 @@
 // (bench::bare_bullet_step, one step after each frame); hour_s is the wall time an hour of this
 // play takes headless at the game's rates (216,000 frames), hour_bare_s what the 180,000 bare
 // Bullet steps of that hour take alone, the floor an hour of racing cannot go under whatever the
-// game does. Measured on a busy machine: a race frame about 40 to 70 us, 1.4 to 1.6 times its bare
-// step of 28 to 43 us; an hour of back-to-back races 8.6 to 15 s, of which the bare steps alone
-// take 5.1 to 7.8 s, so an hour of racing in under a second is out of reach of the physics alone.
+// game does. That bare step is stock Bullet's: own_step_us, hour_own_s and x_own_step do the same
+// with a twin set up as the game sets up its own world (its capsule contacts, bounds refreshed only
+// for what moves), the cost of the game's Bullet world itself. Measured on a busy machine: a race
+// frame about 40 to 70 us, 1.4 to 1.6 times its stock bare step of 28 to 43 us and about 5 times
+// the game's own bare step of about 9 us; an hour of back-to-back races 8.6 to 15 s, of which the
+// game's own bare steps alone take 1.6 to 2 s, so an hour of racing in under a second is out of
+// reach of the physics alone.
 // The free-roam frame (about 50 us) comes in under its bare step (about 100 us): the stock Bullet
 // world works out the bounds of every collider and the contacts of every overlapping pair in each
 // step, where the game's own Bullet world looks only at what moved and at the pairs that can touch.
@@ -97,6 +101,7 @@ struct FrameTimes {
         state.counters["hour_s"] = frame * kFramesPerHour;
         state.counters["hour_bare_s"] = bare * kStepsPerHour;
         state.counters["own_step_us"] = own_s / frames * 1e6;
+        state.counters["x_own_step"] = frame_s / own_s;
         state.counters["hour_own_s"] = own_s / frames * kStepsPerHour;
     }
 };

@@ -14,9 +14,13 @@
 // (bench::bare_bullet_step, one step after each frame); hour_s is the wall time an hour of this
 // play takes headless at the game's rates (216,000 frames), hour_bare_s what the 180,000 bare
 // Bullet steps of that hour take alone, the floor an hour of racing cannot go under whatever the
-// game does. Measured on a busy machine: a race frame about 40 to 70 us, 1.4 to 1.6 times its bare
-// step of 28 to 43 us; an hour of back-to-back races 8.6 to 15 s, of which the bare steps alone
-// take 5.1 to 7.8 s, so an hour of racing in under a second is out of reach of the physics alone.
+// game does. That bare step is stock Bullet's: own_step_us, hour_own_s and x_own_step do the same
+// with a twin set up as the game sets up its own world (its capsule contacts, bounds refreshed only
+// for what moves), the cost of the game's Bullet world itself. Measured on a busy machine: a race
+// frame about 40 to 70 us, 1.4 to 1.6 times its stock bare step of 28 to 43 us and about 5 times
+// the game's own bare step of about 9 us; an hour of back-to-back races 8.6 to 15 s, of which the
+// game's own bare steps alone take 1.6 to 2 s, so an hour of racing in under a second is out of
+// reach of the physics alone.
 // The free-roam frame (about 50 us) comes in under its bare step (about 100 us): the stock Bullet
 // world works out the bounds of every collider and the contacts of every overlapping pair in each
 // step, where the game's own Bullet world looks only at what moved and at the pairs that can touch.
@@ -67,9 +71,12 @@ double ResidentMegabytes() {
 // after it (untimed for the benchmark, timed on its own).
 struct FrameTimes {
     bench::BulletTwin twin;
-    double frames = 0.0, frame_s = 0.0, worst_s = 0.0, bare_s = 0.0;
+    bench::BulletTwin own;  // set up as the game's world is
+    double frames = 0.0, frame_s = 0.0, worst_s = 0.0, bare_s = 0.0, own_s = 0.0;
 
-    explicit FrameTimes(engine::World& world) : twin(world.service<engine::PhysicsWorld>()) {}
+    explicit FrameTimes(engine::World& world)
+        : twin(world.service<engine::PhysicsWorld>()),
+          own(world.service<engine::PhysicsWorld>(), bench::BulletTwin::Setup::AsTheGame) {}
 
     void time(benchmark::State& state, bench::PlayedGame& game) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -80,6 +87,7 @@ struct FrameTimes {
         frame_s += s;
         worst_s = std::max(worst_s, s);
         bare_s += bench::bare_bullet_step(twin, engine::Time{}.fixed_delta_time);
+        own_s += bench::bare_bullet_step(own, engine::Time{}.fixed_delta_time);
     }
 
     /// The frame against the bare step, the worst frame, and what an hour of play costs at the
@@ -92,6 +100,9 @@ struct FrameTimes {
         state.counters["worst_frame_us"] = worst_s * 1e6;
         state.counters["hour_s"] = frame * kFramesPerHour;
         state.counters["hour_bare_s"] = bare * kStepsPerHour;
+        state.counters["own_step_us"] = own_s / frames * 1e6;
+        state.counters["x_own_step"] = frame_s / own_s;
+        state.counters["hour_own_s"] = own_s / frames * kStepsPerHour;
     }
 };
 

@@ -13,10 +13,15 @@ namespace scenes {
 
 namespace {
 
+// The columns stand apart by more than their texts are wide, and the rows by more than a line,
+// so that lettering kept legible in a small window still reads row by row.
 constexpr float kColumnsTop = 120.0f;
-constexpr float kRowStep = 20.0f;
-constexpr float kTrophyRowY = -110.0f;
-constexpr float kColumnX[3] = {160.0f, 240.0f, 320.0f};
+constexpr float kRowStep = 22.0f;
+constexpr float kTrophyRowY = -124.0f;
+constexpr float kColumnX[3] = {150.0f, 260.0f, 370.0f};
+constexpr engine::Vec2 kCell{100.0f, 18.0f};
+// Narrow enough that each tier's caption breaks after its name.
+constexpr engine::Vec2 kCaption{80.0f, 18.0f};
 constexpr const char* kTierNames[3] = {"Gold", "Silver", "Bronze"};
 
 /// A column of `rows` text rows under `panel`, its row i the child i.
@@ -24,7 +29,7 @@ engine::Object& Column(engine::World& world, engine::Object& panel, const std::s
     engine::Object& column = world.create(panel.name() + ": " + name, &panel);
     for (int i = 0; i < rows; ++i)
         Label(world, column.name() + " " + std::to_string(i + 1), column, "",
-              {x, kColumnsTop - kRowStep * static_cast<float>(i)}, {80.0f, 18.0f});
+              {x, kColumnsTop - kRowStep * static_cast<float>(i)}, kCell);
     return column;
 }
 
@@ -47,10 +52,10 @@ void BuildLeaderBoardDisplay(engine::World& world, engine::Object& controller, e
         const engine::Vec2 at{kColumnX[k], kTrophyRowY};
         engine::Object& trophy = world.create(prefix + kTierNames[k] + " trophy", &eventPanel);
         trophy.add<engine::Image>().set_raycast_target(false);
-        Label(world, trophy.name() + " caption", trophy, std::string(kTierNames[k]) + " trophy", at, {80.0f, 18.0f});
+        Label(world, trophy.name() + " caption", trophy, std::string(kTierNames[k]) + " trophy", at, kCaption);
         trophy.set_active(false);
         board.trophyObjects[static_cast<std::size_t>(k)] = trophy;
-        *thresholds[k] = Label(world, prefix + kTierNames[k] + " threshold", eventPanel, "", at, {80.0f, 18.0f});
+        *thresholds[k] = Label(world, prefix + kTierNames[k] + " threshold", eventPanel, "", at, kCell);
     }
     // A new choice of event, area, stage or difficulty shows its own table.
     for (engine::Object* panel : choosers)

@@ -194,12 +194,15 @@ void StandInWorld(engine::Object& canvas, engine::Vec2 size, float metres, engin
 
 void StandBeforeHead(engine::Object& canvas, const HeadRig& head, float levelRow) {
     constexpr engine::Vec2 kScreenUnits{1280.0f, 720.0f};
+    constexpr float kSmallestReadableText = 9.0f;
     constexpr float kMetresPerUnit = 0.01f;
     constexpr float kAhead = 6.0f;
     const engine::Vec3 centre =
         head.rig->transform().position() + engine::Vec3(0.0f, -levelRow * kMetresPerUnit, kAhead);
     StandInWorld(canvas, kScreenUnits, kMetresPerUnit, centre, engine::identity_rotation(), *head.camera);
-    // Shrunk to the view where the head camera's picture is too short or too narrow for it.
+    // Shrunk to the view where the head camera's picture is too short or too narrow for it; its
+    // lettering stays large enough to read in the smallest window.
+    canvas.get_component<engine::Canvas>()->set_min_text_pixels(kSmallestReadableText);
     canvas.add<PanelFit>([&](PanelFit& fit) {
         fit.camera = head.camera;
         fit.eyePoint = head.rig->transform().position() + engine::Vec3(0.0f, 0.0f, kAhead);

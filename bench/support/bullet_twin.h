@@ -9,6 +9,11 @@
 //
 // `bench::bare_bullet_step(twin, step)` does both for a benchmark that times whole frames beside
 // the bare step; it returns the seconds the step alone took.
+//
+// `BulletTwin(physics, BulletTwin::Setup::AsTheGame)` sets its Bullet world up as the physics
+// world sets up its own instead (its pair filter, its capsule contacts, one contact distance,
+// bounds refreshed only for what moves, sleeping bodies left out of the motion prediction): the
+// bare step the game's world itself costs, with none of the physics world's own work around it.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -16,13 +21,38 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/bullet_world.h"
+#include "engine/physics/capsule_box_contact.h"
 #include "engine/physics/physics_world.h"
 
 namespace bench {
 
 class BulletTwin {
 public:
-    explicit BulletTwin(engine::PhysicsWorld& physics) : physics_(physics) { copy(); }
+    enum class Setup {
+        Stock,      ///< Bullet's default configuration
+        AsTheGame,  ///< the physics world's own configuration
+    };
+
+    explicit BulletTwin(engine::PhysicsWorld& physics, Setup setup = Setup::Stock)
+        : physics_(physics), setup_(setup) {
+        if (setup == Setup::AsTheGame) {
+            config_ = std::make_unique<btDefaultCollisionConfiguration>(engine::detail::pool_sizes());
+            dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+            engine::detail::use_capsule_box_contacts(*dispatcher_);
+            dispatcher_->setDispatcherFlags(dispatcher_->getDispatcherFlags() &
+                                            ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+            world_ = std::make_unique<engine::detail::DynamicsWorld>(dispatcher_.get(), &broadphase_, &solver_,
+                                                                      config_.get());
+            world_->getPairCache()->setOverlapFilterCallback(&filter_);
+            world_->setForceUpdateAllAabbs(false);
+        } else {
+            config_ = std::make_unique<btDefaultCollisionConfiguration>();
+            dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+            world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), &broadphase_, &solver_, config_.get());
+        }
+        copy();
+    }
     BulletTwin(const BulletTwin&) = delete;
     BulletTwin& operator=(const BulletTwin&) = delete;
     ~BulletTwin() { clear(); }
@@ -36,10 +66,12 @@ public:
             copy();
             return;
         }
-        world_.setGravity(from.getGravity());
+        world_->setGravity(from.getGravity());
         for (Twin& t : twins_) {
             const btCollisionObject& s = *t.source;
             btCollisionObject& c = *t.copy;
+            const bool moved = !(c.getWorldTransform().getOrigin() == s.getWorldTransform().getOrigin()) ||
+                               !(c.getWorldTransform().getBasis() == s.getWorldTransform().getBasis());
             c.setWorldTransform(s.getWorldTransform());
             c.setInterpolationWorldTransform(s.getInterpolationWorldTransform());
             c.forceActivationState(s.getActivationState());
@@ -52,14 +84,16 @@ public:
                 cb->setInterpolationAngularVelocity(sb->getInterpolationAngularVelocity());
                 cb->setGravity(sb->getGravity());
             }
+            // The game's world refreshes the bounds of what moves only.
+            if (setup_ == Setup::AsTheGame && (moved || c.isActive())) world_->updateSingleAabb(&c);
         }
-        world_.updateAabbs();
+        if (setup_ == Setup::Stock) world_->updateAabbs();
     }
 
     /// One bare Bullet step, as the physics world takes it.
-    void step(float seconds) { world_.stepSimulation(seconds, 0, seconds); }
+    void step(float seconds) { world_->stepSimulation(seconds, 0, seconds); }
 
-    btDiscreteDynamicsWorld& world() { return world_; }
+    btDiscreteDynamicsWorld& world() { return *world_; }
     /// The copies of the physics world's dynamic bodies, in its order.
     const std::vector<btRigidBody*>& dynamic_bodies() const { return dynamic_; }
 
@@ -81,7 +115,7 @@ private:
 
     void copy() {
         btDiscreteDynamicsWorld& from = physics_.bullet_world();
-        world_.setGravity(from.getGravity());
+        world_->setGravity(from.getGravity());
         const btCollisionObjectArray& objects = from.getCollisionObjectArray();
         for (int i = 0; i < objects.size(); ++i) {
             const btCollisionObject& s = *objects[i];
@@ -107,7 +141,7 @@ private:
                 cb->setAngularFactor(sb->getAngularFactor());
                 cb->setLinearVelocity(sb->getLinearVelocity());
                 cb->setAngularVelocity(sb->getAngularVelocity());
-                world_.addRigidBody(cb, group, mask);
+                world_->addRigidBody(cb, group, mask);
                 cb->setGravity(sb->getGravity());
                 if (!cb->isStaticOrKinematicObject()) dynamic_.push_back(cb);
                 c = cb;
@@ -118,17 +152,19 @@ private:
                 c->setFriction(s.getFriction());
                 c->setRestitution(s.getRestitution());
                 c->setCollisionFlags(s.getCollisionFlags());
-                world_.addCollisionObject(c, group, mask);
+                world_->addCollisionObject(c, group, mask);
             }
             c->setInterpolationWorldTransform(s.getInterpolationWorldTransform());
             c->forceActivationState(s.getActivationState());
+            // The game's pair filter reads what each object stands for.
+            if (setup_ == Setup::AsTheGame) c->setUserPointer(s.getUserPointer());
             twins_.push_back({&s, c});
         }
     }
 
     void clear() {
         for (Twin& t : twins_) {
-            world_.removeCollisionObject(t.copy);
+            world_->removeCollisionObject(t.copy);
             delete t.copy;
         }
         twins_.clear();
@@ -136,11 +172,13 @@ private:
     }
 
     engine::PhysicsWorld& physics_;
-    btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_{&config_};
+    Setup setup_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    engine::detail::PairFilter filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<Twin> twins_;
     std::vector<btRigidBody*> dynamic_;
 };

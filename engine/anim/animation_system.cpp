@@ -35,6 +35,11 @@ void AnimationSystem::remove(Animator& animator) {
     r.order = 0;
 }
 
+std::size_t AnimationSystem::dozing() const {
+    return static_cast<std::size_t>(
+        std::count_if(awake_.begin(), awake_.end(), [](const Entry& e) { return e.animator && e.animator->dozing(); }));
+}
+
 std::size_t AnimationSystem::count() const {
     return resting_.size() +
            static_cast<std::size_t>(std::count_if(awake_.begin(), awake_.end(), [](const Entry& e) { return e.animator; }));
@@ -56,10 +61,21 @@ void AnimationSystem::animate(float dt) {
         if (!a || !a->is_active_and_enabled()) continue;
         cursor_order_ = awake_[cursor_].order;
         world_.guarded("Animator.update", [&] {
+            if (a->rest_.dozing) {
+                if (a->doze_holds()) {
+                    a->advance_clocks(dt, 1);
+                    return;
+                }
+                a->rest_.dozing = false;
+            }
             a->update(dt);
             // Wakes during the update may have moved it along the list.
-            if (awake_[cursor_].animator == a && may_rest_ && a->is_active_and_enabled() && a->can_rest())
-                rest(*a);
+            if (awake_[cursor_].animator != a || !may_rest_ || !a->is_active_and_enabled()) return;
+            switch (a->rest_kind()) {
+                case Animator::RestKind::Resting: rest(*a); break;
+                case Animator::RestKind::Dozing: a->rest_.dozing = true; break;
+                case Animator::RestKind::None: break;
+            }
         });
     }
     cursor_ = outer_cursor;
@@ -70,6 +86,9 @@ void AnimationSystem::animate(float dt) {
 void AnimationSystem::let_rest(bool on) {
     may_rest_ = on;
     while (!on && !resting_.empty()) wake(*resting_.back(), true);
+    if (!on)
+        for (const Entry& e : awake_)
+            if (e.animator) e.animator->rest_.dozing = false;
 }
 
 void AnimationSystem::rest(Animator& a) {

@@ -4,7 +4,8 @@
 //
 // An animator that can rest (see Animator) is left out of the frames: the system keeps the
 // lengths of the frames it misses and plays their time into it when it is read or woken, so it
-// ends where advancing it every frame would have.
+// ends where advancing it every frame would have. One whose root motion goes to a taker dozes
+// instead: it keeps its place, and each frame only asks the taker and moves its clocks.
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     std::size_t count() const;
     /// The animators left out of the frames now.
     std::size_t resting() const { return resting_.size(); }
+    /// The animators whose frames only move their clocks now (see Animator: dozing).
+    std::size_t dozing() const;
     /// Whether animators may rest (on from the start). Turning it off wakes the resting ones,
     /// so that every animator is advanced every frame, as a measure to compare against.
     void let_rest(bool on);

@@ -222,21 +222,21 @@ void Animator::set_apply_root_motion(bool on) {
 
 // ---------------------------------------------------------------- resting
 
-bool Animator::can_rest() const {
-    if (!plan_) return true;
+Animator::RestKind Animator::rest_kind() const {
+    if (!plan_) return RestKind::Resting;
     for (int layer = 0; layer < layer_count(); ++layer) {
         const LayerRun& run = runs_[layer];
         if (run.state < 0) continue;
-        if (run.entry_pending) return false;
+        if (run.entry_pending) return RestKind::None;
         const PlanLayer& L = plan_->layers()[layer];
         const PlanState& current = L.states[run.state];
         const AnimState& def = *current.def;
         if (rate_of(layer, run.state) > 0.0) {
             // Events still to come, or a root that moves.
             const auto& events = def.events();
-            if (!events.empty() && (def.loop() || run.time <= events.back().time)) return false;
+            if (!events.empty() && (def.loop() || run.time <= events.back().time)) return RestKind::None;
             if (layer == 0 && apply_root_motion_ && (def.loop() || run.time < 1.0) && def.root_velocity() != Vec3(0.0f))
-                return false;
+                return RestKind::None;
         }
         // Any transition whose conditions hold now is taken, at once or at its exit time; the
         // conditions cannot change while nothing is set. Those without an exit time are known
@@ -249,12 +249,19 @@ bool Animator::can_rest() const {
             return conditions_hold(layer, t);
         };
         for (int t : L.any_state)
-            if (may_take(t, true)) return false;
+            if (may_take(t, true)) return RestKind::None;
         for (int t : current.transitions)
-            if (may_take(t, false)) return false;
+            if (may_take(t, false)) return RestKind::None;
     }
-    // A root-motion taker hears from every advance, even of a still root.
-    return !(apply_root_motion_ && object().first_component<RootMotionSink>());
+    // A root-motion taker hears from every advance, even of a still root: only while that
+    // changes nothing may the advances be skipped.
+    if (!apply_root_motion_ || !object().first_component<RootMotionSink>()) return RestKind::Resting;
+    return doze_holds() ? RestKind::Dozing : RestKind::None;
+}
+
+bool Animator::doze_holds() const {
+    const RootMotionSink* sink = object().first_component<RootMotionSink>();
+    return !sink || sink->unmoved_by_still_root();
 }
 
 void Animator::advance_clocks(float dt, std::uint64_t frames) {
@@ -278,6 +285,7 @@ void Animator::catch_up() const {
 }
 
 void Animator::wake(bool replay) {
+    rest_.dozing = false;
     if (rest_.on) world().service<AnimationSystem>().wake(*this, replay);
 }
 

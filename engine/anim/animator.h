@@ -33,6 +33,10 @@
 //   something changes it. Reading its normalised time, or any change to it, first plays the
 //   missed frames' time exactly as the frames would have, so a resting animator answers as one
 //   advanced every frame.
+// - Dozing: one whose root motion goes to a taker (a rigid body) rests in the same way while a
+//   still root would change nothing there (a sleeping body, say), but keeps its place in the
+//   frames: at each it asks the taker again and moves only its clocks, and it steps again at the
+//   first frame the taker would feel the root (the body woken by a contact or a force).
 
 #include <cstdint>
 #include <memory>
@@ -98,8 +102,10 @@ public:
 
     /// True while the animation system leaves it out of the frames (see Resting above).
     bool resting() const { return rest_.on; }
+    /// True while the frames only move its clocks (see Dozing above).
+    bool dozing() const { return rest_.dozing; }
     /// True when advancing could change nothing but the layers' normalised times.
-    bool can_rest() const;
+    bool can_rest() const { return rest_kind() != RestKind::None; }
 
     void on_create() override;
     void on_enable() override;
@@ -125,6 +131,13 @@ private:
         bool b = false;
     };
     enum class Kind { Float, Int, Boolish };
+    /// Whether advancing could change nothing but the clocks: never, only while the root-motion
+    /// taker is unmoved by a still root (dozing), or until something changes the animator.
+    enum class RestKind { None, Dozing, Resting };
+
+    RestKind rest_kind() const;
+    /// While dozing: this frame's advance would only move the clocks.
+    bool doze_holds() const;
 
     int lookup(std::string_view name, Kind kind) const;
     void report(const std::string& text) const;
@@ -166,6 +179,7 @@ private:
     Vec3 root_displacement_{0.0f};
     struct Rest {
         bool on = false;
+        bool dozing = false;
         std::uint64_t order = 0;      // place among the animators, in the order they were made
         std::uint64_t from_frame = 0;  // the first animation frame it missed
         std::size_t slot = 0;         // its place among the resting

@@ -85,9 +85,13 @@ Vec3 Transform::position() const {
     return world_position_;
 }
 
-void Transform::set_position(const Vec3& pos) {
+Vec3 Transform::local_position_for(const Vec3& pos) const {
     const Transform* p = parent_of(*this);
-    local_position_ = p ? p->inverse_transform_point(pos) : pos;
+    return p ? p->inverse_transform_point(pos) : pos;
+}
+
+void Transform::set_position(const Vec3& pos) {
+    local_position_ = local_position_for(pos);
     changed();
 }
 
@@ -96,10 +100,14 @@ Quat Transform::rotation() const {
     return world_rotation_;
 }
 
-void Transform::set_rotation(const Quat& q) {
+Quat Transform::local_rotation_for(const Quat& q) const {
     Quat n = normalized_or(q, rotation());
     const Transform* p = parent_of(*this);
-    local_rotation_ = p ? glm::normalize(glm::inverse(p->rotation()) * n) : n;
+    return p ? glm::normalize(glm::inverse(p->rotation()) * n) : n;
+}
+
+void Transform::set_rotation(const Quat& q) {
+    local_rotation_ = local_rotation_for(q);
     changed();
 }
 

@@ -51,6 +51,9 @@ public:
     Vec3 euler_angles() const;
     void set_euler_angles(const Vec3& degrees);
     void set_position_and_rotation(const Vec3& p, const Quat& q);
+    /// The local position and rotation that set_position(p) and set_rotation(q) would keep.
+    Vec3 local_position_for(const Vec3& p) const;
+    Quat local_rotation_for(const Quat& q) const;
     /// The world scale, ignoring any skew from rotated non-uniform parents.
     Vec3 lossy_scale() const;
 

@@ -24,13 +24,16 @@ struct PairFilter : btOverlapFilterCallback {
 btDefaultCollisionConstructionInfo pool_sizes();
 
 /// Bullet's world, with sleeping bodies left out of the motion prediction: nothing moves them,
-/// so their predicted pose is where they are.
+/// so their predicted pose is where they are. Swept contacts are looked for only while some body
+/// asks for them (none does in the game): otherwise Bullet works out each awake body's next pose
+/// for them and drops it.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
 protected:
     void predictUnconstraintMotion(btScalar step) override;
+    void createPredictiveContacts(btScalar step) override;
 };
 
 }  // namespace engine::detail

@@ -57,6 +57,17 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar step) {
     }
 }
 
+void DynamicsWorld::createPredictiveContacts(btScalar step) {
+    if (getDispatchInfo().m_useContinuous)
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0) {
+                btDiscreteDynamicsWorld::createPredictiveContacts(step);
+                return;
+            }
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+}
+
 }  // namespace detail
 
 PhysicsWorld::Bullet::Bullet() {

@@ -157,4 +157,19 @@ void RigidBody::apply_root_motion(const Vec3& velocity, const Quat& turn, float 
     t.set_rotation(turn * t.rotation());
 }
 
+bool RigidBody::unmoved_by_still_root() const {
+    // What apply_root_motion would do with no velocity and no turn, asked of the pose and the
+    // velocity as they stand.
+    const Transform& t = transform();
+    if (physics_ && !kinematic_) {
+        // A body that wakes (a contact, a force, a teleport) must be stopped by the root again.
+        if (!is_sleeping()) return false;
+        const btVector3& v = body_->getLinearVelocity();
+        if (v.x() != 0.0f || v.z() != 0.0f) return false;
+    } else if (t.local_position_for(t.position()) != t.local_position()) {
+        return false;
+    }
+    return t.local_rotation_for(identity_rotation() * t.rotation()) == t.local_rotation();
+}
+
 }  // namespace engine

@@ -116,6 +116,9 @@ public:
     /// vertical one (gravity); a kinematic or inactive one moves its transform by velocity · dt.
     /// The turn is applied on the world side of the rotation (rotation ← turn · rotation).
     void apply_root_motion(const Vec3& velocity, const Quat& turn, float dt) override;
+    /// A sleeping dynamic body (its velocity at rest), or a kinematic or inactive one, whose pose
+    /// a still root would set to itself.
+    bool unmoved_by_still_root() const override;
 
     void on_enable() final;
     void on_disable() final;

@@ -40,6 +40,11 @@ public:
     /// Screen pixels per canvas unit (screen canvases); non-positive or non-finite is ignored.
     float scale_factor() const { return scale_factor_; }
     void set_scale_factor(float f);
+    /// The smallest height in picture pixels a window draws this canvas's texts at, however
+    /// small the canvas is shown (0, the default: none); a text drawn larger than it is laid out
+    /// keeps its line breaks.
+    float min_text_pixels() const { return min_text_pixels_; }
+    void set_min_text_pixels(float pixels) { min_text_pixels_ = pixels > 0.0f ? pixels : 0.0f; }
     /// How screen points become rays for a world-space canvas (its event camera).
     void set_screen_ray(ScreenRay ray) { screen_ray_ = std::move(ray); }
     const ScreenRay& screen_ray() const { return screen_ray_; }
@@ -78,6 +83,7 @@ private:
     int sort_order_ = 0;
     bool override_sorting_ = false;
     float scale_factor_ = 1.0f;
+    float min_text_pixels_ = 0.0f;
     ScreenRay screen_ray_;
     Vec2 laid_out_size_{-1.0f};
 };

@@ -2,6 +2,8 @@
 // (tinted, partly filled) and labels, and text placed in the world.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -23,6 +25,64 @@ constexpr float kWorldTextUnit = 0.1f;
 constexpr int kWorldTextSize = 16;
 /// The colour of an untinted plate: dark, so that the white labels on it read.
 constexpr Color kPlate{0.13f, 0.2f, 0.32f, 0.96f};
+/// The range of pixel sizes the font is rasterised at.
+constexpr int kSmallestRaster = 6, kLargestRaster = 200;
+/// Up to this pixel size every size has an atlas of its own; above it sizes go in steps.
+constexpr int kExactRaster = 24;
+constexpr float kRasterStep = 1.1f;
+
+/// Where a point of `to_clip`'s space lands in the picture, in pixels from its middle; nothing
+/// when it lies behind the eye.
+std::optional<Vec2> on_picture(const Mat4& to_clip, Vec2 at, Vec2 viewport) {
+    const Vec4 c = to_clip * Vec4(at, 0.0f, 1.0f);
+    if (!(c.w > 1e-6f)) return std::nullopt;
+    return Vec2(c.x, c.y) / c.w * viewport * 0.5f;
+}
+
+/// The picture's pixels one unit of `to_clip`'s space spans about `at`, across and up; zero
+/// when the point lies behind the eye.
+Vec2 pixels_per_unit(const Mat4& to_clip, Vec2 at, Vec2 viewport) {
+    const auto here = on_picture(to_clip, at, viewport);
+    const auto across = on_picture(to_clip, at + Vec2(1.0f, 0.0f), viewport);
+    const auto up = on_picture(to_clip, at + Vec2(0.0f, 1.0f), viewport);
+    if (!here || !across || !up) return Vec2(0.0f);
+    return {glm::length(*across - *here), glm::length(*up - *here)};
+}
+
+/// Glyphs are rasterised at the size they are drawn, so that they stay sharp and keep every
+/// stroke however small the panel is shown: a fixed raster scaled down loses thin strokes (a
+/// dash, the bar of a colon) between the picture's pixels. Below `floor` pixels a text is drawn
+/// at the floor, larger than laid out.
+struct Raster {
+    int size = 0;           // the font's pixel size
+    float unit = 0.0f;      // units of the text's own space per raster pixel
+    float wrap = 0.0f;      // raster pixels per unit of the width its lines break at
+};
+Raster raster_for(float font_size, const Vec2& scale, float floor = 0.0f) {
+    const float per_unit = std::max(scale.x, scale.y);
+    if (!(per_unit > 0.0f) || !(font_size > 0.0f)) return {};
+    const float seen = font_size * per_unit;
+    int size = std::clamp(static_cast<int>(std::lround(std::max(seen, floor))), kSmallestRaster, kLargestRaster);
+    // Large sizes come in steps of about a tenth, so that text seen from ever new distances
+    // does not make an atlas for each; a tenth either way keeps every stroke.
+    if (size > kExactRaster) {
+        const float steps = std::round(std::log(static_cast<float>(size) / kExactRaster) / std::log(kRasterStep));
+        size = std::min(kLargestRaster, static_cast<int>(std::lround(kExactRaster * std::pow(kRasterStep, steps))));
+    }
+    // Grown to the floor, a glyph's pixel stays one pixel of the picture and the lines break
+    // where they would at the laid-out size.
+    const float drawn = floor > seen ? seen : static_cast<float>(size);
+    return {size, font_size / drawn, static_cast<float>(size) / font_size};
+}
+
+/// The shift that puts a text's origin on a whole pixel, so that its glyphs, drawn at their own
+/// size, fall on the picture's pixels instead of being smeared across two.
+Vec2 onto_pixel(const Mat4& to_clip, Vec2 at, Vec2 viewport, const Vec2& scale) {
+    const auto here = on_picture(to_clip, at, viewport);
+    if (!here || !(scale.x > 0.0f) || !(scale.y > 0.0f)) return Vec2(0.0f);
+    const Vec2 corner = *here + viewport * 0.5f;
+    return (glm::round(corner) - corner) / scale;
+}
 
 void add_quad(std::vector<GlRenderer::Vertex>& out, const Vec2& lo, const Vec2& hi, const Vec2& uv_lo,
               const Vec2& uv_hi, const Vec4& color) {
@@ -34,12 +94,14 @@ void add_quad(std::vector<GlRenderer::Vertex>& out, const Vec2& lo, const Vec2& 
 }
 }  // namespace
 
-void GlRenderer::draw_canvas(Canvas& canvas, const Mat4& to_clip, const Mat4& canvas_to_world, float pixel_scale) {
+void GlRenderer::draw_canvas(Canvas& canvas, const Mat4& to_clip, const Mat4& canvas_to_world, Vec2 viewport) {
     // The canvas's own object may carry a picture or label too, under its elements.
-    draw_element(canvas.object(), to_clip * canvas_to_world, Mat4(1.0f), pixel_scale, 1.0f);
+    text_floor_ = canvas.min_text_pixels();
+    draw_element(canvas.object(), to_clip * canvas_to_world, Mat4(1.0f), viewport, 1.0f);
+    text_floor_ = 0.0f;
 }
 
-void GlRenderer::draw_element(Object& element, const Mat4& to_clip, const Mat4& element_to_canvas, float pixel_scale,
+void GlRenderer::draw_element(Object& element, const Mat4& to_clip, const Mat4& element_to_canvas, Vec2 viewport,
                               float alpha) {
     if (!element.active_in_hierarchy()) return;
     const Mat4 transform = to_clip * element_to_canvas;
@@ -63,13 +125,17 @@ void GlRenderer::draw_element(Object& element, const Mat4& to_clip, const Mat4& 
         } else if (auto* text = dynamic_cast<Text*>(c.get())) {
             const float shown = text->visible_alpha();
             if (!font_ok_ || shown <= 0.0f || text->text().empty() || text->font_size() <= 0) continue;
-            const int raster = std::clamp(static_cast<int>(std::lround(text->font_size() * pixel_scale)), 6, 200);
-            const float per_pixel = static_cast<float>(text->font_size()) / static_cast<float>(raster);
-            const float wrap = rect.size.x > 0.0f ? rect.size.x / per_pixel : 0.0f;
-            const GlFont::Layout layout = font_.layout(text->text(), raster, wrap);
-            // The block sits in the middle of the label's rectangle.
             const Vec2 centre = rect.center();
-            const Vec2 top_left{centre.x, centre.y + layout.size.y * per_pixel * 0.5f};
+            const Vec2 scale = pixels_per_unit(transform, centre, viewport);
+            const Raster raster = raster_for(static_cast<float>(text->font_size()), scale, text_floor_);
+            if (raster.size == 0) continue;
+            const float per_pixel = raster.unit;
+            const float wrap = rect.size.x > 0.0f ? rect.size.x * raster.wrap : 0.0f;
+            const GlFont::Layout layout = font_.layout(text->text(), raster.size, wrap);
+            // The block sits in the middle of the label's rectangle, its first line's top on a
+            // whole pixel.
+            Vec2 top_left{centre.x, centre.y + std::round(layout.size.y * 0.5f) * per_pixel};
+            top_left += onto_pixel(transform, top_left, viewport, scale);
             quads.clear();
             const Vec4 col{text->color().r, text->color().g, text->color().b, shown};
             for (const GlFont::Quad& q : layout.quads)
@@ -79,21 +145,24 @@ void GlRenderer::draw_element(Object& element, const Mat4& to_clip, const Mat4& 
         }
     }
     for (Object* child : element.children())
-        draw_element(*child, to_clip, element_to_canvas * child->transform().local_matrix(), pixel_scale, alpha);
+        draw_element(*child, to_clip, element_to_canvas * child->transform().local_matrix(), viewport, alpha);
 }
 
-void GlRenderer::draw_text_mesh(Pass& pass, Object& o, TextMesh& t) {
+void GlRenderer::draw_text_mesh(Pass& pass, Object& o, TextMesh& t, Vec2 viewport) {
     if (!font_ok_ || t.text().empty()) return;
     const int size = t.font_size() > 0 ? t.font_size() : kWorldTextSize;
-    // Rastered at twice its size, so that a label seen from near stays sharp.
-    const int raster = std::clamp(size * 2, 6, 200);
-    const float unit = kWorldTextUnit * t.character_size() * static_cast<float>(size) / static_cast<float>(raster);
-    const GlFont::Layout layout = font_.layout(t.text(), raster, 0.0f);
+    // In font pixels at the text's size: rasterised at the size it is seen.
+    const float font_unit = kWorldTextUnit * t.character_size();
+    const Mat4 to_clip = pass.view_projection * o.transform().local_to_world();
+    const Raster raster = raster_for(static_cast<float>(size), pixels_per_unit(to_clip, Vec2(0.0f), viewport) * font_unit);
+    if (raster.size == 0) return;
+    const float unit = font_unit * raster.unit;
+    const GlFont::Layout layout = font_.layout(t.text(), raster.size, 0.0f);
     std::vector<Vertex> quads;
     const Vec4 col{t.color().r, t.color().g, t.color().b, t.color().a};
     const Vec2 top{0.0f, layout.size.y * unit * 0.5f};
     for (const GlFont::Quad& q : layout.quads) add_quad(quads, top + q.min * unit, top + q.max * unit, q.uv_min, q.uv_max, col);
-    stream_interface(quads, pass.view_projection * o.transform().local_to_world(), 1, layout.texture);
+    stream_interface(quads, to_clip, 1, layout.texture);
     ++counts_.texts;
 }
 

@@ -486,7 +486,7 @@ void GlRenderer::draw(World& world, int width, int height, unsigned frame) {
         const Vec2 size = c->screen_size();
         const Mat4 canvas_to_screen = glm::scale(glm::translate(Mat4(1.0f), Vec3(size * 0.5f, 0.0f)),
                                                  Vec3(c->scale_factor(), c->scale_factor(), 1.0f));
-        draw_canvas(*c, pixels, canvas_to_screen, c->scale_factor());
+        draw_canvas(*c, pixels, canvas_to_screen, Vec2(width, height));
     }
     gl::Disable(GL_BLEND);
     forget_dead_meshes();
@@ -600,7 +600,7 @@ void GlRenderer::draw_camera(World& world, Camera& camera, int width, int height
             else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
                 auto r = o->get_component<Renderer>();
                 draw_particles(pass, *o, *ps, r && r->enabled() ? r->shared_material().get() : nullptr);
-            } else if (auto* t = dynamic_cast<TextMesh*>(c.get())) draw_text_mesh(pass, *o, *t);
+            } else if (auto* t = dynamic_cast<TextMesh*>(c.get())) draw_text_mesh(pass, *o, *t, Vec2(w, h));
         }
     }
     // World-space panels are interface: they read over whatever stands between them and the eye.
@@ -611,7 +611,7 @@ void GlRenderer::draw_camera(World& world, Camera& camera, int width, int height
         if (c->is_root() && c->render_mode() == CanvasMode::World && seen_by(camera, c->object())) panels.push_back(c);
     std::stable_sort(panels.begin(), panels.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sort_order() < b->sort_order(); });
-    for (Canvas* c : panels) draw_canvas(*c, pass.view_projection, c->object().transform().local_to_world(), 2.0f);
+    for (Canvas* c : panels) draw_canvas(*c, pass.view_projection, c->object().transform().local_to_world(), Vec2(w, h));
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_SCISSOR_TEST);

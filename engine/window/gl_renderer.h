@@ -99,9 +99,11 @@ private:
     void draw_line(Pass& pass, Object& o, class LineRenderer& r);
     void draw_particles(Pass& pass, Object& o, class ParticleSystem& p, const Material* material);
     void draw_shadow(Pass& pass, const std::vector<Object*>& objects, Object& o, class Projector& p);
-    void draw_text_mesh(Pass& pass, Object& o, class TextMesh& t);
-    void draw_canvas(Canvas& canvas, const Mat4& to_clip, const Mat4& canvas_to_world, float pixel_scale);
-    void draw_element(Object& element, const Mat4& to_clip, const Mat4& element_to_canvas, float pixel_scale,
+    void draw_text_mesh(Pass& pass, Object& o, class TextMesh& t, Vec2 viewport);
+    /// `viewport` is the size in pixels of the picture `to_clip` maps onto: texts are rasterised
+    /// at the size they are drawn there.
+    void draw_canvas(Canvas& canvas, const Mat4& to_clip, const Mat4& canvas_to_world, Vec2 viewport);
+    void draw_element(Object& element, const Mat4& to_clip, const Mat4& element_to_canvas, Vec2 viewport,
                       float alpha);
     void post_effects(World& world, Camera& camera, int width, int height, unsigned frame);
 
@@ -134,6 +136,8 @@ private:
     GlProgram lit_, unlit_, interface_, post_, shadow_;
     GlFont font_;
     bool font_ok_ = false;
+    /// The canvas being drawn's smallest text height in pixels (0: none).
+    float text_floor_ = 0.0f;
     unsigned stream_vao_ = 0, stream_vbo_ = 0;
     unsigned post_vao_ = 0, post_texture_ = 0, post_fbo_ = 0;
     int post_width_ = 0, post_height_ = 0;

@@ -152,6 +152,9 @@ void BuildFreeRoam(WorldBuild& b);
 engine::Object& HelpSign(WorldBuild& b, const std::string& name, engine::Object& parent, engine::Vec3 at, int helpId);
 /// What the world shows of its solid boxes, its rings and gates and its race lines (shapes.cpp).
 void BuildShapes(WorldBuild& b);
+/// A pane of glass showing each mirror camera's picture, under its area's mirror object
+/// (mirrors.cpp; after BuildLighting places the cameras).
+void BuildMirrorPanes(WorldBuild& b);
 /// The head-tracking views, the gaze pointer, world buttons and the other cameras (views.cpp).
 void BuildViews(WorldBuild& b);
 /// The runner's parts and the customiser that dresses it, on the game manager (character_looks.cpp).

@@ -120,6 +120,7 @@ void BuildWorldScene(engine::World& w) {
     world::BuildGameManager(b);
     world::BuildGrounds(b);
     world::BuildLighting(b);
+    world::BuildMirrorPanes(b);
     world::BuildFreeRoam(b);
     world::BuildAmbientLife(b);
     world::BuildShapes(b);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,11 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/player/animator_names.h"
 #include "game/state/anim_names.h"
 #include "game/state/game_mode.h"
@@ -21,6 +27,7 @@
 #include "scenes/animators/character_animator.h"
 #include "scenes/animators/player_animators.h"
 #include "scenes/animators/racer_animator.h"
+#include "tests/support/world_play.h"
 
 namespace {
 
@@ -272,6 +279,189 @@ TEST(AnimatorRest, ADisabledAnimatorMissesNoTimeAndHidingResetsIt) {
     for (int f = 0; f < 100; ++f) t.frame();
     t.compare(350);
     EXPECT_LT(t.resting.animators[0]->normalised_time(), 2.0) << "shown again, it started over";
+}
+
+// Hosts whose root motion goes to a rigid body, standing on the ground: once the body sleeps
+// the host dozes, and a ball rolled into it, a change to its parameters and a state played wake
+// it. Each frame the dozing side and the side stepped every frame agree on everything the game
+// and the body can see.
+struct HostSetup {
+    const char* name;
+    bool kinematic;
+    bool under_a_turned_parent;
+};
+
+struct HostTwin {
+    engine::World world;
+    Log log;
+    int frame = 0;
+    Animator* host = nullptr;
+    engine::RigidBody* body = nullptr;
+    engine::RigidBody* ball = nullptr;
+
+    HostTwin(const HostSetup& setup, bool rest) {
+        world.service<engine::AnimationSystem>().let_rest(rest);
+        engine::Object& ground = world.create("ground");
+        ground.transform().set_position({0.0f, -0.5f, 0.0f});
+        ground.add<engine::BoxCollider>().set_size({60.0f, 1.0f, 60.0f});
+        engine::Object* parent = nullptr;
+        if (setup.under_a_turned_parent) {
+            parent = &world.create("area");
+            parent->transform().set_position({3.0f, 0.0f, 2.0f});
+            parent->transform().set_rotation(engine::euler(0.0f, 37.0f, 0.0f));
+        }
+        engine::Object& o = world.create("host");
+        if (parent) o.set_parent(parent);
+        o.transform().set_position({0.5f, 0.0f, 0.25f});
+        o.transform().set_rotation(engine::euler(0.0f, 101.0f, 0.0f));
+        body = &o.add<engine::RigidBody>();
+        body->set_mass(60.0f);
+        body->set_constraints(engine::Constraints::FreezeRotation);
+        body->set_kinematic(setup.kinematic);
+        engine::CapsuleCollider& capsule = o.add<engine::CapsuleCollider>();
+        capsule.set_centre({0.0f, 1.0f, 0.0f});
+        capsule.set_height(2.0f);
+        capsule.set_radius(0.4f);
+        Heard& h = o.add<Heard>();
+        h.log = &log;
+        h.frame = &frame;
+        h.who = "host";
+        host = &o.add<Animator>([](Animator& a) {
+            a.set_controller(scenes::CharacterAnimator());
+            a.set_apply_root_motion(true);
+        });
+        engine::Object& b = world.create("ball");
+        b.transform().set_position(o.transform().position() + engine::Vec3(-4.0f, 0.3f, 0.0f));
+        ball = &b.add<engine::RigidBody>();
+        ball->set_mass(20.0f);
+        b.add<engine::SphereCollider>().set_radius(0.3f);
+    }
+    void step() {
+        world.step(FrameLength(frame));
+        ++frame;
+    }
+};
+
+TEST(AnimatorRest, AHostOnASleepingBodyDozesAndWakesAsTheBodyAndTheGameTouchIt) {
+    using A = AnimNames;
+    const HostSetup setups[] = {
+        {"a host on its own", false, false},
+        {"a host under a turned parent", false, true},
+        {"a kinematic host", true, false},
+    };
+    struct Change {
+        int frame;
+        const char* what;
+        std::function<void(HostTwin&)> make;
+    };
+    const std::vector<Change> changes = {
+        {200, "a ball rolled into it", [](HostTwin& t) { t.ball->set_velocity({9.0f, 0.0f, 0.0f}); }},
+        {520, "set running", [](HostTwin& t) { t.host->set_integer(A::runnerIntA, 1); }},
+        {580, "stopped", [](HostTwin& t) { t.host->set_integer(A::runnerIntA, 0); }},
+        {900, "a jump played", [](HostTwin& t) { t.host->play(RacerAnimNames::jumpState); }},
+    };
+    for (const HostSetup& setup : setups) {
+        SCOPED_TRACE(setup.name);
+        HostTwin dozing(setup, true);
+        HostTwin stepped(setup, false);
+        int dozed = 0, dozed_after_contact = 0;
+        std::size_t next = 0;
+        for (int f = 0; f < 1300; ++f) {
+            for (; next < changes.size() && changes[next].frame == f; ++next)
+                for (HostTwin* t : {&dozing, &stepped}) changes[next].make(*t);
+            dozing.step();
+            stepped.step();
+            if (dozing.host->dozing()) {
+                ++dozed;
+                if (f > 200 && f < 520) ++dozed_after_contact;
+            }
+            SCOPED_TRACE("frame " + std::to_string(f));
+            for (int layer = 0; layer < dozing.host->layer_count(); ++layer) {
+                ASSERT_EQ(dozing.host->state_name(layer), stepped.host->state_name(layer));
+                ASSERT_EQ(dozing.host->normalised_time(layer), stepped.host->normalised_time(layer));
+            }
+            ASSERT_EQ(dozing.body->transform().position(), stepped.body->transform().position());
+            ASSERT_EQ(dozing.body->transform().rotation(), stepped.body->transform().rotation());
+            ASSERT_EQ(dozing.body->velocity(), stepped.body->velocity());
+            ASSERT_EQ(dozing.ball->transform().position(), stepped.ball->transform().position());
+        }
+        EXPECT_EQ(dozing.log, stepped.log);
+        EXPECT_FALSE(stepped.log.empty()) << "the run's steps were heard";
+        EXPECT_GT(dozed, 500) << "the host dozed while its body slept";
+        EXPECT_GT(dozed_after_contact, 50) << "it dozed again once the knocked body slept";
+        EXPECT_EQ(stepped.world.service<engine::AnimationSystem>().dozing(), 0u);
+    }
+}
+
+// The world scene as a player plays it: free roam with the avatar jogging past the hosts, then
+// the first area's race from its intro (the racers waiting at the line) to its running.
+struct WorldSeen {
+    std::vector<Log> poses;  // what the game can read of every animator and body, now and then
+    std::size_t animators = 0, resting = 0, dozing = 0;  // in free roam
+};
+
+Log Pose(engine::World& w) {
+    Log out;
+    auto number = [](double x) {
+        char text[40];
+        std::snprintf(text, sizeof text, " %a", x);
+        return std::string(text);
+    };
+    auto vec = [&](const engine::Vec3& v) { return number(v.x) + number(v.y) + number(v.z); };
+    for (const Animator* a : w.find_objects_of_type<Animator>(engine::Find::IncludeInactive)) {
+        std::string line = a->object().name();
+        for (int layer = 0; layer < a->layer_count(); ++layer)
+            line += " " + a->state_name(layer) + number(a->normalised_time(layer));
+        out.push_back(line + vec(a->transform().position()));
+    }
+    for (const engine::RigidBody* b : w.find_objects_of_type<engine::RigidBody>(engine::Find::IncludeInactive)) {
+        const engine::Quat q = b->transform().rotation();
+        out.push_back(b->object().name() + vec(b->transform().position()) + number(q.w) + number(q.y) + vec(b->velocity()));
+    }
+    return out;
+}
+
+WorldSeen PlayTheWorld(bool rest) {
+    WorldSeen seen;
+    {
+        testsupport::WorldPlay g;
+        g.world.service<engine::AnimationSystem>().let_rest(rest);
+        g.ToMenu();
+        g.IntoFreeRoam();
+        g.Motion("jog:cadence=2.5");
+        g.Run(8.0);
+        seen.poses.push_back(Pose(g.world));
+        const auto& animation = g.world.service<engine::AnimationSystem>();
+        seen.animators = animation.count();
+        seen.resting = animation.resting();
+        seen.dozing = animation.dozing();
+    }
+    testsupport::WorldPlay g;
+    g.world.service<engine::AnimationSystem>().let_rest(rest);
+    g.Motion("rest");
+    g.IntoEvent("EventsPanel", "Race");
+    g.Run(3.0);
+    seen.poses.push_back(Pose(g.world));
+    g.StartFromIntro();
+    g.Steer(true);
+    g.Motion("jog:cadence=2.5");
+    g.Run(12.0);
+    seen.poses.push_back(Pose(g.world));
+    return seen;
+}
+
+TEST(AnimatorRest, TheWorldsHostsDozeOnTheirSleepingBodiesAndTheWorldPlaysAsWhenEveryAnimatorSteps) {
+    const WorldSeen resting = PlayTheWorld(true);
+    const WorldSeen stepped = PlayTheWorld(false);
+    ASSERT_EQ(resting.poses.size(), stepped.poses.size());
+    for (std::size_t i = 0; i < resting.poses.size(); ++i) {
+        SCOPED_TRACE("look " + std::to_string(i));
+        EXPECT_EQ(resting.poses[i], stepped.poses[i]);
+    }
+    // In free roam only the jogging avatar (and a host's passing wave) has reason to step.
+    EXPECT_GE(resting.dozing, 4u) << "the hosts standing idle on their sleeping bodies doze";
+    EXPECT_LE(resting.animators - resting.resting - resting.dozing, 2u);
+    EXPECT_EQ(stepped.resting + stepped.dozing, 0u);
 }
 
 }  // namespace

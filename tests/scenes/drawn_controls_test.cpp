@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_device.h"
@@ -135,3 +136,18 @@ TEST(DrawnControls, TheEventsIntroIsPressedWhereDrawnAndFacesTheWayThePlayerLook
 
 }  // namespace
 
+
+namespace {
+
+// The pages before the head keep their lettering readable however far a small window shrinks
+// them: their canvases carry a floor for the drawn text.
+TEST(DrawnControls, TheMenusPagesKeepAFloorUnderTheirLettering) {
+    Screen s(640, 360);
+    s.ToMenu();
+    const auto canvas = engine::Canvas::of(*s.world.find("MainPanel: Events"));
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->render_mode(), engine::CanvasMode::World);
+    EXPECT_GE(canvas->min_text_pixels(), 9.0f);
+}
+
+}  // namespace

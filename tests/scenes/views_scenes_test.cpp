@@ -114,8 +114,9 @@ TEST(ViewsInTheGame, TheWorldsControlsArePressedFromTheViewRig) {
         EXPECT_TRUE(b->object().has_component<engine::BoxCollider>());
         EXPECT_TRUE(b->object().has_component<WorldButton>());
         // A control on a character rides on a body of its own, not in the character's.
-        if (b->object().parent() && b->object().parent()->get_component_in_parent<engine::RigidBody>())
+        if (b->object().parent() && b->object().parent()->get_component_in_parent<engine::RigidBody>()) {
             EXPECT_TRUE(b->object().has_component<engine::RigidBody>());
+        }
         ++controls;
     }
     EXPECT_GT(controls, 30u);

@@ -453,3 +453,87 @@ TEST_F(Drawn, AMaterialShowingACamerasTextureShowsWhatThatCameraSees) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lit pixels of white text on the black background: how many, and how tall their block is.
+struct Ink {
+    int pixels = 0;
+    int height = 0;
+};
+Ink InkOf(const engine::PixelImage& img) {
+    Ink ink;
+    int top = img.height, bottom = -1;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const std::size_t p = (static_cast<std::size_t>(y) * img.width + x) * 4;
+            if (img.rgba[p] + img.rgba[p + 1] + img.rgba[p + 2] < 360) continue;
+            ++ink.pixels;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    ink.height = bottom >= top ? bottom - top + 1 : 0;
+    return ink;
+}
+
+// One label, alone before the eye: on a panel in the world, or on the screen, drawn at half a
+// pixel per unit either way (a 14-unit font is seen 7 pixels high).
+class SmallLabel : public Drawn {
+protected:
+    engine::Canvas& Show(bool inWorld, const std::string& text, float raised = 0.0f) {
+        engine::Canvas* canvas = nullptr;
+        world_->build([&] {
+            cube_->set_active(false);
+            text_->set_text("");
+            engine::Object& o = world_->create("small panel");
+            canvas = &o.add<engine::Canvas>();
+            if (inWorld) {
+                // Three metres ahead a 64-pixel picture spans 2 tan 30° x 3 m.
+                const float metresPerPixel = 2.0f * std::tan(glm::radians(30.0f)) * 3.0f / kSize;
+                canvas->set_render_mode(engine::CanvasMode::World);
+                o.transform().set_local_scale(engine::Vec3(metresPerPixel * 0.5f));
+                o.add<engine::RectTransform>().set_size_delta({120.0f, 40.0f});
+            } else {
+                canvas->set_scale_factor(0.5f);
+            }
+            engine::Object& label = world_->create("small label", &o);
+            auto& rect = label.add<engine::RectTransform>();
+            rect.set_size_delta({120.0f, 20.0f});
+            rect.set_anchored_position({0.0f, raised});
+            auto& t = label.add<engine::Text>();
+            t.set_text(text);
+            t.set_font_size(14);
+        });
+        world_->step(0.02);
+        return *canvas;
+    }
+};
+
+// A label shown small on a panel in the world keeps every stroke (the dashes and the colons of
+// an empty time) as the same label on the screen does, and a floor on the panel's lettering
+// sets it larger.
+TEST_F(SmallLabel, APanelsTextIsSetAtTheSizeItIsSeenAndNotBelowItsFloor) {
+    Show(false, "--:--.--");
+    const Ink onScreen = InkOf(Draw());
+    ASSERT_GT(onScreen.pixels, 8);
+    // Wherever the panel puts it, between the picture's pixels or on them.
+    for (float raised = 0.0f; raised < 4.0f; raised += 0.5f) {
+        SCOPED_TRACE(raised);
+        Build();
+        Show(true, "--:--.--", raised);
+        const Ink inWorld = InkOf(Draw());
+        EXPECT_GT(inWorld.pixels, onScreen.pixels * 3 / 4) << "strokes lost on the panel";
+        EXPECT_LT(inWorld.pixels, onScreen.pixels * 4 / 3);
+    }
+
+    Build();
+    Show(true, "H");
+    const Ink seen = InkOf(Draw());
+    EXPECT_LE(seen.height, 6) << "a 7-pixel font's capital";
+    Build();
+    Show(true, "H").set_min_text_pixels(14.0f);
+    const Ink floored = InkOf(Draw());
+    EXPECT_GE(floored.height, 9) << "a 14-pixel font's capital";
+}
+
+}  // namespace

@@ -153,6 +153,10 @@ private:
         std::unique_ptr<Component> (*clone_)(const Component&) = nullptr;
     };
     void end_life() { state_->life_->alive = false; }
+    /// Called on each of the object's components when a component added to it brings a step or
+    /// message no component on it had before (the object's phases only ever grow). Parts that
+    /// keep a copy of the object's phases refresh it here.
+    virtual void object_phases_grew() {}
     std::unique_ptr<State> state_ = std::make_unique<State>();
 };
 

@@ -134,10 +134,14 @@ void Object::keep_across_loads() {
 Component& Object::attach(std::unique_ptr<Component> c, unsigned phases) {
     c->state_->object_ = this;
     c->state_->phases_ = phases;
+    const bool grew = (component_phases_ | phases) != component_phases_;
     component_phases_ |= phases;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    phases_by_component_.push_back(phases);
     components_changed();
+    if (grew)
+        for (const auto& each : components_) each->object_phases_grew();
     world_->attach_component(*this, ref);
     return ref;
 }

@@ -117,6 +117,9 @@ public:
     /// The steps and messages (detail::Phase) of every component ever added here; a phase
     /// missing means no component on the object has it.
     unsigned component_phases() const { return component_phases_; }
+    /// The steps and messages of each component, in the order of components(): a message sent
+    /// to the object passes over the components that do not take it without reading them.
+    const std::vector<unsigned>& phases_by_component() const { return phases_by_component_; }
 
     /// Keeps the object (and its children) when another scene is loaded.
     void keep_across_loads();
@@ -158,6 +161,7 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     unsigned component_phases_ = 0;
+    std::vector<unsigned> phases_by_component_;  // beside components_
     mutable std::vector<ComponentsOfType> by_type_;
 };
 

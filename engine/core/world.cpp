@@ -400,7 +400,12 @@ void World::end_of_frame() {
         for (Component* c : doomed) {
             c->end_life();
             Object& owner = *c->state_->object_;
-            std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            auto& list = owner.components_;
+            const auto at = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            if (at != list.end()) {
+                owner.phases_by_component_.erase(owner.phases_by_component_.begin() + (at - list.begin()));
+                list.erase(at);
+            }
             owner.components_changed();
         }
         for (Object* o : objs) delete_object_tree(*o);

@@ -32,6 +32,13 @@ void Collider::on_disable() {
     if (physics_) physics_->remove(*this);
 }
 
+void Collider::refresh_heard() {
+    const Object& own = object();
+    own_heard_ = own.component_phases();
+    body_apart_ = owner_ && &owner_->object() != &own;
+    body_heard_ = body_apart_ ? owner_->object().component_phases() : 0;
+}
+
 void Collider::set_trigger(bool on) {
     if (on == trigger_) return;
     trigger_ = on;

@@ -82,6 +82,12 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend class RigidBody;
+
+    void object_phases_grew() override { refresh_heard(); }
+    /// Copies the phases of its object's components, and of its body's object's when the body
+    /// lies on another object, so that the contacts are sorted without reading either object.
+    void refresh_heard();
 
     bool trigger_ = false;
     float friction_ = 0.5f;
@@ -94,6 +100,9 @@ private:
     detail::Placement placement_ = detail::Placement::None;
     detail::PhysicsHandle handle_;
     RigidBody* owner_ = nullptr;
+    unsigned own_heard_ = 0;   // the object's component phases (refresh_heard)
+    unsigned body_heard_ = 0;  // the body's object's, when the body lies on another object
+    bool body_apart_ = false;  // the body lies on another object, which hears the messages too
     bool built_trigger_ = false;
     int layer_ = 0;
     ShapeDesc desc_;

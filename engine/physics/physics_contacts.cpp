@@ -30,11 +30,7 @@ void PhysicsWorld::gather_touches() {
     runs_.clear();
     run_order_.clear();
     // Whether a component on the collider's object, or on its body's, takes the stay `phase`.
-    auto hears_stays = [](const Collider& c, unsigned phase) {
-        unsigned phases = c.object().component_phases();
-        if (c.owner_) phases |= c.owner_->object().component_phases();
-        return (phases & phase) != 0;
-    };
+    auto hears_stays = [](const Collider& c, unsigned phase) { return ((c.own_heard_ | c.body_heard_) & phase) != 0; };
     // The collider behind every point of the side, when the side has only one.
     auto single = [](const PhysicsHandle& h, Collider*& c) {
         if (h.compound) return false;
@@ -138,23 +134,22 @@ unsigned stay_phase(const ContactTracker::Event& ev) {
 /// Whether the object may have a component that takes the message: the object keeps the phases
 /// of every component it was given, so this errs only towards a look that finds no one (after
 /// such a component went), and the components are asked one by one as the message goes out.
-bool takes(const Object& o, unsigned phase) { return phase == 0 || (o.component_phases() & phase) != 0; }
+bool takes(unsigned heard, unsigned phase) { return phase == 0 || (heard & phase) != 0; }
 
 }  // namespace
 
 void PhysicsWorld::deliver_side(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
-    Object& own = receiver.object();
     // A collider of a compound body speaks for the body too.
-    RigidBody* body = receiver.owner_;
-    Object* body_object = body && &body->object() != &own ? &body->object() : nullptr;
     const unsigned stay = stay_phase(ev);
-    const bool own_takes = takes(own, stay);
-    const bool body_takes = body_object && takes(*body_object, stay);
+    const bool own_takes = takes(receiver.own_heard_, stay);
+    const bool body_takes = receiver.body_apart_ && takes(receiver.body_heard_, stay);
     if (!own_takes && !body_takes) return;
+    // Taken before any handler runs: a handler may take the body away from the collider.
+    Object* body_object = body_takes ? &receiver.owner_->object() : nullptr;
     if (!ev.trigger) fill_collision(ev, receiver, other, receiver_is_a);
-    if (own_takes) send(own, ev, other);
+    if (own_takes) send(receiver.object(), ev, other);
     if (ev.dead) return;
-    if (body_takes) send(*body_object, ev, other);
+    if (body_object) send(*body_object, ev, other);
 }
 
 void PhysicsWorld::fill_collision(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
@@ -188,8 +183,9 @@ void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& o
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!life->alive || ev.dead || !to.active_in_hierarchy() || to.pending_destroy()) return;
+        if (stay && !(to.phases_by_component()[i] & stay)) continue;
         Component* comp = components[i].get();
-        if (comp->pending_destroy() || (stay && !comp->has_phase(stay))) continue;
+        if (comp->pending_destroy()) continue;
         world_.guarded(site, [&] {
             if (ev.trigger) {
                 switch (ev.phase) {

@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/object.h"
 #include "engine/physics/bullet_convert.h"
@@ -32,6 +33,14 @@ bool near(const btTransform& a, const btTransform& b) {
     btQuaternion qa = a.getRotation(), qb = b.getRotation();
     return std::min((qa - qb).length2(), (qa + qb).length2()) <= kOffsetTolerance2;
 }
+
+/// Whether two orientations are the same to the bit (a zero's sign included).
+bool same_bits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    for (int r = 0; r < 3; ++r)
+        if (std::memcmp(&a[r][0], &b[r][0], 3 * sizeof(btScalar)) != 0) return false;
+    return true;
+}
+bool same_bits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 }  // namespace
 
@@ -137,6 +146,7 @@ void PhysicsWorld::add(Collider& c) {
     c.slot_ = colliders_.size();
     c.placement_ = Placement::None;
     c.owner_ = nullptr;
+    c.refresh_heard();
     colliders_.push_back(&c);
     watch(c.transform(), &c, nullptr);
     structure_pending_ = true;
@@ -176,6 +186,7 @@ void PhysicsWorld::remove(RigidBody& b) {
         if (c->owner_ == &b) {
             detach(*c);
             c->owner_ = nullptr;
+            c->refresh_heard();
         }
     b.solids_.clear();
     b.body_->setCollisionShape(detail::empty_shape());
@@ -325,6 +336,11 @@ void PhysicsWorld::update_structure() {
     seen_hierarchy_ = world_.hierarchy_version();
 }
 
+void PhysicsWorld::refresh_heard_of(const RigidBody& b) {
+    for (Collider* c : colliders_)
+        if (c->owner_ == &b) c->refresh_heard();
+}
+
 void PhysicsWorld::place(Collider& c) {
     RigidBody* owner = find_owner(c);
     ShapeDesc desc = c.shape_desc(c.transform().lossy_scale());
@@ -334,6 +350,7 @@ void PhysicsWorld::place(Collider& c) {
     const bool same_shape = c.shape_.shape && desc == c.desc_;
     if (c.placement_ == want && c.owner_ == owner && same_shape && c.built_trigger_ == trigger) {
         if (layer != c.layer_) change_layer(c, layer);
+        c.refresh_heard();
         return;
     }
     detach(c);
@@ -342,6 +359,7 @@ void PhysicsWorld::place(Collider& c) {
         c.desc_ = std::move(desc);
     }
     c.owner_ = owner;
+    c.refresh_heard();
     c.built_trigger_ = trigger;
     c.layer_ = layer;
     if (want == Placement::InBody) {
@@ -561,6 +579,7 @@ void PhysicsWorld::apply_forces(RigidBody& b, float h) {
     if (b.kinematic_) {
         f = {};
         t = {};
+        b.pushed_ = false;
         b.velocity_before_step_ = Vec3(0.0f);
         return;
     }
@@ -570,7 +589,7 @@ void PhysicsWorld::apply_forces(RigidBody& b, float h) {
     const auto pushed = [](const std::array<Vec3, 4>& a) {
         return std::any_of(a.begin(), a.end(), [](const Vec3& v) { return v != Vec3(0.0f); });
     };
-    if (pushed(f) || pushed(t)) {
+    if (b.pushed_ && (pushed(f) || pushed(t))) {
         b.wake_up();
     } else if (!body.isActive()) {
         // Asleep and left alone: it stays at rest.
@@ -584,8 +603,11 @@ void PhysicsWorld::apply_forces(RigidBody& b, float h) {
     const btVector3 w = (body.getAngularVelocity() + dw) / (1.0f + b.angular_drag_ * h) * body.getAngularFactor();
     body.setLinearVelocity(v);
     body.setAngularVelocity(w);
-    f = {};
-    t = {};
+    if (b.pushed_) {
+        f = {};
+        t = {};
+        b.pushed_ = false;
+    }
     b.velocity_before_step_ = bullet::to_vec3(v);
 }
 
@@ -599,7 +621,16 @@ void PhysicsWorld::write_back() {
             // A body at the top of its hierarchy: its local pose is its world pose, so the
             // transform is left to work out its matrices when someone asks.
             t.set_local_position(bullet::to_vec3(pose.getOrigin()));
-            t.set_local_rotation(bullet::to_quat(pose.getRotation()));
+            // A body that did not turn gives back the rotation it was given, unless someone
+            // else set one since.
+            const bool turned = !b->read_basis_valid_ || !same_bits(pose.getBasis(), b->read_basis_) ||
+                                !same_bits(t.local_rotation(), b->read_rotation_);
+            if (turned) {
+                t.set_local_rotation(bullet::to_quat(pose.getRotation()));
+                b->read_basis_ = pose.getBasis();
+                b->read_rotation_ = t.local_rotation();
+                b->read_basis_valid_ = true;
+            }
             b->synced_position_ = t.local_position();
             b->synced_rotation_ = t.local_rotation();
             continue;

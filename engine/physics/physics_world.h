@@ -123,6 +123,8 @@ private:
     void remove(Collider& c);
     void add(RigidBody& b);
     void remove(RigidBody& b);
+    /// The colliders `b` owns take in its object's phases again.
+    void refresh_heard_of(const RigidBody& b);
     void structure_changed() { structure_pending_ = true; }
     /// Colliders and bodies hear of their transform's moves through one watch per transform.
     void watch(Transform& t, Collider* c, RigidBody* b);

@@ -54,6 +54,10 @@ void RigidBody::on_disable() {
     if (physics_) physics_->remove(*this);
 }
 
+void RigidBody::object_phases_grew() {
+    if (physics_) physics_->refresh_heard_of(*this);
+}
+
 void RigidBody::set_mass(float mass) {
     mass_ = std::isfinite(mass) ? std::max(kMinimumMass, mass) : 1.0f;
     if (physics_) physics_->body_changed(*this);
@@ -133,6 +137,7 @@ void RigidBody::set_rotation(const Quat& q) { transform().set_rotation(q); }
 
 void RigidBody::add_force(const Vec3& force, ForceMode mode) {
     pending_force_[static_cast<std::size_t>(mode)] += force;
+    pushed_ = true;
 }
 
 void RigidBody::add_relative_force(const Vec3& force, ForceMode mode) {
@@ -141,6 +146,7 @@ void RigidBody::add_relative_force(const Vec3& force, ForceMode mode) {
 
 void RigidBody::add_torque(const Vec3& torque, ForceMode mode) {
     pending_torque_[static_cast<std::size_t>(mode)] += torque;
+    pushed_ = true;
 }
 
 void RigidBody::add_relative_torque(const Vec3& torque, ForceMode mode) {

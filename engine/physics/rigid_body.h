@@ -126,6 +126,8 @@ public:
 private:
     friend class PhysicsWorld;
 
+    /// The colliders it owns keep a copy of its object's phases.
+    void object_phases_grew() override;
     void apply_motion_settings();
     btVector3 linear_factor() const;
     btVector3 angular_factor() const;
@@ -140,6 +142,7 @@ private:
     std::unique_ptr<btRigidBody> body_;
     std::array<Vec3, 4> pending_force_{};   // by ForceMode
     std::array<Vec3, 4> pending_torque_{};
+    bool pushed_ = false;               // a force or torque was added since the last step
 
     // Kept by the physics world while the body is registered.
     PhysicsWorld* physics_ = nullptr;
@@ -153,6 +156,12 @@ private:
     btTransform offset_ = btTransform::getIdentity();  // body frame in the object's frame
     Vec3 synced_position_{0.0f};
     Quat synced_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // The orientation last read back from Bullet for a body at the top of its hierarchy, and the
+    // rotation it gave: while both Bullet's and the transform's stay as they were, reading it
+    // again would give the same.
+    btMatrix3x3 read_basis_ = btMatrix3x3::getIdentity();
+    Quat read_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool read_basis_valid_ = false;
     Vec3 velocity_before_step_{0.0f};
 };
 

@@ -122,6 +122,62 @@ TEST_P(StayMessages, ACompoundBodysObjectAndItsColliderEachGetStaysWhenTheyTakeT
     }
 }
 
+TEST_P(StayMessages, AStayTakerAddedDuringTheTouchHearsFromTheNextStepOn) {
+    // The taker joins the sensor's own object, or the body's object above it.
+    for (bool on_body : {true, false}) {
+        SCOPED_TRACE(on_body ? "added to the body's object" : "added to the collider's object");
+        Scene s;
+        Object* bird = nullptr;
+        Object* sensor = nullptr;
+        s.world.build([&] {
+            bird = &s.object("bird", Vec3(0.0f));
+            s.body(*bird, false, true);
+            sensor = &s.object("sensor", Vec3(0.0f, 0.0f, 1.0f), bird);
+            sensor->add<engine::SphereCollider>([&](engine::SphereCollider& c) {
+                c.set_radius(0.5f);
+                c.set_trigger(trigger());
+            });
+            s.box("flower", Vec3(0.0f, 0.0f, 1.55f), Vec3(0.2f));
+        });
+        std::vector<Lines> got;
+        for (int i = 0; i < 2; ++i) {
+            s.steps(1);
+            got.push_back(s.take());
+        }
+        Object& joins = on_body ? *bird : *sensor;
+        joins.add<StayTaker>([&](StayTaker& t) {
+            t.name = joins.name();
+            t.heard = &s.heard;
+        });
+        for (int i = 0; i < 2; ++i) {
+            s.steps(1);
+            got.push_back(s.take());
+        }
+        const std::string taker = joins.name();
+        const std::vector<Lines> expected{{}, {}, {taker + " stay flower"}, {taker + " stay flower"}};
+        EXPECT_EQ(got, expected);
+    }
+}
+
+TEST_P(StayMessages, StaysStillFindTheirTakerAfterAComponentBeforeItIsDestroyed) {
+    Object* zone = nullptr;
+    Object* ball = nullptr;
+    world.build([&] {
+        zone = &box("zone", Vec3(0.0f), Vec3(2.0f), trigger());
+        hear<EdgesOnly>(*zone, "edges");
+        hear<StayTaker>(*zone, "taker");
+        ball = &sphere("ball", Vec3(0.0f, 1.1f, 0.0f), 0.25f);
+        body(*ball, false, true);
+    });
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"edges enter ball", "taker enter ball"}));
+    world.destroy(*zone->get_component<EdgesOnly>());
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"taker stay ball"}));
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"taker stay ball"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(TriggersAndCollisions, StayMessages, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Trigger" : "Solid"; });
 

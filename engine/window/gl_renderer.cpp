@@ -234,6 +234,20 @@ unsigned GlRenderer::drawn_picture(const Texture* texture) const {
     return it != targets_.end() && it->second->drawn ? it->second->color : 0;
 }
 
+PixelImage GlRenderer::read_picture(const Texture* texture) const {
+    PixelImage img;
+    if (!drawn_picture(texture)) return img;
+    const Target& t = *targets_.at(static_cast<const void*>(dynamic_cast<const RenderTexture*>(texture)));
+    img.width = t.width;
+    img.height = t.height;
+    img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    flip_rows(img);
+    return img;
+}
+
 bool GlRenderer::unlit_shader(std::string_view name) {
     for (std::string_view word : {"unlit", "particle", "sprite", "line", "sky", "interface", "ui/"})
         if (contains_word(name, word)) return true;
@@ -437,6 +451,8 @@ void GlRenderer::bind_surface(Pass& pass, GlProgram& program, const Mat4& model,
 
 void GlRenderer::draw(World& world, int width, int height, unsigned frame) {
     counts_ = {};
+    // Every camera of the frame sees the skinned meshes in the one pose.
+    bent_.clear();
     ++frame_number_;
     gl::BindFramebuffer(GL_FRAMEBUFFER, frame);
     gl::Viewport(0, 0, width, height);
@@ -665,9 +681,10 @@ void GlRenderer::draw_mesh(Pass& pass, Object& o, const MeshRef& mesh, const std
     gl::BindVertexArray(0);
 }
 
-void GlRenderer::draw_skinned(Pass& pass, Object& o, SkinnedMeshRenderer& r) {
+const GlRenderer::Bent* GlRenderer::bend(Object& o, SkinnedMeshRenderer& r) {
+    if (auto it = bent_.find(&r); it != bent_.end()) return &it->second;
     const MeshRef& mesh = r.shared_mesh;
-    if (!mesh || mesh->vertex_count() == 0) return;
+    if (!mesh || mesh->vertex_count() == 0) return nullptr;
     const Mesh& m = *mesh;
     // Bend the mesh on the CPU: blend shapes first, then the bones.
     std::vector<Vec3> positions = m.positions();
@@ -679,35 +696,40 @@ void GlRenderer::draw_skinned(Pass& pass, Object& o, SkinnedMeshRenderer& r) {
     }
     std::vector<Vec3> normals = m.normals();
     const bool skinned = !r.bones.empty() && m.bone_weights().size() == positions.size() && !m.bind_poses().empty();
-    Mat4 model = o.transform().local_to_world();
+    Bent& b = bent_[&r];
+    b.model = o.transform().local_to_world();
     if (skinned) {
-        std::vector<Mat4> bones(r.bones.size(), model);
-        for (std::size_t b = 0; b < r.bones.size(); ++b) {
-            const Ref<Object>& bone = r.bones[b];
-            if (bone && b < m.bind_poses().size()) bones[b] = bone->transform().local_to_world() * m.bind_poses()[b];
+        std::vector<Mat4> bones(r.bones.size(), b.model);
+        for (std::size_t k = 0; k < r.bones.size(); ++k) {
+            const Ref<Object>& bone = r.bones[k];
+            if (bone && k < m.bind_poses().size()) bones[k] = bone->transform().local_to_world() * m.bind_poses()[k];
         }
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const BoneWeight& bw = m.bone_weights()[i];
             Mat4 blend(0.0f);
             float total = 0.0f;
             for (int k = 0; k < 4; ++k) {
-                const int b = bw.bone[static_cast<std::size_t>(k)];
+                const int bone = bw.bone[static_cast<std::size_t>(k)];
                 const float wt = bw.weight[static_cast<std::size_t>(k)];
-                if (wt <= 0.0f || b < 0 || static_cast<std::size_t>(b) >= bones.size()) continue;
-                blend += bones[static_cast<std::size_t>(b)] * wt;
+                if (wt <= 0.0f || bone < 0 || static_cast<std::size_t>(bone) >= bones.size()) continue;
+                blend += bones[static_cast<std::size_t>(bone)] * wt;
                 total += wt;
             }
-            if (total <= 0.0f) blend = model;
+            if (total <= 0.0f) blend = b.model;
             else blend /= total;
             positions[i] = Vec3(blend * Vec4(positions[i], 1.0f));
             if (i < normals.size()) normals[i] = glm::mat3(blend) * normals[i];
         }
-        model = Mat4(1.0f);
+        b.model = Mat4(1.0f);
     }
-    std::vector<Vertex> tri;
-    const auto& mats = r.shared_materials();
+    b.lo = b.hi = positions.front();
+    for (const Vec3& p : positions) {
+        b.lo = glm::min(b.lo, p);
+        b.hi = glm::max(b.hi, p);
+    }
+    b.sub_meshes.resize(static_cast<std::size_t>(std::max(m.sub_mesh_count(), 0)));
     for (int s = 0; s < m.sub_mesh_count(); ++s) {
-        tri.clear();
+        std::vector<Vertex>& tri = b.sub_meshes[static_cast<std::size_t>(s)];
         for (int index : m.triangles(s)) {
             const auto i = static_cast<std::size_t>(index);
             Vertex v;
@@ -717,10 +739,20 @@ void GlRenderer::draw_skinned(Pass& pass, Object& o, SkinnedMeshRenderer& r) {
             if (i < m.colors().size()) v.color = to_vec(m.colors()[i]);
             tri.push_back(v);
         }
+    }
+    return &b;
+}
+
+void GlRenderer::draw_skinned(Pass& pass, Object& o, SkinnedMeshRenderer& r) {
+    const Bent* b = bend(o, r);
+    if (!b) return;
+    const auto& mats = r.shared_materials();
+    for (std::size_t s = 0; s < b->sub_meshes.size(); ++s) {
+        const std::vector<Vertex>& tri = b->sub_meshes[s];
         if (tri.empty()) continue;
-        const Material* mat = mats.empty() ? nullptr : mats[std::min(static_cast<std::size_t>(s), mats.size() - 1)].get();
+        const Material* mat = mats.empty() ? nullptr : mats[std::min(s, mats.size() - 1)].get();
         GlProgram& program = program_for(mat);
-        bind_surface(pass, program, model, mat, o.name());
+        bind_surface(pass, program, b->model, mat, o.name());
         stream(tri, GL_TRIANGLES);
         ++counts_.surfaces;
     }
@@ -831,25 +863,36 @@ void GlRenderer::draw_shadow(Pass& pass, const std::vector<Object*>& objects, Ob
     gl::PolygonOffset(-1.0f, -1.0f);
     gl::Enable(GL_CULL_FACE);
     bool cast = false;
+    const auto place = [&](const Mat4& model) {
+        shadow_.set("u_model", model);
+        shadow_.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(model))));
+        cast = true;
+    };
     for (Object* r : objects) {
         if (!r->active_in_hierarchy() || !seen_by(pass.camera, *r)) continue;
         if ((p.ignore_layers & (1u << r->layer())) != 0) continue;
-        auto renderer = r->get_component<MeshRenderer>();
-        auto filter = r->get_component<MeshFilter>();
-        if (!renderer || !renderer->enabled() || !filter || !filter->shared_mesh()) continue;
-        const MeshRef& mesh = filter->shared_mesh();
-        if (mesh->vertex_count() == 0) continue;
-        const Mat4 model = r->transform().local_to_world();
-        GpuMesh& g = upload(mesh);
-        if (!within(to_projector * model, g.lo, g.hi)) continue;
-        shadow_.set("u_model", model);
-        shadow_.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(model))));
-        gl::BindVertexArray(g.vao);
-        for (const auto& [first, count] : g.sub_meshes)
-            if (count > 0)
-                gl::DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
-        cast = true;
+        for (const auto& c : r->components()) {
+            if (!c->enabled() || c->pending_destroy()) continue;
+            if (dynamic_cast<MeshRenderer*>(c.get())) {
+                auto filter = r->get_component<MeshFilter>();
+                if (!filter || !filter->shared_mesh() || filter->shared_mesh()->vertex_count() == 0) continue;
+                const Mat4 model = r->transform().local_to_world();
+                GpuMesh& g = upload(filter->shared_mesh());
+                if (!within(to_projector * model, g.lo, g.hi)) continue;
+                place(model);
+                gl::BindVertexArray(g.vao);
+                for (const auto& [first, count] : g.sub_meshes)
+                    if (count > 0)
+                        gl::DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+            } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c.get())) {
+                // A skinned surface takes the shadow in the pose it is drawn in this frame.
+                const Bent* b = bend(*r, *skinned);
+                if (!b || !within(to_projector * b->model, b->lo, b->hi)) continue;
+                place(b->model);
+                for (const std::vector<Vertex>& tri : b->sub_meshes) stream(tri, GL_TRIANGLES);
+            }
+        }
     }
     gl::BindVertexArray(0);
     gl::Disable(GL_CULL_FACE);

@@ -20,6 +20,7 @@
 #include "engine/render/mesh.h"
 #include "engine/window/gl_font.h"
 #include "engine/window/gl_program.h"
+#include "engine/window/pixel_image.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ class Object;
 class Camera;
 class Canvas;
 class RenderTexture;
+class SkinnedMeshRenderer;
 class Texture;
 
 /// What the last frame drew, for tests and the benchmark.
@@ -65,6 +67,9 @@ public:
     /// Draws one frame of `world` into the bound frame buffer `frame` of width x height.
     void draw(World& world, int width, int height, unsigned frame);
     const FrameCounts& counts() const { return counts_; }
+    /// The picture a camera drew into `texture` in the last frame, top row first, its opacity
+    /// kept; an empty picture when no camera drew it.
+    PixelImage read_picture(const Texture* texture) const;
 
     /// The colour a material draws in: its main colour where it has one, else a steady colour
     /// told by its name (or the object's), so that unpainted parts stay apart on screen.
@@ -95,7 +100,7 @@ private:
     void draw_camera(World& world, Camera& camera, int width, int height, unsigned frame);
     void draw_object_surfaces(Pass& pass, Object& o);
     void draw_mesh(Pass& pass, Object& o, const MeshRef& mesh, const std::vector<MaterialRef>& materials);
-    void draw_skinned(Pass& pass, Object& o, class SkinnedMeshRenderer& r);
+    void draw_skinned(Pass& pass, Object& o, SkinnedMeshRenderer& r);
     void draw_line(Pass& pass, Object& o, class LineRenderer& r);
     void draw_particles(Pass& pass, Object& o, class ParticleSystem& p, const Material* material);
     void draw_shadow(Pass& pass, const std::vector<Object*>& objects, Object& o, class Projector& p);
@@ -113,6 +118,15 @@ private:
     void stream(const std::vector<Vertex>& vertices, unsigned mode);
     void stream_interface(const std::vector<Vertex>& vertices, const Mat4& to_clip, int mode, unsigned texture);
     GpuMesh& upload(const MeshRef& mesh);
+    /// A skinned mesh bent into its pose of this frame: its triangles' corners, one list per
+    /// sub-mesh, under `model`, and the box round them.
+    struct Bent {
+        Mat4 model{1.0f};
+        std::vector<std::vector<Vertex>> sub_meshes;
+        Vec3 lo{0.0f}, hi{0.0f};
+    };
+    /// Bent once a frame, on first use; none for an empty mesh.
+    const Bent* bend(Object& o, SkinnedMeshRenderer& r);
     void forget_dead_meshes();
 
     /// The picture a camera draws into one of its textures.
@@ -144,6 +158,7 @@ private:
     unsigned white_ = 0;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::unordered_map<const void*, std::unique_ptr<Target>> targets_;
+    std::unordered_map<const SkinnedMeshRenderer*, Bent> bent_;
     FrameCounts counts_;
     std::uint64_t frame_number_ = 0;
 };

@@ -110,11 +110,7 @@ PixelImage GlSurface::read_frame() const {
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, frame_fbo_);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl::ReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-    // GL's rows start at the bottom; pictures start at the top.
-    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
-    for (int y = 0; y < img.height / 2; ++y)
-        std::swap_ranges(img.rgba.begin() + y * row, img.rgba.begin() + (y + 1) * row,
-                         img.rgba.begin() + (img.height - 1 - y) * row);
+    flip_rows(img);
     for (std::size_t p = 3; p < img.rgba.size(); p += 4) img.rgba[p] = 255;
     return img;
 }

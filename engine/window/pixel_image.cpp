@@ -9,6 +9,14 @@
 
 namespace engine {
 
+void flip_rows(PixelImage& image) {
+    const std::size_t row = static_cast<std::size_t>(std::max(image.width, 0)) * 4;
+    if (image.rgba.size() < row * static_cast<std::size_t>(std::max(image.height, 0))) return;
+    for (int y = 0; y < image.height / 2; ++y)
+        std::swap_ranges(image.rgba.begin() + y * row, image.rgba.begin() + (y + 1) * row,
+                         image.rgba.begin() + (image.height - 1 - y) * row);
+}
+
 std::string write_png(const std::string& file, const PixelImage& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)

@@ -15,6 +15,9 @@ struct PixelImage {
     std::vector<std::uint8_t> rgba;
 };
 
+/// Turns a picture whose rows were read bottom first (as GL reads them) top row first.
+void flip_rows(PixelImage& image);
+
 /// Writes `image` as an 8-bit RGBA PNG; the answer is empty, or why the file could not be written.
 std::string write_png(const std::string& file, const PixelImage& image);
 

@@ -126,7 +126,7 @@ public:
     /// The two layers the projected shadow ignores under the bird, and the seven under the runner.
     static constexpr std::array<std::string_view, 2> birdShadowIgnoredLayers = {"Interface", "Water"};
     static constexpr std::array<std::string_view, 7> runnerShadowIgnoredLayers = {
-        "Interface", "Water", "Avatar", "Racer", "Character", SceneNames::pickupLayer, "Foliage"};
+        "Interface", "Water", SceneNames::avatarLayer, "Racer", "Character", SceneNames::pickupLayer, "Foliage"};
     /// Carried by the in-level panel that Panelhide hides.
     static constexpr std::string_view levelPanelTag = "LevelPanel";
     static constexpr std::string_view slideTrigger = "Slide";

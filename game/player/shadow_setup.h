@@ -20,6 +20,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 #include "game/menus/option_defaults.h"
+#include "game/state/scene_names.h"
 
 class ShadowSetup : public engine::Component {
 public:
@@ -37,8 +38,9 @@ public:
 
     /// The nineteen layer names of the masks, L1 to L19.
     static constexpr std::array<std::string_view, 19> layerNames = {
-        "Interface", "Water",  "Avatar",   "Racer", "Character", "Pickup", "Foliage", "Caster", "Prop",   "Bird",
-        "Ground",    "Path",   "Building", "Rock",  "Tree",      "Fence",  "Bridge",  "Sign",         "Terrain"};
+        "Interface", "Water", SceneNames::avatarLayer, "Racer", "Character", SceneNames::pickupLayer, "Foliage",
+        "Caster", "Prop", SceneNames::birdLayer, "Ground", "Path", "Building", "Rock", "Tree", "Fence", "Bridge",
+        "Sign", "Terrain"};
 
     /// The daylight set-up: a weather roll, the birds shown or hidden, the first angles.
     virtual void GmshadOff();

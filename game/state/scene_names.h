@@ -63,6 +63,10 @@ struct SceneNames {
     static constexpr std::string_view animalSensorTag = "AnimalSensor";
     /// The layer of the pickups' and the creatures' volumes.
     static constexpr std::string_view pickupLayer = "Pickup";
+    /// The layers of the player's two avatars, model and all: the projected shadow's camera
+    /// draws them.
+    static constexpr std::string_view avatarLayer = "Avatar";
+    static constexpr std::string_view birdLayer = "Bird";
     /// The lift takes the summit's area tag once it rises past the middle of its shaft and the
     /// bottom's once it is down again.
     static constexpr std::string_view liftUpperTag = zoneTags[9];

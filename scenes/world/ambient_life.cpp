@@ -71,7 +71,9 @@ void BirdFlock(WorldBuild& b) {
         // Birds that come down near the ground, the walls or the player hurry past.
         f.avoidObstacles = true;
         f.avoidRadius = 10.0f;
-        f.avoidLayers = 1u << engine::Layers::kDefault;
+        f.avoidLayers = engine::Layers::bit(engine::Layers::kDefault) |
+                        engine::Layers::bit(ShadowLayer(b.world, SceneNames::avatarLayer)) |
+                        engine::Layers::bit(ShadowLayer(b.world, SceneNames::birdLayer));
     });
 }
 

@@ -334,6 +334,10 @@ void BuildCharacters(WorldBuild& b) {
     BuildRunner(b);
     BuildBird(b);
     LinkStatusDisplay(b);
+    // The projected shadow's camera draws the avatar's layer: each avatar stands on it with its
+    // whole model, and what the look builder adds later sits on the avatar's own object.
+    b.runner->set_layer_recursive(ShadowLayer(b.world, SceneNames::avatarLayer));
+    b.bird->set_layer_recursive(ShadowLayer(b.world, SceneNames::birdLayer));
     engine::Object& group = Make(b.world, "Characters");
     for (int slot = 1; slot <= kCharacterSlots; ++slot) b.characters[slot - 1] = &Character(b, group, slot);
 }

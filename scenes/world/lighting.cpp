@@ -80,16 +80,6 @@ void Shaders(engine::World& w) {
         shaders.add(name);
 }
 
-/// Every layer the shadow's masks name gets a layer of its own.
-void Layers(engine::World& w) {
-    engine::Layers& layers = w.layers();
-    int free = 10;
-    for (std::string_view name : ShadowSetup::layerNames) {
-        if (layers.index(name) >= 0) continue;
-        while (free < engine::Layers::kCount && !layers.name(free).empty()) ++free;
-        layers.set_name(free, std::string(name));
-    }
-}
 
 void Grading(WorldBuild& b) {
     auto& grading = *b.camera->get_component<ZoneColorGrading>();
@@ -313,6 +303,21 @@ void BazaarMirror(WorldBuild& b, GameManager& m) {
 
 }  // namespace
 
+void NameShadowLayers(engine::World& w) {
+    engine::Layers& layers = w.layers();
+    int free = 10;
+    for (std::string_view name : ShadowSetup::layerNames) {
+        if (layers.index(name) >= 0) continue;
+        while (free < engine::Layers::kCount && !layers.name(free).empty()) ++free;
+        layers.set_name(free, std::string(name));
+    }
+}
+
+int ShadowLayer(engine::World& w, std::string_view name) {
+    NameShadowLayers(w);
+    return w.layers().index(name);
+}
+
 void BuildLighting(WorldBuild& b) {
     engine::World& w = b.world;
     GameManager& m = *b.gameManager->get_component<GameManager>();
@@ -320,7 +325,7 @@ void BuildLighting(WorldBuild& b) {
     // The presets' background is the view camera's.
     b.camera->set_tag(std::string(engine::Camera::kMainCameraTag));
     Shaders(w);
-    Layers(w);
+    NameShadowLayers(w);
     Grading(b);
     ShadowRig(b, m);
     SkyLights(b, m);

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -142,6 +143,10 @@ void BuildGrounds(WorldBuild& b);
 /// The colour grading, the projected shadow's rig, the global lights and shadow cameras, and the
 /// Night Bazaar's lighting (lighting.cpp).
 void BuildLighting(WorldBuild& b);
+/// Names every layer the projected shadow's masks name, once; the first free layers from 10 up.
+void NameShadowLayers(engine::World& world);
+/// The layer of one of those names ("Avatar", "Bird", ...), naming them first if need be.
+int ShadowLayer(engine::World& world, std::string_view name);
 /// The avatars' event controllers, once the panels and courses exist (characters.cpp).
 void WireEventControllers(WorldBuild& b);
 /// Free roam's life: the pickups with their pop-up, butterflies, animals, the chasers and the

@@ -359,14 +359,15 @@ TEST(AnimatorRest, AHostOnASleepingBodyDozesAndWakesAsTheBodyAndTheGameTouchIt) 
         {520, "set running", [](HostTwin& t) { t.host->set_integer(A::runnerIntA, 1); }},
         {580, "stopped", [](HostTwin& t) { t.host->set_integer(A::runnerIntA, 0); }},
         {900, "a jump played", [](HostTwin& t) { t.host->play(RacerAnimNames::jumpState); }},
+        {1250, "pushed", [](HostTwin& t) { t.body->add_force({0.0f, 0.0f, 400.0f}, engine::ForceMode::Impulse); }},
     };
     for (const HostSetup& setup : setups) {
         SCOPED_TRACE(setup.name);
         HostTwin dozing(setup, true);
         HostTwin stepped(setup, false);
-        int dozed = 0, dozed_after_contact = 0;
+        int dozed = 0, dozed_after_contact = 0, dozed_before_push = 0;
         std::size_t next = 0;
-        for (int f = 0; f < 1300; ++f) {
+        for (int f = 0; f < 1500; ++f) {
             for (; next < changes.size() && changes[next].frame == f; ++next)
                 for (HostTwin* t : {&dozing, &stepped}) changes[next].make(*t);
             dozing.step();
@@ -374,6 +375,7 @@ TEST(AnimatorRest, AHostOnASleepingBodyDozesAndWakesAsTheBodyAndTheGameTouchIt) 
             if (dozing.host->dozing()) {
                 ++dozed;
                 if (f > 200 && f < 520) ++dozed_after_contact;
+                if (f > 900 && f < 1250) ++dozed_before_push;
             }
             SCOPED_TRACE("frame " + std::to_string(f));
             for (int layer = 0; layer < dozing.host->layer_count(); ++layer) {
@@ -389,6 +391,7 @@ TEST(AnimatorRest, AHostOnASleepingBodyDozesAndWakesAsTheBodyAndTheGameTouchIt) 
         EXPECT_FALSE(stepped.log.empty()) << "the run's steps were heard";
         EXPECT_GT(dozed, 500) << "the host dozed while its body slept";
         EXPECT_GT(dozed_after_contact, 50) << "it dozed again once the knocked body slept";
+        EXPECT_GT(dozed_before_push, 50) << "it dozed again after the jump";
         EXPECT_EQ(stepped.world.service<engine::AnimationSystem>().dozing(), 0u);
     }
 }

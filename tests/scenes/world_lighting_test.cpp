@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/layers.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/color_grading.h"
@@ -16,6 +18,7 @@
 #include "game/player/projector_shadow.h"
 #include "game/player/shader_position_feeder.h"
 #include "game/player/zone_color_grading.h"
+#include "game/state/scene_names.h"
 #include "game/state/store_keys.h"
 #include "game/world/global_directional_light.h"
 #include "game/world/global_point_light.h"
@@ -114,6 +117,33 @@ TEST(WorldLighting, TheProjectedShadowFollowsTheAvatarAndTheShadowsOptionSwitche
     g.world.store().set_int(StoreKeys::shadowsSetting, 1);
     g.IntoFreeRoam();
     EXPECT_FALSE(g.world.find("Shadow projector")->get_component<ProjectorShadow>()->enabled());
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+// The shadow camera draws the avatar it follows: every renderer of the runner's model, the one
+// the look builder adds when it dresses the runner too, and the bird's.
+TEST(WorldLighting, TheShadowCameraDrawsEveryPartOfBothAvatars) {
+    Lit g;
+    const std::uint32_t drawn = g.Find("Shadow projector").get_component<engine::Camera>()->culling_mask;
+    for (std::string_view avatar : {SceneNames::runnerAvatarName, SceneNames::birdAvatarName}) {
+        SCOPED_TRACE(avatar);
+        // The bird waits hidden in free roam, where finding by name misses it.
+        const auto all = g.world.all_objects();
+        const auto root = std::find_if(all.begin(), all.end(), [&](engine::Object* o) { return o->name() == avatar; });
+        ASSERT_NE(root, all.end());
+        int renderers = 0;
+        std::vector<engine::Object*> parts = {*root};
+        while (!parts.empty()) {
+            engine::Object& o = *parts.back();
+            parts.pop_back();
+            for (engine::Object* c : o.children()) parts.push_back(c);
+            if (!o.get_component<engine::Renderer>()) continue;
+            ++renderers;
+            EXPECT_NE(drawn & engine::Layers::bit(o.layer()), 0u) << o.name();
+        }
+        EXPECT_GT(renderers, 0);
+    }
+    EXPECT_TRUE(g.Runner().get_component<engine::SkinnedMeshRenderer>()) << "the runner is not dressed yet";
     EXPECT_EQ(g.Problems(), 0u);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/shader_registry.h"
 #include "engine/render/shader_globals.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -360,6 +361,43 @@ TEST_F(Shadowed, NothingFallsWithoutADrawnPictureOrOutsideTheFrustum) {
         c.undo();
         EXPECT_LT(under().r, 140) << "and back again";
     }
+}
+
+// A character's skinned body takes the shadow where its bones hold it this frame, not where its
+// own object stands.
+TEST_F(Shadowed, ASkinnedSurfaceTakesTheShadowInItsPose) {
+    Place(true);
+    world_->build([&] {
+        engine::Object& bone = world_->create("plank bone");
+        bone.transform().set_position({-1.5f, 0.5f, 0.0f});
+        bone.transform().set_local_scale({2.0f, 0.2f, 2.0f});
+        auto mesh = std::make_shared<engine::Mesh>(engine::make_primitive_mesh(engine::PrimitiveShape::Cube));
+        engine::BoneWeight one;
+        one.bone[0] = 0;
+        one.weight[0] = 1.0f;
+        mesh->set_bone_weights(std::vector<engine::BoneWeight>(mesh->positions().size(), one));
+        mesh->set_bind_poses({engine::Mat4(1.0f)});
+        engine::Object& plank = world_->create("skinned plank");
+        plank.transform().set_position({5.0f, 0.0f, 5.0f});
+        auto& r = plank.add<engine::SkinnedMeshRenderer>();
+        r.shared_mesh = mesh;
+        r.bones = {engine::Ref<engine::Object>(&bone)};
+        r.root_bone = r.bones.front();
+        auto white = engine::Material::make(world_->service<engine::ShaderRegistry>().add("Unlit/Color"), "plank");
+        white->set_main_color({1.0f, 1.0f, 1.0f, 1.0f});
+        r.set_shared_material(white);
+    });
+    world_->step(0.02);
+    const engine::PixelImage img = Draw();
+    // The plank's top, under the caster, darkens by the opacity; past the caster's side it stays white.
+    EXPECT_NEAR(Seen(img, {-1.5f, 0.6f, 0.0f}).r, 102, 12);
+    const Rgb beside = Seen(img, {-0.7f, 0.6f, 0.0f});
+    EXPECT_GT(beside.r + beside.g + beside.b, 3 * 250);
+
+    // On a layer the projector leaves alone, the plank keeps its colour under the caster.
+    world_->find("skinned plank")->set_layer(kSlabLayer);
+    const Rgb ignored = Seen(Draw(), {-1.5f, 0.6f, 0.0f});
+    EXPECT_GT(ignored.r + ignored.g + ignored.b, 3 * 250);
 }
 
 TEST_F(Drawn, AWorldPanelOfAHigherSortOrderReadsOverALowerOne) {

@@ -106,6 +106,15 @@ void DescribeVertices() {
     for (unsigned i = 0; i < 4; ++i) gl::EnableVertexAttribArray(i);
 }
 
+/// The box round a mesh's points (a point at the origin when it has none).
+void bounds_of(const std::vector<Vec3>& points, Vec3& lo, Vec3& hi) {
+    lo = hi = points.empty() ? Vec3(0.0f) : points.front();
+    for (const Vec3& p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+}
+
 // Whether a box of a mesh may reach into a frustum, given the mesh's space to the frustum's clip
 // space: false only when every corner lies beyond one face of it.
 bool within(const Mat4& to_clip, const Vec3& lo, const Vec3& hi) {
@@ -329,11 +338,7 @@ GlRenderer::GpuMesh& GlRenderer::upload(const MeshRef& mesh) {
     g.signature = sig;
     const Mesh& m = *mesh;
     std::vector<Vertex> vertices(static_cast<std::size_t>(m.vertex_count()));
-    g.lo = g.hi = m.positions().empty() ? Vec3(0.0f) : m.positions().front();
-    for (const Vec3& p : m.positions()) {
-        g.lo = glm::min(g.lo, p);
-        g.hi = glm::max(g.hi, p);
-    }
+    bounds_of(m.positions(), g.lo, g.hi);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].position = m.positions()[i];
         if (!m.normals().empty()) vertices[i].normal = m.normals()[i];
@@ -722,11 +727,7 @@ const GlRenderer::Bent* GlRenderer::bend(Object& o, SkinnedMeshRenderer& r) {
         }
         b.model = Mat4(1.0f);
     }
-    b.lo = b.hi = positions.front();
-    for (const Vec3& p : positions) {
-        b.lo = glm::min(b.lo, p);
-        b.hi = glm::max(b.hi, p);
-    }
+    bounds_of(positions, b.lo, b.hi);
     b.sub_meshes.resize(static_cast<std::size_t>(std::max(m.sub_mesh_count(), 0)));
     for (int s = 0; s < m.sub_mesh_count(); ++s) {
         std::vector<Vertex>& tri = b.sub_meshes[static_cast<std::size_t>(s)];

@@ -80,7 +80,6 @@ void Shaders(engine::World& w) {
         shaders.add(name);
 }
 
-
 void Grading(WorldBuild& b) {
     auto& grading = *b.camera->get_component<ZoneColorGrading>();
     grading.gradingTables.assign(ZoneColorGrading::parameterCount, {});

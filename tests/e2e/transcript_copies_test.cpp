@@ -82,6 +82,8 @@ TEST_P(ExampleTranscript, PlaysAsKept) {
     const std::string example = GetParam();
     const e2e::Game game;
     const e2e::Run run = game.Play(example + ".script");
+    // An example is played as a new player would play it: every step of it reaches what it names.
+    EXPECT_EQ(run.code, 0) << "examples/" << example << ".script has steps that failed:\n" << run.err;
     const fs::path copy = KeptCopy(example);
     if (Refreshing()) {
         std::ofstream(copy, std::ios::binary) << run.out;

@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/object.h"
@@ -27,19 +28,29 @@ void Transform::changed() {
 void Transform::refresh() const {
     if (!stale_) return;
     if (const Transform* p = parent_of(*this)) {
-        p->refresh();
-        world_ = p->world_ * local_matrix();
-        world_position_ = Vec3(p->world_ * Vec4(local_position_, 1.0f));
+        world_position_ = Vec3(p->matrix() * Vec4(local_position_, 1.0f));
         world_rotation_ = glm::normalize(p->world_rotation_ * local_rotation_);
         world_scale_ = p->world_scale_ * local_scale_;
     } else {
-        world_ = local_matrix();
         world_position_ = local_position_;
         world_rotation_ = local_rotation_;
         world_scale_ = local_scale_;
     }
     stale_ = false;
+    matrix_stale_ = true;
     inverse_stale_ = true;
+}
+
+const Mat4& Transform::matrix() const {
+    refresh();
+    // While this pose stays up to date so does the parent's, so the matrix worked out now is the
+    // one the refresh would have worked out.
+    if (matrix_stale_) {
+        const Transform* p = parent_of(*this);
+        world_ = p ? p->matrix() * local_matrix() : local_matrix();
+        matrix_stale_ = false;
+    }
+    return world_;
 }
 
 void Transform::set_local_scale(const Vec3& s) {
@@ -66,15 +77,12 @@ Mat4 Transform::local_matrix() const {
     return glm::scale(m, local_scale_);
 }
 
-Mat4 Transform::local_to_world() const {
-    refresh();
-    return world_;
-}
+Mat4 Transform::local_to_world() const { return matrix(); }
 
 Mat4 Transform::world_to_local() const {
-    refresh();
+    const Mat4& m = matrix();
     if (inverse_stale_) {
-        inverse_ = glm::inverse(world_);
+        inverse_ = glm::inverse(m);
         inverse_stale_ = false;
     }
     return inverse_;
@@ -101,7 +109,9 @@ Quat Transform::rotation() const {
 }
 
 Quat Transform::local_rotation_for(const Quat& q) const {
-    Quat n = normalized_or(q, rotation());
+    // The current rotation is only the fallback for one that cannot be normalised.
+    const std::optional<Quat> given = normalized_if(q);
+    const Quat n = given ? *given : rotation();
     const Transform* p = parent_of(*this);
     return p ? glm::normalize(glm::inverse(p->rotation()) * n) : n;
 }

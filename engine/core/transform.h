@@ -97,6 +97,8 @@ public:
 private:
     /// Brings the world pose up to date, the parent's first.
     void refresh() const;
+    /// The world matrix, worked out when first asked for after a change.
+    const Mat4& matrix() const;
 
     Object* owner_;
     detail::MoveListener* listener_ = nullptr;
@@ -109,6 +111,7 @@ private:
     // has all its descendants out of date too, so marking stops at one already marked.
     mutable bool stale_ = true;
     std::uint32_t changes_ = 0;
+    mutable bool matrix_stale_ = true;
     mutable bool inverse_stale_ = true;
     mutable Mat4 world_{1.0f};
     mutable Mat4 inverse_{1.0f};

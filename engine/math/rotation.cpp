@@ -102,11 +102,13 @@ Quat rotate_towards(const Quat& from, const Quat& to, float max_degrees) {
     return slerp_unclamped(from, to, std::min(1.0f, max_degrees / total));
 }
 
-Quat normalized_or(const Quat& q, const Quat& fallback) {
+std::optional<Quat> normalized_if(const Quat& q) {
     float len = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
-    if (!(len > 1e-6f) || !std::isfinite(len)) return fallback;
+    if (!(len > 1e-6f) || !std::isfinite(len)) return std::nullopt;
     return Quat(q.w / len, q.x / len, q.y / len, q.z / len);
 }
+
+Quat normalized_or(const Quat& q, const Quat& fallback) { return normalized_if(q).value_or(fallback); }
 
 Quat yaw_only(const Quat& q, const Quat& fallback) { return normalized_or(Quat(q.w, 0.0f, q.y, 0.0f), fallback); }
 

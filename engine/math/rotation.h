@@ -3,6 +3,8 @@
 // z roll; a rotation from Euler angles applies z, then x, then y (yaw outermost); positive pitch
 // turns the forward vector downward; quaternion products apply in the order written.
 
+#include <optional>
+
 #include "engine/math/types.h"
 
 namespace engine {
@@ -30,6 +32,8 @@ Quat rotate_towards(const Quat& from, const Quat& to, float max_degrees);
 float angle(const Quat& a, const Quat& b);
 /// Normalised copy; a degenerate (near zero) quaternion gives `fallback`.
 Quat normalized_or(const Quat& q, const Quat& fallback);
+/// Normalised copy, or nothing for a degenerate (near zero) quaternion.
+std::optional<Quat> normalized_if(const Quat& q);
 /// The yaw-only part of a rotation: x and z zeroed, then normalised; a degenerate result keeps
 /// `fallback`.
 Quat yaw_only(const Quat& q, const Quat& fallback);

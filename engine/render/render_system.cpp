@@ -38,13 +38,6 @@ void each_live(std::vector<Ref<T>>& list, int& walking, F&& f) {
         if (list[i]) f(*list[i].raw());
 }
 
-// Copies of the live entries, so that a call may add or remove entries meanwhile.
-template <class T>
-std::vector<Ref<T>> live(std::vector<Ref<T>>& list) {
-    std::erase_if(list, [](const Ref<T>& r) { return !r; });
-    return list;
-}
-
 }  // namespace
 
 void RenderSystem::seen_may_change(Renderer& r) { seen_changes_.emplace_back(&r); }
@@ -106,12 +99,26 @@ void RenderSystem::update_visibility() {
 void RenderSystem::render() {
     ++frames_;
     update_visibility();
-    std::vector<Ref<Camera>> cams = live(cameras_);
-    std::stable_sort(cams.begin(), cams.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
-        return a.raw()->depth < b.raw()->depth;
-    });
-    for (const Ref<Camera>& c : cams)
-        if (c && c->is_active_and_enabled()) c->draw(false, c->replacement_shader(), c->replacement_tag());
+    if (walking_ == 0) std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
+    // The few cameras in order of depth, equal depths in making order (an insertion sort keeps
+    // them so and needs no memory of its own). The order is of the cameras there are now: one
+    // made by a camera's hooks waits for the next frame, one destroyed by them is passed over.
+    order_.clear();
+    for (std::size_t i = 0; i < cameras_.size(); ++i) {
+        const float depth = cameras_[i].raw()->depth;
+        std::size_t at = order_.size();
+        while (at > 0 && depth < cameras_[order_[at - 1]].raw()->depth) --at;
+        order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(at), i);
+    }
+    struct Walk {
+        int& n;
+        explicit Walk(int& w) : n(w) { ++n; }
+        ~Walk() { --n; }
+    } walk(walking_);
+    for (std::size_t i : order_) {
+        const Ref<Camera>& c = cameras_[i];
+        if (c && c->is_active_and_enabled()) c.raw()->draw(false, c.raw()->replacement_shader(), c.raw()->replacement_tag());
+    }
 }
 
 }  // namespace engine

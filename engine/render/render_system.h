@@ -44,6 +44,7 @@ private:
     World& world_;
     std::vector<Ref<Renderer>> seen_changes_;
     std::vector<Ref<Camera>> cameras_;
+    std::vector<std::size_t> order_;  // the cameras' places in cameras_, by depth, for one render
     std::vector<Ref<ParticleSystem>> particles_;
     std::uint64_t frames_ = 0;
     int walking_ = 0;  // walks of the lists under way

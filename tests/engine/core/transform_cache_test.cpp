@@ -176,6 +176,12 @@ TEST(TransformCache, WorldSettersOnAChildReadBackWhatWasSet) {
         {"euler angles", [](Transform& t) { t.set_euler_angles(Vec3(25.0f, 290.0f, 5.0f)); }, {}, turned},
         {"both", [&](Transform& t) { t.set_position_and_rotation(Vec3(-2.0f, 0.0f, 0.5f), turned); },
          Vec3(-2.0f, 0.0f, 0.5f), turned},
+        {"moved, then a rotation that cannot be normalised",
+         [](Transform& t) {
+             t.set_position(Vec3(1.0f, 4.0f, -3.0f));
+             t.set_rotation(Quat(0.0f, 0.0f, 0.0f, 0.0f));
+         },
+         Vec3(1.0f, 4.0f, -3.0f), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

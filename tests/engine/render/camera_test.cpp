@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -98,6 +100,49 @@ TEST(Cameras, EachFrameEnabledCamerasRenderInDepthOrderWithTheirReplacement) {
     EXPECT_EQ(back.renders().back().replacement_shader, nullptr);
     EXPECT_EQ(front.render_count(), 2u);
     EXPECT_EQ(off.render_count(), 0u);
+}
+
+// Equal depths keep their making order, a changed depth counts from the next render, and a
+// camera made or destroyed by another camera's hooks is left out of the render under way.
+TEST(Cameras, EqualDepthsRenderInMakingOrderAndHooksMayMakeOrDestroyCameras) {
+    World world;
+    std::vector<std::string> order;
+    struct Note : Component, CameraHooks {
+        std::vector<std::string>* order = nullptr;
+        std::function<void()> then;
+        void on_pre_render(Camera&) override {
+            order->push_back(object().name());
+            if (then) std::exchange(then, {})();
+        }
+    };
+    auto make = [&](const std::string& name, float depth) -> Note& {
+        Object& o = world.create(name);
+        Note& n = o.add<Note>([&](Note& note) { note.order = &order; });
+        o.add<Camera>([&](Camera& c) { c.depth = depth; });
+        return n;
+    };
+    Note& a = make("a", 1.0f);
+    make("b", 0.0f);
+    Note& c = make("c", 1.0f);
+    make("d", 0.0f);
+    world.step(0.02, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "d", "a", "c"}));
+
+    order.clear();
+    c.object().get_component<Camera>()->depth = -1.0f;
+    world.step(0.02, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "b", "d", "a"}));
+
+    order.clear();
+    c.then = [&] {
+        make("e", 0.5f);
+        world.destroy_immediate(a.object());
+    };
+    world.step(0.02, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "b", "d"})) << "the made one waits, the destroyed one is passed over";
+    order.clear();
+    world.step(0.02, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"c", "b", "d", "e"}));
 }
 
 TEST(Cameras, MainCameraIsTheFirstEnabledOneTagged) {

@@ -28,6 +28,9 @@ namespace detail {
 /// The steps a component type has, and the per-step messages it takes (so that the many it
 /// ignores cost nothing).
 enum Phase : unsigned { PhysicsPhase = 1, FramePhase = 2, LatePhase = 4, TriggerStayPhase = 8, CollisionStayPhase = 16 };
+/// Set in an object's per-component phases once the component waits to be destroyed, so that a
+/// message passing over the list skips it without reading the component.
+inline constexpr unsigned DyingMark = 1u << 31;
 
 template <class T>
 unsigned phases_of() {
@@ -118,7 +121,8 @@ public:
     /// missing means no component on the object has it.
     unsigned component_phases() const { return component_phases_; }
     /// The steps and messages of each component, in the order of components(): a message sent
-    /// to the object passes over the components that do not take it without reading them.
+    /// to the object passes over the components that do not take it without reading them. A
+    /// component waiting to be destroyed carries detail::DyingMark as well.
     const std::vector<unsigned>& phases_by_component() const { return phases_by_component_; }
 
     /// Keeps the object (and its children) when another scene is loaded.
@@ -148,22 +152,23 @@ private:
         std::vector<void*> found;
     };
 
+    // What a message to the object reads comes first, side by side: its flags and components.
     World* world_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool pending_destroy_ = false;
     bool alive_flag_ = true;  // false once deleted by the world (waiting to be freed)
+    unsigned component_phases_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<unsigned> phases_by_component_;  // beside components_
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
     int scene_ = 0;
     std::uint64_t serial_ = 0;
     Transform transform_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    unsigned component_phases_ = 0;
-    std::vector<unsigned> phases_by_component_;  // beside components_
     mutable std::vector<ComponentsOfType> by_type_;
 };
 

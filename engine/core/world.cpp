@@ -156,7 +156,10 @@ void World::destroy(Object& o) {
 void World::destroy(Component& c) {
     if (c.state_->pending_destroy_ || c.state_->object_->pending_destroy_) return;
     c.state_->pending_destroy_ = true;
-    c.state_->object_->components_changed();
+    Object& owner = *c.state_->object_;
+    for (std::size_t i = 0; i < owner.components_.size(); ++i)
+        if (owner.components_[i].get() == &c) owner.phases_by_component_[i] |= detail::DyingMark;
+    owner.components_changed();
     destroy_components_.push_back(&c);
 }
 

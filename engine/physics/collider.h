@@ -100,6 +100,7 @@ private:
     detail::Placement placement_ = detail::Placement::None;
     detail::PhysicsHandle handle_;
     RigidBody* owner_ = nullptr;
+    Object* own_object_ = nullptr;  // its object, kept at hand for the messages
     unsigned own_heard_ = 0;   // the object's component phases (refresh_heard)
     unsigned body_heard_ = 0;  // the body's object's, when the body lies on another object
     bool body_apart_ = false;  // the body lies on another object, which hears the messages too

@@ -4,23 +4,43 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/object.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/key_sort.h"
+#include "engine/physics/manifold_prefetch.h"
 #include "engine/physics/rigid_body.h"
 
 namespace engine {
 
 using detail::PhysicsHandle;
 
+namespace detail {
+
+namespace {
+/// Reads where the fields lie on an object of its own.
+struct CollisionObjectLayout : btCollisionObject {
+    std::ptrdiff_t from_start(const void* field) const {
+        return static_cast<const char*>(field) - reinterpret_cast<const char*>(this);
+    }
+    CollisionObjectOffsets offsets() const {
+        return {from_start(&m_activationState1), from_start(&m_userObjectPointer)};
+    }
+};
+}  // namespace
+
+CollisionObjectOffsets collision_object_offsets() { return CollisionObjectLayout().offsets(); }
+
+}  // namespace detail
+
 namespace {
 
 // Message names, used as the sites of guarded deliveries.
-constexpr const char* kTriggerSites[] = {"on_trigger_exit", "on_trigger_enter", "on_trigger_stay"};
-constexpr const char* kCollisionSites[] = {"on_collision_exit", "on_collision_enter", "on_collision_stay"};
+constexpr std::string_view kTriggerSites[] = {"on_trigger_exit", "on_trigger_enter", "on_trigger_stay"};
+constexpr std::string_view kCollisionSites[] = {"on_collision_exit", "on_collision_enter", "on_collision_stay"};
 
 }  // namespace
 
@@ -62,8 +82,10 @@ void PhysicsWorld::gather_touches() {
     };
     btCollisionDispatcher& d = bt_->dispatcher;
     const int manifolds = d.getNumManifolds();
+    btPersistentManifold* const* all = d.getInternalManifoldPointer();
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        detail::prefetch_ahead(all, i, manifolds);
+        const btPersistentManifold* m = all[i];
         const int n = m->getNumContacts();
         if (n == 0) continue;
         const PhysicsHandle* h0 = detail::handle_of(m->getBody0());
@@ -160,7 +182,7 @@ void PhysicsWorld::deliver_side(const ContactTracker::Event& ev, Collider& recei
     // Taken before any handler runs: a handler may take the body away from the collider.
     Object* body_object = body_takes ? &receiver.owner_->object() : nullptr;
     if (!ev.trigger) fill_collision(ev, receiver, other, receiver_is_a);
-    if (own_takes) send(receiver.object(), ev, other);
+    if (own_takes) send(*receiver.own_object_, ev, other);
     if (ev.dead) return;
     if (body_object) send(*body_object, ev, other);
 }
@@ -168,7 +190,7 @@ void PhysicsWorld::deliver_side(const ContactTracker::Event& ev, Collider& recei
 void PhysicsWorld::fill_collision(const ContactTracker::Event& ev, Collider& receiver, Collider& other, bool receiver_is_a) {
     Collision& c = scratch_;
     c.collider = &other;
-    c.object = &other.object();
+    c.object = other.own_object_;
     c.body = other.owner_;
     c.contacts.clear();
     if (ev.touch >= 0) {
@@ -187,7 +209,7 @@ void PhysicsWorld::fill_collision(const ContactTracker::Event& ev, Collider& rec
 void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& other) {
     if (!to.active_in_hierarchy() || to.pending_destroy()) return;
     const std::size_t phase = static_cast<std::size_t>(ev.phase);
-    const char* site = ev.trigger ? kTriggerSites[phase] : kCollisionSites[phase];
+    const std::string_view site = ev.trigger ? kTriggerSites[phase] : kCollisionSites[phase];
     const unsigned stay = stay_phase(ev);
     // Components added by a handler hear from the next message on; the list itself lives until
     // the end of the frame even when the object is destroyed.
@@ -197,15 +219,17 @@ void PhysicsWorld::send(Object& to, const ContactTracker::Event& ev, Collider& o
     if (stay)
         while (end > 0 && !(phases[end - 1] & stay)) --end;
     // A handler may destroy the object at once: its life token is held from the first handler
-    // that another may follow, and only read after a handler while held.
-    const LifeToken* life = to.life().get();
+    // that another may follow, and read after each handler that ran. Before the first, the
+    // object's own flags tell: a deleted object is marked as waiting to be destroyed.
     std::shared_ptr<LifeToken> held;
+    bool ran = false;
     for (std::size_t i = 0; i < end; ++i) {
-        if (!life->alive || ev.dead || !to.active_in_hierarchy() || to.pending_destroy()) return;
+        if ((ran && !held->alive) || ev.dead || !to.active_in_hierarchy() || to.pending_destroy()) return;
+        if (phases[i] & detail::DyingMark) continue;
         if (stay && !(phases[i] & stay)) continue;
         Component* comp = components[i].get();
-        if (comp->pending_destroy()) continue;
         if (!held && i + 1 < end) held = to.life();
+        ran = true;
         world_.guarded(site, [&] {
             if (ev.trigger) {
                 switch (ev.phase) {

@@ -146,6 +146,7 @@ void PhysicsWorld::add(Collider& c) {
     c.slot_ = colliders_.size();
     c.placement_ = Placement::None;
     c.owner_ = nullptr;
+    c.own_object_ = &c.object();
     c.refresh_heard();
     colliders_.push_back(&c);
     watch(c.transform(), &c, nullptr);

@@ -10,8 +10,16 @@ Object::Object(World& world, std::string name) : world_(&world), name_(std::move
 
 Object::~Object() {
     world_->untag(*this);
+    world_->unindex_name(*this);
     end_life();
     for (auto& c : components_) c->end_life();
+}
+
+void Object::set_name(std::string name) {
+    if (name == name_) return;
+    world_->unindex_name(*this);
+    name_ = std::move(name);
+    world_->index_name(*this);
 }
 
 void Object::set_tag(std::string tag) {

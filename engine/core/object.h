@@ -54,7 +54,7 @@ public:
 
     World& world() const { return *world_; }
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name);
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag);
     bool compare_tag(std::string_view tag) const { return tag_ == tag; }
@@ -129,6 +129,8 @@ public:
     void keep_across_loads();
     bool kept_across_loads() const { return scene_ == kKeptScene; }
     int scene() const { return scene_; }
+    /// The object's place in making order (later objects have larger numbers).
+    std::uint64_t serial() const { return serial_; }
 
     static constexpr int kKeptScene = -1;
 

@@ -61,6 +61,7 @@ Object& World::create(std::string name, Object* parent) {
     o.scene_ = scenes_.active_id();
     objects_.push_back(std::move(owned));
     tag(o);
+    index_name(o);
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -503,28 +504,41 @@ void World::unload_scene_objects() {
 // ---------------------------------------------------------------- finding
 
 Ref<Object> World::find(std::string_view name) const {
-    for (const auto& o : objects_)
-        if (!o->pending_destroy_ && o->active_in_hierarchy_ && o->name_ == name) return Ref<Object>(o.get());
+    auto it = by_name_.find(name);
+    if (it == by_name_.end()) return {};
+    for (Object* o : it->second)
+        if (!o->pending_destroy_ && o->active_in_hierarchy_) return Ref<Object>(o);
     return {};
 }
 
-void World::tag(Object& o) {
-    auto it = by_tag_.find(o.tag_);
-    if (it == by_tag_.end()) it = by_tag_.emplace(o.tag_, std::vector<Object*>{}).first;
+namespace {
+// Each list is kept in making order, as objects_ holds them.
+template <class Index>
+void enter(Index& index, const std::string& text, Object& o, std::uint64_t serial) {
+    auto it = index.find(text);
+    if (it == index.end()) it = index.emplace(text, std::vector<Object*>{}).first;
     auto& list = it->second;
-    list.insert(std::upper_bound(list.begin(), list.end(), o.serial_,
-                                 [](std::uint64_t serial, const Object* x) { return serial < x->serial_; }),
+    list.insert(std::upper_bound(list.begin(), list.end(), serial,
+                                 [](std::uint64_t s, const Object* x) { return s < x->serial(); }),
                 &o);
 }
 
-void World::untag(Object& o) {
-    auto it = by_tag_.find(o.tag_);
-    if (it == by_tag_.end()) return;
+template <class Index>
+void leave(Index& index, const std::string& text, const Object& o) {
+    auto it = index.find(text);
+    if (it == index.end()) return;
     auto& list = it->second;
-    auto at = std::lower_bound(list.begin(), list.end(), o.serial_,
-                               [](const Object* x, std::uint64_t serial) { return x->serial_ < serial; });
+    auto at = std::lower_bound(list.begin(), list.end(), o.serial(),
+                               [](const Object* x, std::uint64_t s) { return x->serial() < s; });
     if (at != list.end() && *at == &o) list.erase(at);
+    if (list.empty()) index.erase(it);
 }
+}  // namespace
+
+void World::tag(Object& o) { enter(by_tag_, o.tag_, o, o.serial_); }
+void World::untag(Object& o) { leave(by_tag_, o.tag_, o); }
+void World::index_name(Object& o) { enter(by_name_, o.name_, o, o.serial_); }
+void World::unindex_name(Object& o) { leave(by_name_, o.name_, o); }
 
 Ref<Object> World::find_with_tag(std::string_view tag) const {
     auto it = by_tag_.find(tag);

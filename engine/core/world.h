@@ -190,6 +190,10 @@ private:
     std::unordered_map<std::string, std::vector<Object*>, TagHash, std::equal_to<>> by_tag_;
     void tag(Object& o);
     void untag(Object& o);
+    // Objects by name likewise, so that a lookup by name looks only at the objects so named.
+    std::unordered_map<std::string, std::vector<Object*>, TagHash, std::equal_to<>> by_name_;
+    void index_name(Object& o);
+    void unindex_name(Object& o);
     mutable TypeIndex by_type_;
     std::uint64_t next_component_serial_ = 1;
     std::vector<std::unique_ptr<Object>> objects_;

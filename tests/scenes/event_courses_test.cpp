@@ -7,7 +7,9 @@
 #include "game/player/body_motion_controller.h"
 #include "game/results/event_result_board.h"
 #include "game/results/result_texts.h"
+#include "engine/render/particle_system.h"
 #include "game/state/event_controller.h"
+#include "game/state/event_course.h"
 #include "game/state/game_mode.h"
 #include "game/state/game_state.h"
 #include "game/state/hazard_collider.h"
@@ -164,6 +166,34 @@ TEST(EventCourses, RacersKeepTheirHeadingThroughTheObstaclesJumps) {
     }
     EXPECT_TRUE(held);
     EXPECT_TRUE(letGo);
+    EXPECT_EQ(g.Problems(), 0u);
+}
+
+// The checkpoint burst of every area is still until a ring is passed; each ring passed sets it
+// off for a moment, and it is still again once the race is over.
+TEST(EventCourses, TheCheckpointBurstGoesOffAtARingPassedAndOnlyThen) {
+    Game g;
+    g.IntoEvent("EventsPanel", "Checkpoint race");
+    const auto courses = g.world.find_objects_of_type<EventCourse>(engine::Find::IncludeInactive);
+    ASSERT_FALSE(courses.empty());
+    auto quiet = [&] {
+        for (EventCourse* c : courses)
+            if (c->checkpointBurst->is_playing() || c->checkpointBurst->particle_count() > 0) return false;
+        return true;
+    };
+    EXPECT_TRUE(quiet()) << "no burst plays from the world's load";
+    EventCourse& course = *g.world.find_with_tag(SceneNames::eventCourseTag)->get_component<EventCourse>();
+    g.StartFromIntro();
+    g.Steer(true);
+    g.Motion("jog:cadence=2.5");
+    for (int i = 0; i < 600 && course.checkpointIndex == 0; ++i) g.Run(0.05);
+    ASSERT_GT(course.checkpointIndex, 0) << "the first ring was passed";
+    g.Run(0.05);
+    EXPECT_TRUE(course.checkpointBurst->is_playing());
+    EXPECT_GT(course.checkpointBurst->particle_count(), 0);
+    ASSERT_TRUE(g.RunToTheBoard(240.0));
+    g.Run(3.0);
+    EXPECT_TRUE(quiet()) << "the last ring's burst has ended";
     EXPECT_EQ(g.Problems(), 0u);
 }
 

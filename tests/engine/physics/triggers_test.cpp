@@ -238,6 +238,53 @@ TEST_F(Triggers, DestroyingTheOtherSideInAHandlerEndsThatMessageWithoutExit) {
     EXPECT_EQ(take(), Lines{});
 }
 
+TEST(TriggerHandlers, WhatAHandlerDestroysHearsNoMoreOfThatMessage) {
+    // The zone holds, in order: a listener, a component that destroys something on entry, and
+    // two more listeners, the first of them the one a case may destroy.
+    enum class Destroys { LaterComponent, OwnObjectAtEndOfFrame, OwnObjectAtOnce };
+    struct Actor : engine::Component {
+        Destroys what = Destroys::LaterComponent;
+        engine::Component* later = nullptr;
+        void on_trigger_enter(engine::Collider&) override {
+            switch (what) {
+                case Destroys::LaterComponent: world().destroy(*later); break;
+                case Destroys::OwnObjectAtEndOfFrame: world().destroy(object()); break;
+                case Destroys::OwnObjectAtOnce: world().destroy_immediate(object()); break;
+            }
+        }
+    };
+    struct Case {
+        const char* name;
+        Destroys what;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"a later component", Destroys::LaterComponent,
+         {"first trigger_enter ball", "third trigger_enter ball", "ball trigger_enter zone"}},
+        // The object goes at the end of the frame: the other side still hears of it.
+        {"its own object at the end of the frame", Destroys::OwnObjectAtEndOfFrame,
+         {"first trigger_enter ball", "ball trigger_enter zone"}},
+        // The object and its collider are gone at once, and with them the rest of the message.
+        {"its own object at once", Destroys::OwnObjectAtOnce, {"first trigger_enter ball"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoneScene s;
+        s.world.build([&] {
+            s.zone = &s.box("zone", Vec3(0.0f), Vec3(2.0f), true);
+            s.listen(*s.zone, "first");
+            Actor& actor = s.zone->add<Actor>([&](Actor& a) { a.what = c.what; });
+            actor.later = &s.listen(*s.zone, "second");
+            s.listen(*s.zone, "third");
+            s.ball = &s.sphere("ball", Vec3(0.0f), 0.25f);
+            s.ball_body = &s.body(*s.ball);
+            s.listen(*s.ball, "ball");
+        });
+        s.steps(1);
+        EXPECT_EQ(s.take(), c.expected);
+    }
+}
+
 TEST_F(Triggers, AMissingObjectInAHandlerEndsOnlyThatDelivery) {
     struct Broken : engine::Component {
         engine::Ref<Object> gone;

@@ -173,6 +173,7 @@ void PhysicsWorld::add(RigidBody& b) {
     b.physics_ = this;
     b.slot_ = bodies_.size();
     b.dirty_ = true;
+    b.own_transform_ = &b.transform();
     bodies_.push_back(&b);
     watch(b.transform(), nullptr, &b);
     body_of_object_.try_emplace(&b.object(), &b);
@@ -463,6 +464,7 @@ void PhysicsWorld::rebuild(RigidBody& b) {
     b.compound_.reset();
     btCollisionShape* shape = detail::empty_shape();
     b.offset_ = btTransform::getIdentity();
+    b.solid_apart_ = b.solids_.size() == 1 && &b.solids_.front()->object() != &b.object();
     if (b.solids_.size() == 1) {
         shape = b.solids_.front()->shape_.shape.get();
         b.offset_ = relative_pose(b, *b.solids_.front());
@@ -523,7 +525,7 @@ bool PhysicsWorld::sync_offsets(RigidBody& b) {
         }
         return false;
     }
-    if (b.solids_.size() != 1 || &b.solids_.front()->object() == &b.object()) return false;
+    if (!b.solid_apart_) return false;
     const btTransform rel = relative_pose(b, *b.solids_.front());
     if (near(rel, b.offset_)) return false;
     b.offset_ = rel;
@@ -534,7 +536,7 @@ void PhysicsWorld::sync_poses() {
     take_moved();
     for (RigidBody* b : moved_bodies_) {
         if (!b->in_world_) continue;
-        Transform& t = b->transform();
+        Transform& t = *b->own_transform_;
         // An awake body at the top of its hierarchy is read from its local pose (its world
         // pose) and left out of date for whoever asks next: the step moves it again anyway. It
         // stays on the list, since a transform out of date tells of no further moves.
@@ -617,7 +619,7 @@ void PhysicsWorld::write_back() {
         // A sleeping body has not moved.
         if (!b->in_world_ || b->kinematic_ || !b->body_->isActive()) continue;
         const btTransform pose = b->body_->getWorldTransform() * b->offset_.inverse();
-        Transform& t = b->transform();
+        Transform& t = *b->own_transform_;
         if (b->root_) {
             // A body at the top of its hierarchy: its local pose is its world pose, so the
             // transform is left to work out its matrices when someone asks.

@@ -151,6 +151,8 @@ private:
     bool in_world_ = false;
     bool dirty_ = true;                 // shape or kind must be rebuilt
     bool root_ = false;                 // its object has no parent (as of the last placing)
+    bool solid_apart_ = false;          // its one solid collider lies on another object (as of the last build)
+    Transform* own_transform_ = nullptr;  // its object's, kept at hand for the step
     std::vector<Collider*> solids_;     // the colliders its shape is made of, in child order
     std::unique_ptr<btCompoundShape> compound_;
     btTransform offset_ = btTransform::getIdentity();  // body frame in the object's frame

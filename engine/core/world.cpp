@@ -44,6 +44,10 @@ World::~World() {
     for (auto& o : objects_)
         if (!o->parent_) roots.push_back(o.get());
     for (Object* r : roots) delete_object_tree(*r);
+    // Every object is on its way out and no game code runs any more: the lookups by tag and name
+    // are dropped whole rather than object by object.
+    by_tag_.clear();
+    by_name_.clear();
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->pending_destroy_; });
     objects_.clear();
     routines_->stop_all();
@@ -531,7 +535,6 @@ void leave(Index& index, const std::string& text, const Object& o) {
     auto at = std::lower_bound(list.begin(), list.end(), o.serial(),
                                [](const Object* x, std::uint64_t s) { return x->serial() < s; });
     if (at != list.end() && *at == &o) list.erase(at);
-    if (list.empty()) index.erase(it);
 }
 }  // namespace
 

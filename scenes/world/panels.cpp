@@ -1,7 +1,8 @@
 // The world's panels: the results board, the pause panel, the event intro, the in-world menu
 // panel, the hosts' dialog, the fader, the countdown digits and each avatar's event display.
 // Panels stand in the world (the event controller places them in front of the avatar); their
-// controls are buttons on the scene's canvas, found by their names.
+// controls are buttons on the scene's canvas, found by their names. The event displays and the
+// countdown are laid over the screen, where a runner glances at them.
 
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_mesh.h"
 #include "game/results/dialog_texts.h"
 #include "game/results/event_dialog.h"
@@ -52,6 +55,56 @@ std::shared_ptr<const engine::AnimatorController> FaderController() {
     return controller;
 }
 
+/// Where a label stands over the screen: `anchor` is the point of the screen it keeps to (0..1
+/// across and up), `at` its centre from there in screen units.
+struct Spot {
+    engine::Vec2 anchor, at, size;
+    int font;
+};
+
+namespace spots {
+constexpr engine::Vec2 kTop{0.5f, 1.0f}, kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kMiddle{0.5f, 0.5f};
+// The clock's minutes, seconds and hundredths side by side at the top.
+constexpr Spot kMinutes{kTop, {-46.0f, -32.0f}, {36.0f, 36.0f}, 28};
+constexpr Spot kSeconds{kTop, {0.0f, -32.0f}, {36.0f, 36.0f}, 28};
+constexpr Spot kHundredths{kTop, {46.0f, -32.0f}, {36.0f, 36.0f}, 28};
+constexpr Spot kExtra{kTop, {0.0f, -64.0f}, {420.0f, 24.0f}, 18};
+constexpr float kLapTop = -90.0f, kLapStep = 22.0f;
+constexpr Spot kPlayerCaption{kTopLeft, {120.0f, -24.0f}, {220.0f, 22.0f}, 16};
+constexpr Spot kPlayerScore{kTopLeft, {120.0f, -50.0f}, {220.0f, 30.0f}, 26};
+constexpr Spot kBestCaption{kTopLeft, {120.0f, -80.0f}, {220.0f, 20.0f}, 14};
+constexpr Spot kBest{kTopLeft, {120.0f, -100.0f}, {220.0f, 22.0f}, 18};
+constexpr Spot kOtherCaption{kTopRight, {-120.0f, -24.0f}, {220.0f, 22.0f}, 16};
+constexpr Spot kOtherScore{kTopRight, {-120.0f, -50.0f}, {220.0f, 30.0f}, 26};
+constexpr Spot kBanner{kMiddle, {0.0f, 120.0f}, {900.0f, 56.0f}, 40};
+constexpr Spot kEncouragement{kMiddle, {0.0f, 64.0f}, {900.0f, 34.0f}, 26};
+constexpr Spot kCountdown{kMiddle, {0.0f, 40.0f}, {320.0f, 120.0f}, 80};
+}  // namespace spots
+
+void Place(engine::Text& label, const Spot& spot) {
+    auto& rect = label.object().add<engine::RectTransform>();
+    rect.set_anchors(spot.anchor, spot.anchor);
+    rect.set_size(spot.size);
+    rect.set_anchored_position(spot.at);
+    label.set_font_size(spot.font);
+}
+
+/// An element covering the whole of its parent's rectangle.
+void Cover(engine::Object& o) {
+    auto& rect = o.add<engine::RectTransform>();
+    rect.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.set_size_delta({0.0f, 0.0f});
+}
+
+/// The screen's own canvas for the displays that follow the player's eyes, over the world.
+engine::Object& HeadsUp(engine::World& w) {
+    engine::Object& o = w.create("Heads-up display");
+    auto& canvas = o.add<engine::Canvas>();
+    canvas.set_sort_order(1);
+    canvas.set_min_text_pixels(9.0f);
+    return o;
+}
+
 engine::Button& Control(WorldBuild& b, const std::string& name, engine::Object& parent, const std::string& caption) {
     return AddButton(b.world, name, parent, caption, {0.0f, 0.0f});
 }
@@ -81,6 +134,14 @@ EventDisplay Display(WorldBuild& b, engine::Object& parent, const std::string& p
     d.bestCaption = label("Best caption");
     d.best = label("Best record");
     for (int i = 1; i <= 3; ++i) d.lapLines.emplace_back(label(("Lap " + std::to_string(i)).c_str()));
+    using namespace spots;
+    for (auto [text, spot] : {std::pair{d.minutes, kMinutes}, {d.seconds, kSeconds}, {d.hundredths, kHundredths},
+                              {d.extra, kExtra}, {d.playerCaption, kPlayerCaption}, {d.playerScore, kPlayerScore},
+                              {d.bestCaption, kBestCaption}, {d.best, kBest}, {d.otherCaption, kOtherCaption},
+                              {d.otherScore, kOtherScore}, {d.banner, kBanner}, {d.encouragement, kEncouragement}})
+        Place(*text, spot);
+    for (std::size_t i = 0; i < d.lapLines.size(); ++i)
+        Place(*d.lapLines[i], {kTop, {0.0f, kLapTop - kLapStep * static_cast<float>(i)}, {320.0f, 22.0f}, 16});
     return d;
 }
 
@@ -239,12 +300,15 @@ void BuildFader(WorldBuild& b) {
     veil.add<UiFader>([](UiFader& f) { f.fadeMode = 2; });
 }
 
-void BuildCountdown(WorldBuild& b) {
+void BuildCountdown(WorldBuild& b, engine::Object& hud) {
     engine::World& w = b.world;
-    b.countdownRoot = &Make(w, "Countdown", b.canvas);
+    b.countdownRoot = &Make(w, "Countdown", &hud);
+    Cover(*b.countdownRoot);
     for (int i = 0; i <= 3; ++i) {
         engine::Object& digit = Make(w, N::countdownDigit + std::to_string(i), b.countdownRoot);
-        WorldLabel(w, N::countdownDigit + std::to_string(i) + " text", digit, i == 0 ? "GO!" : std::to_string(i));
+        Cover(digit);
+        Place(WorldLabel(w, N::countdownDigit + std::to_string(i) + " text", digit, i == 0 ? "GO!" : std::to_string(i)),
+              spots::kCountdown);
         // A digit is up for the fader's short wait (0.9 s).
         digit.add<UiFader>([](UiFader& f) {
             f.hideOnly = true;
@@ -305,8 +369,10 @@ void BuildDialog(WorldBuild& b) {
 void BuildPanels(WorldBuild& b) {
     engine::World& w = b.world;
     BuildFader(b);
-    BuildCountdown(b);
-    engine::Object& display = Make(w, "Event display", b.canvas);
+    engine::Object& hud = HeadsUp(w);
+    BuildCountdown(b, hud);
+    engine::Object& display = Make(w, "Event display", &hud);
+    Cover(display);
     b.runnerDisplay = Display(b, display, "");
     b.birdDisplay = Display(b, display, N::birdPrefix);
     b.eventObject = &Make(w, "Event marks", b.canvas);

@@ -3,19 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/window/gl_renderer.h"
-#include "engine/window/gl_surface.h"
-#include "engine/window/pixel_image.h"
 #include "scenes/world/world_scene.h"
-#include "tests/support/world_play.h"
+#include "tests/window/offscreen_world.h"
 
 namespace {
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
 
 /// A box of the frame, in fractions of its width and height from the top left.
 struct Box {
@@ -37,26 +30,13 @@ constexpr Box kMiddle{0.35f, 0.2f, 0.65f, 0.5f};
 constexpr Box kClock{0.4f, 0.0f, 0.6f, 0.15f};
 constexpr Box kPlace{0.0f, 0.0f, 0.25f, 0.15f};
 
-class RaceDisplay : public ::testing::Test {
+class RaceDisplay : public testsupport::OffscreenWorld {
 protected:
     void SetUp() override {
-        std::string why;
-        surface_ = engine::GlSurface::open({kWidth, kHeight, false, "test"}, why);
-        ASSERT_TRUE(surface_) << why;
-        ASSERT_EQ(renderer_.start(), "");
-        g_.world.device().screen_width = kWidth;
-        g_.world.device().screen_height = kHeight;
+        OffscreenWorld::SetUp();
+        if (HasFatalFailure()) return;
         g_.IntoEvent("EventsPanel", "Race", 0);
     }
-
-    engine::PixelImage Draw() {
-        renderer_.draw(g_.world, kWidth, kHeight, surface_->bind_frame());
-        return surface_->read_frame();
-    }
-
-    std::unique_ptr<engine::GlSurface> surface_;
-    engine::GlRenderer renderer_;
-    testsupport::WorldPlay g_;
 };
 
 TEST_F(RaceDisplay, TheCountdownThenTheClockAndPlaceStandOverTheRace) {

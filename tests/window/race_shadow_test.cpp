@@ -8,15 +8,9 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/window/gl_renderer.h"
-#include "engine/window/gl_surface.h"
-#include "engine/window/pixel_image.h"
-#include "tests/support/world_play.h"
+#include "tests/window/offscreen_world.h"
 
 namespace {
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 360;
 
 using engine::Vec3;
 using engine::Vec4;
@@ -45,15 +39,11 @@ int Brightness(const engine::PixelImage& img, Pixel p) {
 }
 
 // A race of the first area run for a few seconds, drawn offscreen.
-class RaceShadow : public ::testing::Test {
+class RaceShadow : public testsupport::OffscreenWorld {
 protected:
     void SetUp() override {
-        std::string why;
-        surface_ = engine::GlSurface::open({kWidth, kHeight, false, "test"}, why);
-        ASSERT_TRUE(surface_) << why;
-        ASSERT_EQ(renderer_.start(), "");
-        g_.world.device().screen_width = kWidth;
-        g_.world.device().screen_height = kHeight;
+        OffscreenWorld::SetUp();
+        if (HasFatalFailure()) return;
         g_.IntoEvent("EventsPanel", "Race", 0);
         g_.StartFromIntro();
         // The player looks down at the track as they run.
@@ -63,16 +53,7 @@ protected:
         g_.Run(6.0);
     }
 
-    engine::PixelImage Draw() {
-        renderer_.draw(g_.world, kWidth, kHeight, surface_->bind_frame());
-        return surface_->read_frame();
-    }
-
     engine::Object& Rig() { return *g_.world.find("Shadow projector"); }
-
-    std::unique_ptr<engine::GlSurface> surface_;
-    engine::GlRenderer renderer_;
-    testsupport::WorldPlay g_;
 };
 
 TEST_F(RaceShadow, TheShadowCamerasPictureHoldsTheAvatar) {

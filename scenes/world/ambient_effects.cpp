@@ -97,11 +97,7 @@ void WelcomeFireworks(WorldBuild& b) {
         engine::Object& fireworks =
             Make(b.world, "Area " + std::to_string(a.index) + " welcome fireworks", a.scenery,
                  {0.0f, 15.0f, -20.0f});
-        auto& p = fireworks.add<engine::ParticleSystem>();
-        p.looping = false;
-        p.duration = 1.5f;
-        p.start_lifetime = 1.5f;
-        p.rate_over_time = 40.0f;
+        Burst(fireworks, 1.5f, 40.0f, true);
         fireworks.add<ParticleAutoDestroy>();
     }
 }
@@ -113,12 +109,7 @@ void WelcomeFireworks(WorldBuild& b) {
 void TrophyFireworks(WorldBuild& b) {
     engine::Object& trophy = *b.resultBoard->get_component<EventResultBoard>()->trophyObject;
     engine::Object& fireworks = Make(b.world, "Board trophy fireworks", &trophy);
-    auto& p = fireworks.add<engine::ParticleSystem>();
-    p.play_on_awake = false;
-    p.looping = false;
-    p.duration = 1.0f;
-    p.start_lifetime = 1.0f;
-    p.rate_over_time = 60.0f;
+    Burst(fireworks, 1.0f, 60.0f);
     auto& source = fireworks.add<engine::AudioSource>();
     fireworks.add<RandomBurstEmitter>([&](RandomBurstEmitter& e) {
         e.minInterval = 2.0f;

@@ -257,13 +257,7 @@ private:
         for (int look = 0; look < 4; ++look) course_->ringMaterials[look] = engine::Material::make(nullptr, "ring look " + std::to_string(look));
         // A short burst at each ring passed, still until then.
         engine::Object& burst = Make(w_, Name("checkpoint burst"), places_);
-        auto& p = burst.add<engine::ParticleSystem>();
-        p.play_on_awake = false;
-        p.looping = false;
-        p.duration = 1.0f;
-        p.start_lifetime = 1.0f;
-        p.rate_over_time = 60.0f;
-        course_->checkpointBurst = engine::Ref<engine::ParticleSystem>(&p);
+        course_->checkpointBurst = engine::Ref<engine::ParticleSystem>(&Burst(burst, 1.0f, 60.0f));
     }
 
     /// The routes and gates of a race mode in its own layout: one route per lane, route 0 the

@@ -17,6 +17,7 @@
 
 namespace engine {
 class AudioSource;
+class ParticleSystem;
 class World;
 }  // namespace engine
 class EventController;
@@ -184,5 +185,8 @@ engine::Object& TriggerBox(engine::World& world, const std::string& name, engine
 engine::Text& WorldLabel(engine::World& world, const std::string& name, engine::Object& parent, std::string text = {});
 /// An object whose child 1 carries a text label (the results board's trophy and notices).
 engine::Object& WithTextChild(engine::World& world, const std::string& name, engine::Object& parent);
+/// A burst of sparks that lives `seconds` and throws `rate` a second, once each time it is
+/// played; with `on_awake` it also plays when its object is first shown.
+engine::ParticleSystem& Burst(engine::Object& o, float seconds, float rate, bool on_awake = false);
 
 }  // namespace scenes::world

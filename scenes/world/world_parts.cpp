@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 
 namespace scenes::world {
@@ -40,6 +41,16 @@ engine::Object& WithTextChild(engine::World& world, const std::string& name, eng
     world.create(name + " mark", &o);
     WorldLabel(world, name + " text", o);
     return o;
+}
+
+engine::ParticleSystem& Burst(engine::Object& o, float seconds, float rate, bool on_awake) {
+    auto& p = o.add<engine::ParticleSystem>();
+    p.play_on_awake = on_awake;
+    p.looping = false;
+    p.duration = seconds;
+    p.start_lifetime = seconds;
+    p.rate_over_time = rate;
+    return p;
 }
 
 }  // namespace scenes::world

@@ -111,9 +111,7 @@ Vec3 HostHome(int slot) { return {kHostSpacing * static_cast<float>(slot) - 50.0
 bool IsRaceMode(int mode) {
     return (mode >= GameMode::ObstacleRace && mode <= GameMode::CheckpointRace) || mode >= GameMode::ObstacleRaceReversed;
 }
-bool IsReversed(int mode) { return mode >= GameMode::ObstacleRaceReversed; }
 bool IsDuelMode(int mode) { return mode >= GameMode::JumpDuel && mode <= GameMode::SitupDuel; }
-
 
 // --- One area's course -------------------------------------------------------------------------
 
